@@ -1,0 +1,256 @@
+#include "storage/document_storage.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/convert_error.h"
+#include "base/date_time.h"
+#include "base/number_text.h"
+#include "storage/file_loader.h"
+
+namespace {
+constexpr char kMagic[] = "DLSG";
+constexpr uint32_t kHeaderSize = 60;
+constexpr uint32_t kVersion12 = 0x10002;
+
+std::string Trimmed(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return std::string(s.substr(b, e - b));
+}
+}  // namespace
+
+// ---------------------------------------------------------------- reader
+
+void mTStorageReader::OpenHeader(const uint8_t* block, uint32_t size, bool readOnly) {
+  if (opened_ || created_) throw mEAlreadyCreated(storage_msg::kAlreadyCreated, 72);
+  if (block == nullptr) throw mEMemoryAllocate(storage_msg::kOutOfMemory, 70);
+  if (size < 4 || std::memcmp(block, kMagic, 4) != 0) {
+    Reset();
+    throw mEBadStorage(storage_msg::kBadFormat, 71);
+  }
+  // The reader never writes through block_; only mTDocumentStorage does, and
+  // only when the block is writable.
+  block_ = const_cast<uint8_t*>(block);
+  size_ = size;
+  readOnly_ = readOnly;
+  indexBuilt_ = false;
+  position_ = 0;
+  ReadHeader({72, 70, 71});
+}
+
+void mTStorageReader::ReadHeader(const HeaderCodes& codes) {
+  if (opened_ || created_) throw mEAlreadyCreated(storage_msg::kAlreadyCreated, codes.alreadyOpened);
+  if (block_ == nullptr) throw mEMemoryAllocate(storage_msg::kOutOfMemory, codes.noMemory);
+  position_ = 0;
+  if (size_ < 4 || std::memcmp(block_, kMagic, 4) != 0) {
+    Reset();
+    throw mEBadStorage(storage_msg::kBadFormat, codes.badMagic);
+  }
+  opened_ = true;
+  if (size_ < kHeaderSize) throw mEBadStorage(storage_msg::kBadFormat, storage_code::kReadPastEnd);
+  const char* h = reinterpret_cast<const char*>(block_);
+  documentName_ = Trimmed(std::string_view(h + 4, 20));
+  versionMajor_ = static_cast<uint16_t>(numtext::ParseInt32OrThrow(std::string_view(h + 24, 2)));
+  versionMinor_ = static_cast<uint16_t>(numtext::ParseInt32OrThrow(std::string_view(h + 26, 2)));
+  reserved_.assign(h + 28, 32);
+  position_ = kHeaderSize;
+}
+
+void mTStorageReader::Reset() {
+  position_ = 0;
+  streamName_.clear();
+  opened_ = false;
+  created_ = false;
+}
+
+void mTStorageReader::RequireRoom(uint32_t bytes, bool writing) const {
+  if (position_ > size_ || bytes > size_ - position_) {
+    if (writing) throw mEMemoryAllocate(storage_msg::kOutOfMemory, storage_code::kWritePastEnd);
+    throw mEBadStorage(storage_msg::kBadFormat, storage_code::kReadPastEnd);
+  }
+}
+
+std::string_view mTStorageReader::Searchable() const {
+  const char* b = reinterpret_cast<const char*>(block_);
+  const void* z = std::memchr(b, 0, size_);
+  size_t end = z ? static_cast<size_t>(static_cast<const char*>(z) - b) : size_;
+  return std::string_view(b, end);
+}
+
+void mTStorageReader::BuildStreamIndex() {
+  std::string_view s = Searchable();
+  searchEnd_ = static_cast<uint32_t>(s.size());
+  atPositions_.clear();
+  firstByLength_.clear();
+  for (size_t p = s.find('@'); p != std::string_view::npos; p = s.find('@', p + 1))
+    atPositions_.push_back(static_cast<uint32_t>(p));
+  indexBuilt_ = true;
+}
+
+void mTStorageReader::OpenStream(std::string_view name) {
+  if (!opened_) throw mEObjectAccess(storage_msg::kNotInitialised, 211);
+  if (!indexBuilt_) BuildStreamIndex();
+  std::string_view hay(reinterpret_cast<const char*>(block_), searchEnd_);
+  size_t found = std::string_view::npos;
+  if (!name.empty() && name[0] == '@') {
+    auto [it, fresh] = firstByLength_.try_emplace(name.size());
+    if (fresh) {
+      for (uint32_t p : atPositions_) {
+        if (p + name.size() > hay.size()) break;
+        it->second.try_emplace(hay.substr(p, name.size()), p);  // keeps the first
+      }
+    }
+    auto hit = it->second.find(name);
+    if (hit != it->second.end()) found = hit->second;
+  } else {
+    found = hay.find(name);
+  }
+  if (found == std::string_view::npos) throw mEOpenStream(storage_msg::kNoStream, 210);
+  position_ = static_cast<uint32_t>(found + name.size());
+  streamName_ = std::string(name);
+}
+
+std::string_view mTStorageReader::ReadFieldText(bool number, uint16_t notOpenedCode) {
+  if (!opened_) throw mEObjectAccess(storage_msg::kNotInitialised, notOpenedCode);
+  RequireRoom(4, false);
+  const char* p = reinterpret_cast<const char*>(block_) + position_;
+  uint16_t len = static_cast<uint16_t>(numtext::ParseInt32OrThrow(std::string_view(p, 4)));
+  if (number && len == 0) len = 1;
+  RequireRoom(4u + len, false);
+  position_ += 4u + len;
+  return std::string_view(p + 4, len);
+}
+
+std::string mTStorageReader::ReadString() { return std::string(ReadFieldText(false, 93)); }
+
+uint32_t mTStorageReader::ReadCardinal() {
+  return static_cast<uint32_t>(numtext::ParseInt32OrThrow(ReadFieldText(true, 102)));
+}
+
+int32_t mTStorageReader::ReadInteger() {
+  return numtext::ParseInt32OrThrow(ReadFieldText(true, 112));
+}
+
+uint8_t mTStorageReader::ReadByte() {
+  return static_cast<uint8_t>(numtext::ParseInt32OrThrow(ReadFieldText(true, 142)));
+}
+
+Money mTStorageReader::ReadCurrency() {
+  std::string_view t = ReadFieldText(true, 122);
+  auto v = Money::Parse(t, '.');
+  if (!v) v = Money::Parse(t, ',');
+  if (!v) throw EConvertError("'" + std::string(t) + "' is not a valid floating point value");
+  return *v;
+}
+
+double mTStorageReader::ReadDateTime() {
+  std::string_view t = ReadFieldText(true, 132);
+  std::optional<double> v;
+  if (Version() < kVersion12) {
+    // Older documents kept dates as "dd.mm.yyyy" texts.
+    v = dates::ParseShortDate(t, '.');
+    if (!v) v = dates::ParseShortDate(t, ',');
+    if (!v) throw EConvertError("'" + std::string(t) + "' is not a valid date");
+  } else {
+    v = numtext::ParseDouble(t, '.');
+    if (!v) v = numtext::ParseDouble(t, ',');
+    if (!v) throw EConvertError("'" + std::string(t) + "' is not a valid floating point value");
+  }
+  return *v;
+}
+
+// ---------------------------------------------------------------- writer
+
+mTDocumentStorage::mTDocumentStorage(mTFileLoader& loader) : loader_(&loader) {
+  block_ = loader.View();
+  size_ = loader.Size();
+  readOnly_ = loader.ReadOnly();
+}
+
+void mTDocumentStorage::OpenHeader() { ReadHeader({69, 67, 68}); }
+
+void mTDocumentStorage::PutPadded(std::string_view text, uint32_t width, char pad) {
+  RequireRoom(width, true);
+  uint8_t* dst = block_ + position_;
+  if (width != 0 && !text.empty()) {
+    if (text.size() >= width) {
+      std::memcpy(dst, text.data(), width);
+    } else {
+      std::memset(dst, pad, width - text.size());
+      std::memcpy(dst + (width - text.size()), text.data(), text.size());
+    }
+  }
+  position_ += width;
+}
+
+void mTDocumentStorage::CreateHeader(std::string_view documentName) {
+  if (block_ == nullptr) throw mEMemoryAllocate(storage_msg::kNoMemoryGiven, 50);
+  if (readOnly_) throw mEWriteStorage(storage_msg::kReadOnly, 51);
+  if (opened_ || created_) throw mEAlreadyCreated(storage_msg::kAlreadyCreated, 52);
+  position_ = 0;
+  RequireRoom(kHeaderSize, true);
+  InvalidateStreamIndex();
+  PutPadded(kMagic, 4, ' ');
+  PutPadded(documentName, 20, ' ');
+  PutPadded("1", 2, '0');
+  PutPadded("2", 2, '0');
+  PutPadded(std::string(32, 'F'), 32, 'F');
+  documentName_ = std::string(documentName);
+  versionMajor_ = 1;
+  versionMinor_ = 2;
+  reserved_.assign(32, 'F');
+  opened_ = true;
+  created_ = true;
+}
+
+void mTDocumentStorage::WriteField(std::string_view text, uint16_t readOnlyCode,
+                                   uint16_t notOpenedCode) {
+  if (readOnly_) throw mEWriteStorage(storage_msg::kReadOnly, readOnlyCode);
+  if (!opened_) throw mEObjectAccess(storage_msg::kNotInitialised, notOpenedCode);
+  // The prefix has four digits; a longer value would corrupt the document.
+  if (text.size() > 9999) throw mEBadStorage(storage_msg::kFieldTooLong, storage_code::kFieldTooLong);
+  RequireRoom(4 + static_cast<uint32_t>(text.size()), true);
+  InvalidateStreamIndex();
+  PutPadded(std::to_string(text.size()), 4, '0');
+  PutPadded(text, static_cast<uint32_t>(text.size()), ' ');
+}
+
+void mTDocumentStorage::BeginStream(std::string_view name) {
+  WriteField(name, 81, 82);
+  streamName_ = std::string(name);
+}
+
+bool mTDocumentStorage::WriteString(std::string_view v) {
+  WriteField(v, 150, 151);
+  return true;
+}
+bool mTDocumentStorage::WriteCardinal(uint32_t v) {
+  WriteField(std::to_string(v), 160, 161);
+  return true;
+}
+bool mTDocumentStorage::WriteWord(uint16_t v) {
+  WriteField(std::to_string(v), 170, 171);
+  return true;
+}
+bool mTDocumentStorage::WriteCurrency(Money v) {
+  WriteField(v.ToStoredText(), 180, 181);
+  return true;
+}
+bool mTDocumentStorage::WriteDateTime(double v) {
+  WriteField(numtext::FormatGeneral15(v), 190, 191);
+  return true;
+}
+bool mTDocumentStorage::WriteByte(uint8_t v) {
+  WriteField(std::to_string(v), 200, 201);
+  return true;
+}
+
+namespace storage_size {
+uint32_t Unsigned(uint64_t v) { return 4 + static_cast<uint32_t>(std::to_string(v).size()); }
+uint32_t Currency(Money v) { return 4 + static_cast<uint32_t>(v.ToStoredText().size()); }
+uint32_t DateTime(double v) {
+  return 4 + static_cast<uint32_t>(numtext::FormatGeneral15(v).size());
+}
+}  // namespace storage_size

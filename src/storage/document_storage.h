@@ -1,0 +1,142 @@
+#pragma once
+// The "DLSG" document container: a 60-byte header followed by named streams of
+// length-prefixed text fields (a 4-digit decimal length, then the value text).
+//
+// mTStorageReader is the reading half. The report library opens a block it was
+// handed through OpenHeader(Block, Size, ReadOnly) (codes 70/71/72); the program
+// uses mTDocumentStorage, which adds the writers and opens the block of its
+// mTFileLoader (codes 67/68/69). Both read through the same code.
+//
+// Every read and write is checked against the block's size: a length that runs
+// past the end is a format error (mEBadStorage 231), a write that does not fit
+// is refused (mEMemoryAllocate 230). A prefix or number that is not a number
+// throws EConvertError, which the document layer maps to the format message.
+//
+// Not thread-safe; the block must outlive the container.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/money.h"
+#include "storage/storage_errors.h"
+
+class mTFileLoader;
+
+class mTStorageReader {
+ public:
+  // The report library's door: closed, no block until OpenHeader(Block, ...).
+  mTStorageReader() = default;
+  mTStorageReader(const mTStorageReader&) = delete;
+  mTStorageReader& operator=(const mTStorageReader&) = delete;
+  virtual ~mTStorageReader() = default;
+
+  // Checks the magic at offset 0 of block, then takes block and readOnly and
+  // reads the rest of the header. 72 already opened, 70 no block, 71 not a
+  // document.
+  void OpenHeader(const uint8_t* block, uint32_t size, bool readOnly);
+
+  // Position 0, no stream, not opened or created.
+  void Reset();
+
+  // Finds the first occurrence of name's bytes from byte 0 of the block (the
+  // header included), up to the first zero byte; reading continues right after
+  // it. 211 not opened, 210 not found.
+  void OpenStream(std::string_view name);
+
+  std::string ReadString();
+  uint32_t ReadCardinal();  // parsed as a signed 32-bit number
+  int32_t ReadInteger();
+  uint8_t ReadByte();  // the low 8 bits of a signed 32-bit number
+  Money ReadCurrency();
+  double ReadDateTime();
+
+  bool ReadOnly() const { return readOnly_; }
+  const uint8_t* Block() const { return block_; }
+  uint32_t Size() const { return size_; }
+  int32_t Position() const { return static_cast<int32_t>(position_); }
+  const std::string& DocumentName() const { return documentName_; }
+  const std::string& StreamName() const { return streamName_; }
+  const std::string& Reserved() const { return reserved_; }
+  uint16_t VersionMajor() const { return versionMajor_; }
+  uint16_t VersionMinor() const { return versionMinor_; }
+  // VersionMajor * 65536 + VersionMinor, the form the version rules compare.
+  uint32_t Version() const { return (uint32_t{versionMajor_} << 16) | versionMinor_; }
+  bool Opened() const { return opened_; }
+  bool Created() const { return created_; }
+
+ protected:
+  struct HeaderCodes {
+    uint16_t alreadyOpened, noMemory, badMagic;
+  };
+  void ReadHeader(const HeaderCodes& codes);
+  // The value text of the next field; number fields take a stored length of 0
+  // as 1.
+  std::string_view ReadFieldText(bool number, uint16_t notOpenedCode);
+  void RequireRoom(uint32_t bytes, bool writing) const;
+  void InvalidateStreamIndex() { indexBuilt_ = false; }
+
+  uint8_t* block_ = nullptr;  // written only by mTDocumentStorage, never when readOnly_
+  uint32_t size_ = 0;
+  bool readOnly_ = true;
+  uint32_t position_ = 0;
+  std::string documentName_;
+  std::string streamName_;
+  std::string reserved_;
+  uint16_t versionMajor_ = 0;
+  uint16_t versionMinor_ = 0;
+  bool opened_ = false;
+  bool created_ = false;
+
+ private:
+  std::string_view Searchable() const;
+  // Finding a stream is a search from byte 0; a document of many records would
+  // make loading quadratic, so the first position of each stream-like name is
+  // indexed once per block (by the name's length) and looked up afterwards.
+  void BuildStreamIndex();
+  bool indexBuilt_ = false;
+  uint32_t searchEnd_ = 0;
+  std::vector<uint32_t> atPositions_;
+  std::unordered_map<size_t, std::unordered_map<std::string_view, uint32_t>> firstByLength_;
+};
+
+class mTDocumentStorage : public mTStorageReader {
+ public:
+  // Over the loader's block; the loader must outlive the container.
+  explicit mTDocumentStorage(mTFileLoader& loader);
+
+  // 50 no block, 51 read-only, 52 already opened or created.
+  void CreateHeader(std::string_view documentName);
+  // 69 already opened, 67 no block, 68 not a document (the container is Reset).
+  void OpenHeader();
+  using mTStorageReader::OpenHeader;
+
+  // 81 read-only, 82 not opened.
+  void BeginStream(std::string_view name);
+
+  bool WriteString(std::string_view value);  // 150 / 151
+  bool WriteCardinal(uint32_t value);        // 160 / 161
+  bool WriteWord(uint16_t value);            // 170 / 171
+  bool WriteCurrency(Money value);           // 180 / 181
+  bool WriteDateTime(double value);          // 190 / 191
+  bool WriteByte(uint8_t value);             // 200 / 201
+
+  mTFileLoader* Loader() const { return loader_; }
+
+ private:
+  void WriteField(std::string_view text, uint16_t readOnlyCode, uint16_t notOpenedCode);
+  void PutPadded(std::string_view text, uint32_t width, char pad);
+  mTFileLoader* loader_ = nullptr;
+};
+
+// Field sizes as the writers produce them, for the exact size estimates of the
+// records: 4 bytes of prefix plus the value text.
+namespace storage_size {
+inline uint32_t Stream(std::string_view name) { return 4 + static_cast<uint32_t>(name.size()); }
+inline uint32_t String(std::string_view v) { return 4 + static_cast<uint32_t>(v.size()); }
+uint32_t Unsigned(uint64_t v);
+uint32_t Currency(Money v);
+uint32_t DateTime(double v);
+}  // namespace storage_size

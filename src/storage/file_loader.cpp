@@ -1,0 +1,104 @@
+#include "storage/file_loader.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "storage/storage_errors.h"
+
+mTFileLoader::mTFileLoader(const std::string& fileName, bool readOnly, uint32_t size)
+    : fileName_(fileName), readOnly_(readOnly), size_(size) {
+  // A missing file is created empty, as the open below expects one to exist.
+  if (::access(fileName.c_str(), F_OK) != 0) {
+    int c = ::open(fileName.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
+    if (c >= 0) ::close(c);
+  }
+  int fd = ::open(fileName.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+  if (fd < 0) throw mEBadStorage(storage_msg::CannotOpenFile(fileName), 21);
+  // Exclusive sharing: nobody else may have the document while we hold it.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    throw mEBadStorage(storage_msg::CannotOpenFile(fileName), 21);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw mEBadStorage(storage_msg::CannotOpenFile(fileName), 21);
+  }
+  if (size_ == 0) {
+    if (static_cast<uint64_t>(st.st_size) > UINT32_MAX) {
+      ::close(fd);
+      throw mEMemoryAllocate(storage_msg::kNoMapping, 26);
+    }
+    size_ = static_cast<uint32_t>(st.st_size);
+  }
+  if (size_ == 0) {
+    ::close(fd);
+    throw mEMemoryAllocate(storage_msg::kZeroLength, 25);
+  }
+  if (static_cast<uint64_t>(st.st_size) < size_) {
+    if (readOnly || ::ftruncate(fd, static_cast<off_t>(size_)) != 0) {
+      ::close(fd);
+      throw mEMemoryAllocate(storage_msg::kNoMapping, 26);
+    }
+  }
+  Map(fd, readOnly);
+}
+
+mTFileLoader::mTFileLoader(uint32_t memorySize) : inMemory_(true), size_(memorySize) {
+  if (size_ == 0) throw mEMemoryAllocate(storage_msg::kZeroLength, 25);
+  Map(-1, false);
+}
+
+mTFileLoader mTFileLoader::CreateInMemory(uint32_t size) { return mTFileLoader(size); }
+
+void mTFileLoader::Map(int fd, bool readOnly) {
+  int prot = readOnly ? PROT_READ : PROT_READ | PROT_WRITE;
+  int flags = fd < 0 ? MAP_SHARED | MAP_ANONYMOUS : MAP_SHARED;
+  void* p = ::mmap(nullptr, size_, prot, flags, fd, 0);
+  if (p == MAP_FAILED) {
+    if (fd >= 0) ::close(fd);
+    throw mEMemoryAllocate(storage_msg::kNoMapping, 27);
+  }
+  view_ = static_cast<uint8_t*>(p);
+  fileHandle_ = fd;
+  active_ = true;
+}
+
+mTFileLoader::mTFileLoader(mTFileLoader&& o) noexcept
+    : fileName_(std::move(o.fileName_)),
+      inMemory_(o.inMemory_),
+      readOnly_(o.readOnly_),
+      view_(o.view_),
+      active_(o.active_),
+      fileHandle_(o.fileHandle_),
+      size_(o.size_) {
+  o.view_ = nullptr;
+  o.active_ = false;
+  o.fileHandle_ = -1;
+  o.size_ = 0;
+}
+
+mTFileLoader::~mTFileLoader() { Close(); }
+
+void mTFileLoader::Flush() {
+  if (!active_ || inMemory_ || readOnly_) return;
+  if (::msync(view_, size_, MS_SYNC) != 0 || ::fsync(fileHandle_) != 0)
+    throw mEBadStorage(storage_msg::CannotOpenFile(fileName_), 21);
+}
+
+void mTFileLoader::Close() {
+  if (!active_) return;
+  ::munmap(view_, size_);
+  if (fileHandle_ >= 0) ::close(fileHandle_);  // closing drops the flock too
+  fileHandle_ = -1;
+  view_ = nullptr;
+  size_ = 0;
+  readOnly_ = false;
+  inMemory_ = false;
+  active_ = false;
+}

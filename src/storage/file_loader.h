@@ -1,0 +1,58 @@
+#pragma once
+// mTFileLoader supplies the contiguous byte block the storage container works
+// on: a shared mapping of a document file (writing the block writes the file)
+// or an anonymous zero-filled shared block used to hand a document to the
+// report library.
+//
+// The file is held with an exclusive non-blocking flock for the loader's
+// lifetime, which keeps other processes, and a second loader in this one, away
+// from it. The block is exactly Size() bytes; a file mapped with a larger size
+// grows to it with zero bytes.
+//
+// Errors (mEPrivBase family, ContextCode 0): 21 mEBadStorage when the file
+// cannot be opened or locked, 25 mEMemoryAllocate for a zero size, 26 and 27
+// mEMemoryAllocate when the mapping cannot be made. Nothing stays open after a
+// constructor throws.
+
+#include <cstdint>
+#include <string>
+
+class mTFileLoader {
+ public:
+  // File mode. size 0 means the size of the existing file. A missing file is
+  // created empty first (and stays, even when the open then fails).
+  mTFileLoader(const std::string& fileName, bool readOnly, uint32_t size);
+  // Memory mode: an anonymous, writable, zero-filled block.
+  static mTFileLoader CreateInMemory(uint32_t size);
+
+  mTFileLoader(mTFileLoader&& other) noexcept;
+  mTFileLoader& operator=(mTFileLoader&&) = delete;
+  mTFileLoader(const mTFileLoader&) = delete;
+  mTFileLoader& operator=(const mTFileLoader&) = delete;
+  ~mTFileLoader();
+
+  // Releases the view and the file; harmless when not active.
+  void Close();
+  // Writes the mapped bytes of a file to the disk and waits for it (file mode;
+  // nothing to do in memory mode). Throws mEBadStorage 21 on an I/O error.
+  void Flush();
+
+  uint8_t* View() const { return view_; }
+  bool ReadOnly() const { return readOnly_; }
+  uint32_t Size() const { return size_; }
+  bool Active() const { return active_; }
+  bool InMemory() const { return inMemory_; }
+  const std::string& FileName() const { return fileName_; }
+
+ private:
+  explicit mTFileLoader(uint32_t memorySize);
+  void Map(int fd, bool readOnly);
+
+  std::string fileName_;
+  bool inMemory_ = false;
+  bool readOnly_ = false;
+  uint8_t* view_ = nullptr;
+  bool active_ = false;
+  int fileHandle_ = -1;
+  uint32_t size_ = 0;
+};
