@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -79,8 +78,8 @@ std::string FormatGeneral15(double value) {
   // Round to 15 significant digits first; the decimal exponent of the rounded
   // value decides between plain and scientific form.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", value);  // d.dddddddddddddde±XX, "C" locale formatting
-  std::string_view sv(buf);
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+  std::string_view sv(buf, static_cast<size_t>(res.ptr - buf));  // d.dddddddddddddde±XX
   bool neg = sv[0] == '-';
   if (neg) sv.remove_prefix(1);
   size_t epos = sv.find('e');
