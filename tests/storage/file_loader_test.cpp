@@ -1,0 +1,132 @@
+#include "storage/file_loader.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "storage/storage_errors.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/fisnar-loader-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  fs::path dir_;
+};
+
+// Expects the constructor to throw exactly this error.
+template <class E>
+void ExpectLoaderError(const std::string& path, bool readOnly, uint32_t size, uint16_t code,
+                       const std::string& message) {
+  try {
+    mTFileLoader loader(path, readOnly, size);
+    FAIL() << "no error for " << path;
+  } catch (const E& e) {
+    EXPECT_EQ(e.ErrorCode, code);
+    EXPECT_EQ(e.ContextCode, 0);
+    EXPECT_EQ(std::string(e.what()), message);
+  }
+}
+
+TEST_F(FileLoaderTest, OpenErrors) {
+  Write(Path("empty.dcl"), "");
+  ExpectLoaderError<mEMemoryAllocate>(Path("empty.dcl"), true, 0, 25,
+                                      "Создаваемый фаил отображения не может быть нулевой длины.");
+  // A missing file is created empty first, then fails for its zero length; it stays.
+  ExpectLoaderError<mEMemoryAllocate>(Path("new.dcl"), true, 0, 25,
+                                      "Создаваемый фаил отображения не может быть нулевой длины.");
+  EXPECT_TRUE(fs::exists(Path("new.dcl")));
+  EXPECT_EQ(fs::file_size(Path("new.dcl")), 0u);
+  // A file in a directory that does not exist cannot be opened.
+  std::string missing = Path("no/such/dir.dcl");
+  ExpectLoaderError<mEBadStorage>(
+      missing, true, 0, 21,
+      "Ошибка чтения файла: " + missing + "\rВозможно он занят, или с признаком 'read only'");
+  // A directory is not a document file.
+  ExpectLoaderError<mEBadStorage>(
+      dir_.string(), true, 0, 21,
+      "Ошибка чтения файла: " + dir_.string() + "\rВозможно он занят, или с признаком 'read only'");
+}
+
+TEST_F(FileLoaderTest, ExclusiveWhileHeld) {
+  Write(Path("a.dcl"), "DLSG");
+  mTFileLoader first(Path("a.dcl"), true, 0);
+  // Held by a loader: another open fails with 21, even from this process.
+  ExpectLoaderError<mEBadStorage>(
+      Path("a.dcl"), true, 0, 21,
+      "Ошибка чтения файла: " + Path("a.dcl") + "\rВозможно он занят, или с признаком 'read only'");
+  first.Close();
+  mTFileLoader again(Path("a.dcl"), true, 0);
+  EXPECT_EQ(again.Size(), 4u);
+}
+
+TEST_F(FileLoaderTest, ReadOnlyFileCannotBeOpenedForWriting) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write read-only files";
+  Write(Path("ro.dcl"), "DLSG");
+  fs::permissions(Path("ro.dcl"), fs::perms::owner_read);
+  ExpectLoaderError<mEBadStorage>(
+      Path("ro.dcl"), false, 0, 21,
+      "Ошибка чтения файла: " + Path("ro.dcl") + "\rВозможно он занят, или с признаком 'read only'");
+}
+
+TEST_F(FileLoaderTest, FileGrowsToTheMappedSizeWithZeros) {
+  {
+    mTFileLoader loader(Path("g.dcl"), false, 4096);
+    EXPECT_TRUE(loader.Active());
+    EXPECT_FALSE(loader.ReadOnly());
+    EXPECT_EQ(loader.Size(), 4096u);
+    loader.View()[10] = 'x';
+  }
+  EXPECT_EQ(fs::file_size(Path("g.dcl")), 4096u);
+  std::ifstream in(Path("g.dcl"), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::string expected(4096, '\0');
+  expected[10] = 'x';
+  EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(FileLoaderTest, ReadOnlyViewSeesTheFile) {
+  Write(Path("r.dcl"), "DLSG1234");
+  mTFileLoader loader(Path("r.dcl"), true, 0);
+  EXPECT_TRUE(loader.ReadOnly());
+  EXPECT_EQ(loader.Size(), 8u);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(loader.View()), 8), "DLSG1234");
+  EXPECT_EQ(loader.FileName(), Path("r.dcl"));
+}
+
+TEST(MemoryLoader, ZeroedBlockOfExactSizeAndIdempotentClose) {
+  mTFileLoader loader = mTFileLoader::CreateInMemory(5000);
+  EXPECT_TRUE(loader.InMemory());
+  EXPECT_FALSE(loader.ReadOnly());
+  ASSERT_EQ(loader.Size(), 5000u);
+  for (uint32_t i = 0; i < loader.Size(); ++i) ASSERT_EQ(loader.View()[i], 0) << i;
+  loader.View()[4999] = 1;
+  loader.Close();
+  EXPECT_FALSE(loader.Active());
+  EXPECT_EQ(loader.View(), nullptr);
+  EXPECT_EQ(loader.Size(), 0u);
+  loader.Close();  // the second time does nothing
+  try {
+    mTFileLoader::CreateInMemory(0);
+    FAIL();
+  } catch (const mEMemoryAllocate& e) {
+    EXPECT_EQ(e.ErrorCode, 25);
+  }
+}
+
+}  // namespace
