@@ -1,0 +1,96 @@
+#include "model/person_information.h"
+
+#include "model/context_code.h"
+#include "model/size_counter.h"
+#include "storage/document_storage.h"
+
+namespace {
+constexpr const char* kDocumentName = "Fisnar";
+}
+
+mTPersonInformation::mTPersonInformation(double today) : RegDate(today), BirthDate(today) {}
+
+template <class W>
+void mTPersonInformation::Put(W& w) const {
+  w.BeginStream("@PersonName");
+  for (const std::string* s : {&SurName, &Name, &Patronymic, &INN, &StrSv, &Sex}) w.WriteString(*s);
+  w.BeginStream("@PersonDocument");
+  w.WriteWord(DocType);
+  w.WriteString(DocTypeName);
+  w.WriteString(Serial);
+  w.WriteDateTime(RegDate);
+  w.WriteDateTime(BirthDate);
+  if (IsForeigner) {
+    w.BeginStream("@Foreigner");
+    w.WriteString(InnerDays);
+    w.WriteString(Citizenship);
+    w.WriteString(ForeignAddress);
+  }
+  w.BeginStream("@PersonAddress");
+  w.WriteString(PostIndex);
+  w.WriteWord(RegionCode);
+  for (const std::string* s : {&RegionName, &District, &City, &Area, &Street, &House, &Building, &Flat})
+    w.WriteString(*s);
+  w.BeginStream("@HomePhone");
+  w.WriteString(HomeCode);
+  w.WriteString(HomePhone);
+  w.BeginStream("@WorkPhone");
+  w.WriteString(WorkCode);
+  w.WriteString(WorkPhone);
+}
+
+void mTPersonInformation::SaveTo(mTDocumentStorage& storage) const {
+  WithContext(context_code::kPersonWrite, [&] { Put(storage); });
+}
+
+uint64_t mTPersonInformation::EstimateSize() const {
+  mTSizeCounter c;
+  Put(c);
+  return c.Size();
+}
+
+void mTPersonInformation::LoadFrom(mTStorageReader& s) {
+  WithContext(context_code::kPersonRead, [&] {
+    const bool ours = s.DocumentName() == kDocumentName;
+    s.OpenStream("@PersonName");
+    SurName = s.ReadString();
+    Name = s.ReadString();
+    Patronymic = s.ReadString();
+    INN = s.ReadString();
+    if (ours) {
+      StrSv = s.ReadString();
+      Sex = s.ReadString();
+    } else {
+      Sex = "0";
+    }
+    s.OpenStream("@PersonDocument");
+    DocType = static_cast<uint16_t>(s.ReadInteger());
+    DocTypeName = s.ReadString();
+    Serial = s.ReadString();
+    RegDate = s.ReadDateTime();
+    BirthDate = s.ReadDateTime();
+    bool foreigner = true;
+    try {
+      s.OpenStream("@Foreigner");
+    } catch (const mEOpenStream&) {
+      foreigner = false;  // a resident: the stream is simply not written
+    }
+    if (foreigner) {
+      InnerDays = s.ReadString();
+      Citizenship = s.ReadString();
+      IsForeigner = true;
+      if (ours) ForeignAddress = s.ReadString();
+    }
+    s.OpenStream("@PersonAddress");
+    PostIndex = s.ReadString();
+    RegionCode = static_cast<uint16_t>(s.ReadInteger());
+    for (std::string* f : {&RegionName, &District, &City, &Area, &Street, &House, &Building, &Flat})
+      *f = s.ReadString();
+    s.OpenStream("@HomePhone");
+    HomeCode = s.ReadString();
+    HomePhone = s.ReadString();
+    s.OpenStream("@WorkPhone");
+    WorkCode = s.ReadString();
+    WorkPhone = s.ReadString();
+  });
+}

@@ -1,0 +1,42 @@
+#pragma once
+// mTPersonInformation: the taxpayer's personal data. The declaration owns
+// exactly one; it is also the part of a document of another kind that this
+// program can read (see LoadFrom).
+
+#include <cstdint>
+#include <string>
+
+#include "base/date_time.h"
+
+class mTDocumentStorage;
+class mTStorageReader;
+
+class mTPersonInformation {
+ public:
+  // today: the day number RegDate and BirthDate start with.
+  explicit mTPersonInformation(double today = dates::Today());
+
+  std::string SurName, Name, Patronymic, INN, StrSv;
+  std::string Sex;  // the text "0" male, "1" female
+  uint16_t DocType = 0;
+  std::string DocTypeName, Serial;
+  double RegDate = 0, BirthDate = 0;
+  std::string InnerDays, Citizenship, ForeignAddress;
+  std::string PostIndex;
+  uint16_t RegionCode = 0;
+  std::string RegionName, District, City, Area, Street, House, Building, Flat;
+  std::string HomeCode, HomePhone, WorkCode, WorkPhone;
+  bool IsForeigner = false;
+
+  // Storage errors get ContextCode 370 (writing) or 371 (reading).
+  void SaveTo(mTDocumentStorage& storage) const;
+  // Reads into a freshly constructed record. A document of another kind (its
+  // name is not "Fisnar") has no StrSv, Sex or ForeignAddress: Sex becomes "0",
+  // the other two stay. A missing "@Foreigner" stream is not an error.
+  void LoadFrom(mTStorageReader& storage);
+  uint64_t EstimateSize() const;
+
+ private:
+  template <class W>
+  void Put(W& w) const;
+};

@@ -1,0 +1,43 @@
+#include "model/thirty_five_percent.h"
+
+#include "model/context_code.h"
+#include "model/record_list.h"
+#include "model/size_counter.h"
+#include "storage/document_storage.h"
+
+template <class W>
+void mTThirtyFivePercent::Put(W& w, int index) const {
+  w.BeginStream(IndexedName("@ThirtyFivePercent", index));
+  w.WriteCardinal(IncomeCode);
+  w.WriteString(INN);
+  w.WriteString(KPP);
+  w.WriteString(SourseName);
+  w.WriteCurrency(IncomeSum);
+  w.WriteCardinal(SubtractCode);
+  w.WriteCurrency(SubtractSum);
+  w.WriteCurrency(HoldSum);
+}
+
+void mTThirtyFivePercent::SaveTo(mTDocumentStorage& storage, int index) const {
+  WithContext(context_code::kThirtyFiveWrite, [&] { Put(storage, index); });
+}
+
+uint64_t mTThirtyFivePercent::EstimateSize() const {
+  mTSizeCounter c;
+  Put(c, 0);
+  return c.Size();
+}
+
+void mTThirtyFivePercent::LoadFrom(mTStorageReader& s, int index) {
+  WithContext(context_code::kThirtyFiveRead, [&] {
+    s.OpenStream(IndexedName("@ThirtyFivePercent", index));
+    IncomeCode = s.ReadCardinal();
+    INN = s.ReadString();
+    KPP = s.ReadString();
+    SourseName = s.ReadString();
+    IncomeSum = s.ReadCurrency();
+    SubtractCode = s.ReadCardinal();
+    SubtractSum = s.ReadCurrency();
+    HoldSum = s.ReadCurrency();
+  });
+}
