@@ -1,0 +1,87 @@
+// fisblank: runs the report library's work on a document file without a
+// window. The subcommand table below is the whole interface; each entry
+// names its handler and its line of the help text.
+
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+
+namespace {
+
+struct Subcommand {
+  const char* name;
+  const char* synopsis;
+  const char* description;
+  int (*run)(const std::vector<std::string>& args);
+};
+
+const Subcommand kSubcommands[] = {
+    {"summary", "summary FILE.dcl",
+     "print the page and sheet counts and every summary line of the declaration",
+     fisblank::RunSummary},
+};
+
+void PrintHelp() {
+  std::cout << "Usage: fisblank COMMAND [ARGUMENTS]\n"
+               "Prepare the printed form and the totals of a 3-НДФЛ declaration file.\n\n"
+               "Commands:\n";
+  for (const Subcommand& c : kSubcommands)
+    std::cout << "  " << c.synopsis << "\n      " << c.description << '\n';
+  std::cout << "\nOptions:\n"
+               "      --help     display this help and exit\n"
+               "      --version  output version information and exit\n\n"
+               "Exit status: 0 if OK, 1 if the document cannot be processed,\n"
+               "2 if the command line is wrong.\n";
+}
+
+void PrintVersion() {
+  std::cout << "fisblank (Фиснар) " << FISNAR_VERSION << '\n';
+}
+
+int UsageError(const std::string& message) {
+  std::cerr << "fisblank: " << message << "\nTry 'fisblank --help' for more information.\n";
+  return fisblank::kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return UsageError("missing command");
+  const std::string first = argv[1];
+  if (first == "--help") {
+    PrintHelp();
+    return fisblank::kExitOk;
+  }
+  if (first == "--version") {
+    PrintVersion();
+    return fisblank::kExitOk;
+  }
+  for (const Subcommand& c : kSubcommands) {
+    if (first != c.name) continue;
+    std::vector<std::string> args(argv + 2, argv + argc);
+    for (const std::string& a : args) {
+      if (a == "--help") {
+        PrintHelp();
+        return fisblank::kExitOk;
+      }
+    }
+    // "--" ends the options, so a document may be named "-x.dcl".
+    std::vector<std::string> operands;
+    bool options = true;
+    for (const std::string& a : args) {
+      if (options && a == "--") {
+        options = false;
+      } else if (options && a.size() > 1 && a[0] == '-') {
+        return UsageError("unrecognized option '" + a + "'");
+      } else {
+        operands.push_back(a);
+      }
+    }
+    return c.run(operands);
+  }
+  if (first.size() > 1 && first[0] == '-') return UsageError("unrecognized option '" + first + "'");
+  return UsageError("unknown command '" + first + "'");
+}
