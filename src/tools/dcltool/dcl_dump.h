@@ -1,0 +1,17 @@
+#pragma once
+// The "dump" command of dcltool: the raw contents of a document block, field
+// by field, as far as it can be read. Survives any input.
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Writes the header and every field to out. Returns true when the whole
+// block was walked; otherwise writes what it could and then "error: ..." to
+// out and returns false.
+bool DumpDocument(const std::vector<uint8_t>& bytes, std::ostream& out);
+
+// A raw text made safe for the terminal: Windows-1251 converted to UTF-8,
+// control bytes as \xNN escapes.
+std::string PrintableText(const std::string& cp1251Text);

@@ -1,0 +1,144 @@
+// dcltool: looks into and rewrites declaration documents.
+//   dcltool dump FILE.dcl              the raw header, streams and fields
+//   dcltool resave IN.dcl OUT.dcl      load and save again through the model
+//   dcltool new OUT.dcl [--date D]     a new document as the main window makes it
+// Exit status: 0 success, 1 an error in the document or the file, 2 usage.
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/convert_error.h"
+#include "base/date_time.h"
+#include "model/declaration.h"
+#include "storage/storage_errors.h"
+#include "tools/dcltool/dcl_dump.h"
+
+namespace {
+constexpr const char* kVersion = "dcltool 0.1.0";
+
+const char* kUsage =
+    "usage: dcltool dump FILE.dcl\n"
+    "       dcltool resave IN.dcl OUT.dcl\n"
+    "       dcltool new OUT.dcl [--date DD.MM.YYYY]\n"
+    "       dcltool --help | --version\n";
+
+int Usage(const std::string& problem) {
+  std::cerr << "dcltool: " << problem << "\n" << kUsage;
+  return 2;
+}
+
+int Fail(const std::string& message) {
+  std::cerr << "dcltool: " << message << "\n";
+  return 1;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& problem) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    problem = path + ": no such file";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    problem = path + ": cannot be read";
+    return false;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    problem = path + ": read error";
+    return false;
+  }
+  return true;
+}
+
+// Runs a model operation and turns its errors into a message and status 1.
+template <class F>
+int Guarded(F&& body) {
+  try {
+    body();
+    return 0;
+  } catch (const mEPrivBase& e) {
+    return Fail(std::string(e.what()) + " (code " + std::to_string(e.ErrorCode) + ", context " +
+                std::to_string(e.ContextCode) + ")");
+  } catch (const EConvertError& e) {
+    // The main window shows the format message for these.
+    return Fail(std::string(storage_msg::kBadFormat) + " (" + PrintableText(e.what()) + ")");
+  } catch (const std::exception& e) {
+    return Fail(e.what());
+  }
+}
+
+int Dump(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  std::string problem;
+  if (!ReadWholeFile(path, bytes, problem)) return Fail(problem);
+  if (bytes.size() > UINT32_MAX) return Fail(path + ": too large for a document");
+  return DumpDocument(bytes, std::cout) ? 0 : 1;
+}
+
+int Resave(const std::string& in, const std::string& out) {
+  struct stat st {};
+  if (::stat(in.c_str(), &st) != 0) return Fail(in + ": no such file");
+  return Guarded([&] {
+    mTDeclaration declaration;
+    declaration.LoadFromFile(in);
+    declaration.SaveToFile(out);
+  });
+}
+
+int New(const std::string& out, double today) {
+  return Guarded([&] {
+    mTDeclaration declaration(today);
+    declaration.SetSections(mTDeclaration::kSectionRussian);
+    declaration.AutoCountDocuments = true;
+    declaration.SaveToFile(out);
+  });
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage("no command");
+  const std::string& cmd = args[0];
+  if (cmd == "--help" || cmd == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (cmd == "--version") {
+    std::cout << kVersion << "\n";
+    return 0;
+  }
+  if (cmd == "dump") {
+    if (args.size() != 2) return Usage("dump takes one file");
+    return Dump(args[1]);
+  }
+  if (cmd == "resave") {
+    if (args.size() != 3) return Usage("resave takes an input and an output file");
+    return Resave(args[1], args[2]);
+  }
+  if (cmd == "new") {
+    std::string out;
+    double today = dates::Today();
+    for (size_t i = 1; i < args.size(); ++i) {
+      if (args[i] == "--date") {
+        if (i + 1 >= args.size()) return Usage("--date needs DD.MM.YYYY");
+        auto d = dates::ParseShortDate(args[++i], '.');
+        if (!d) return Usage("not a date: " + args[i]);
+        today = *d;
+      } else if (out.empty() && !args[i].starts_with("--")) {
+        out = args[i];
+      } else {
+        return Usage("unexpected argument: " + args[i]);
+      }
+    }
+    if (out.empty()) return Usage("new needs an output file");
+    return New(out, today);
+  }
+  return Usage("unknown command: " + cmd);
+}
