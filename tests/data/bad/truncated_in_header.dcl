@@ -1,0 +1,1 @@
+DLSG              Fisnar0102FF
