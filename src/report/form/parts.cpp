@@ -1,0 +1,69 @@
+// The table of the form's parts: their names, letters and builders.
+
+#include <array>
+
+#include "report/form/appendix_frame.h"
+#include "report/form/sheets.h"
+
+namespace form {
+namespace {
+
+using PartBuilder = std::vector<Page> (*)(const FormContext&);
+
+std::vector<Page> Sheet02Pages(const FormContext& ctx) { return {BuildSheet02(ctx)}; }
+
+struct PartEntry {
+  const char* listName;
+  const char* code;
+  PartBuilder build;  // nullptr: the appendix's own layout is not drawn yet
+};
+
+// Keyed by the model's sheet count index: Sheet 02, А, Б (13 %, 6 %, 35 %),
+// В, Г, Д, Е, Ж, З, И, К.
+const std::array<PartEntry, kSheetParts> kParts = {{
+    {"Лист 02", "02", Sheet02Pages},
+    {"Приложение А", "А", BuildAppendixA},
+    {"Приложение Б (13%)", "Б", nullptr},
+    {"Приложение Б (6%)", "Б", nullptr},
+    {"Приложение Б (35 %)", "Б", nullptr},
+    {"Приложение В", "В", nullptr},
+    {"Приложение Г", "Г", nullptr},
+    {"Приложение Д", "Д", nullptr},
+    {"Приложение Е", "Е", nullptr},
+    {"Приложение Ж", "Ж", nullptr},
+    {"Приложение З", "З", nullptr},
+    {"Приложение И", "И", nullptr},
+    {"Приложение К", "К", nullptr},
+}};
+
+const PartEntry& Entry(int part) { return kParts.at(static_cast<size_t>(part - 1)); }
+
+// Until an appendix has its own layout its sheets carry the common frame: the
+// header with the page number and the signature band.
+std::vector<Page> FrameOnly(const FormContext& ctx, int part) {
+  AppendixLayout layout;
+  layout.sheet = static_cast<kTSheet>(part - 1);
+  return BuildAppendixSheets(ctx, layout);
+}
+
+}  // namespace
+
+const char* PartListName(int part) { return part == kPartList01 ? "Лист 01" : Entry(part).listName; }
+const char* PartSheetCode(int part) { return part == kPartList01 ? "01" : Entry(part).code; }
+
+int PartSheetCount(const kTDanLog& log, int part) {
+  return part == kPartList01 ? 1 : log.SheetCount.at(static_cast<size_t>(part - 1));
+}
+
+int PartFirstPage(const kTDanLog& log, int part) {
+  return part == kPartList01 ? 1 : log.PageOffset.at(static_cast<size_t>(part - 1)) + 1;
+}
+
+std::vector<Page> BuildPart(const FormContext& ctx, int part) {
+  if (part == kPartList01) return {BuildSheet01(ctx)};
+  if (PartSheetCount(ctx.log, part) <= 0) return {};
+  const PartEntry& e = Entry(part);
+  return e.build ? e.build(ctx) : FrameOnly(ctx, part);
+}
+
+}  // namespace form

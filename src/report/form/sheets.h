@@ -1,0 +1,53 @@
+#pragma once
+// The sheets of the printed declaration, built from the report data model and
+// its summaries into pages of items. The sheets only lay values out; every
+// total comes from the summaries.
+//
+// Parts of the form, in the order of the preview's list and of the pages:
+// part 0 is Sheet 01, part 1 + s is the part with sheet count index s of the
+// model (kSheet02, kPrilA, ... kPrilK). Each part after Sheet 01 is built by
+// one builder in a table, so an appendix gets its layout by registering one.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "report/form/page.h"
+#include "report/model/dan_log.h"
+
+class kTSvodSum;
+
+namespace form {
+
+struct FormContext {
+  const kTDanLog& log;
+  const kTSvodSum& sums;
+};
+
+inline constexpr int kPartList01 = 0;
+inline constexpr int kPartCount = 1 + kSheetParts;
+constexpr int PartOfSheet(kTSheet sheet) { return 1 + static_cast<int>(sheet); }
+
+// The part's name in the preview's list (UTF-8) and the letter its header
+// carries (UTF-8, "01" and "02" for the two sheets).
+const char* PartListName(int part);
+const char* PartSheetCode(int part);
+
+// Sheets of a part (Sheet 01 always has one) and the global page of its first
+// sheet.
+int PartSheetCount(const kTDanLog& log, int part);
+int PartFirstPage(const kTDanLog& log, int part);
+
+// All pages of a part, in sheet order, numbered with their global pages; empty
+// when the part has no sheet.
+std::vector<Page> BuildPart(const FormContext& ctx, int part);
+
+Page BuildSheet01(const FormContext& ctx);
+Page BuildSheet02(const FormContext& ctx);
+std::vector<Page> BuildAppendixA(const FormContext& ctx);
+
+// Characters from..to (counted from 1, both included) of a text; "" when the
+// text is shorter than from.
+std::string Chars(const std::string& text, size_t from, size_t to);
+
+}  // namespace form

@@ -1,0 +1,44 @@
+#pragma once
+// The one painting routine of the printed form. The preview, the printer, the
+// PDF writer and images all draw a page through paintPage, so what the user
+// sees is what is printed.
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+
+#include "report/form/page.h"
+
+class QPainter;
+
+// Millimetres of the page to device units: the only place where the scale
+// of a device enters the drawing.
+class kTMmToDevice {
+ public:
+  explicit kTMmToDevice(double pixelsPerMm) : scale_(pixelsPerMm) {}
+  // From a device resolution in dots per inch.
+  static kTMmToDevice FromDpi(double dpi) { return kTMmToDevice(dpi / 25.4); }
+
+  double operator()(double mm) const { return mm * scale_; }
+  QPointF Point(double x, double y) const { return {x * scale_, y * scale_}; }
+  QRectF Rect(double x, double y, double w, double h) const {
+    return {x * scale_, y * scale_, w * scale_, h * scale_};
+  }
+  double PixelsPerMm() const { return scale_; }
+
+ private:
+  double scale_;
+};
+
+// The typeface that stands in for the blank's condensed face, and Arial's
+// metric twin for the group separators.
+inline constexpr const char* kFormFamily = "DejaVu Sans Condensed";
+inline constexpr const char* kArialFamily = "Liberation Sans";
+
+// The font of an item at the scale of the device.
+QFont FormFont(const form::FontSpec& spec, const kTMmToDevice& mm);
+
+// Paints the page with its top left corner at the painter's origin. The first
+// form takes the scale from the painter's device resolution.
+void paintPage(const form::Page& page, QPainter& painter);
+void paintPage(const form::Page& page, QPainter& painter, const kTMmToDevice& mm);

@@ -1,0 +1,313 @@
+// Writes the input.dcl of every golden export case:
+//   fis_export_fixtures DIR        (DIR is tests/data/export)
+// Each case is a declaration built with the entry program's model, the way
+// the user would have entered it. The expected export files beside each
+// input.dcl are kept by hand; this program never writes them.
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "base/cp1251.h"
+#include "base/date_time.h"
+#include "base/money.h"
+#include "model/declaration.h"
+
+namespace {
+
+std::string W(const char* utf8) { return cp1251::FromUtf8(utf8); }
+Money R(int64_t roubles) { return Money::FromRoubles(roubles); }
+Money K(int64_t kopecks) { return Money::FromKopecks(kopecks); }
+double D(int y, int m, int d) { return dates::EncodeDate(y, m, d); }
+
+mTDeclaration NewDeclaration(uint8_t sections) {
+  mTDeclaration d(D(2003, 4, 1));
+  d.InspectionNumber = "7701";
+  d.SetSections(sections);
+  d.StandartDeduct.GrantingStanDeduct = false;
+  mTPersonInformation& p = d.PersonInformation;
+  p.SurName = W("Петров");
+  p.Name = W("Пётр");
+  p.Patronymic = W("Петрович");
+  p.Sex = "0";
+  p.DocType = 21;
+  p.DocTypeName = W("Паспорт гражданина РФ");
+  p.Serial = "45 03 123456";
+  p.RegDate = D(2001, 2, 1);
+  p.BirthDate = D(1970, 7, 12);
+  p.PostIndex = "101000";
+  p.RegionCode = 77;
+  p.RegionName = W("г. Москва");
+  p.City = W("Москва");
+  p.Street = W("Мира");
+  p.House = "1";
+  p.Flat = "2";
+  return d;
+}
+
+mTThirteenPercent& AddPayer(mTDeclaration& d, const char* inn, const char* kpp, const char* name,
+                            Money hold) {
+  auto& list = *d.ThirteenPercentList();
+  mTThirteenPercent& p = list.Get(list.Add());
+  p.INN = inn;
+  p.KPP = kpp;
+  p.SourseName = W(name);
+  p.HoldSum = hold;
+  return p;
+}
+
+void AddItem(mTThirteenPercent& p, uint32_t code, const char* name, Money sum, uint32_t deduct = 0,
+             Money deductSum = {}, uint32_t percent = 0) {
+  mTSourseIncome e;
+  e.IncomeCode = code;
+  e.IncomeName = W(name);
+  e.IncomeSum = sum;
+  e.SubtractCode = deduct;
+  e.SubtractSum = deductSum;
+  e.SubtractPercent = percent;
+  p.AddIncome(e);
+}
+
+mTCurrencyIncome& AddCurrency(mTDeclaration& d, uint32_t stav, uint32_t code, const char* source,
+                              double date, const char* currencyCode, const char* currencyName,
+                              Money rate, uint32_t units, Money income, Money tax) {
+  auto& list = *d.CurrencyIncomeList();
+  mTCurrencyIncome& c = list.Get(list.Add());
+  c.Stav = stav;
+  c.IncomeCode = code;
+  c.SourseName = W(source);
+  c.IncomeDate = date;
+  c.CurrencyCode = currencyCode;
+  c.CurrencyName = W(currencyName);
+  c.Rate = rate;
+  c.Units = units;
+  c.SetIncomeCurrencySum(income);
+  c.SetTaxCurrencySum(tax);
+  return c;
+}
+
+// Every section of the form: all appendices, the insurance certificate, a
+// work phone (so no home phone line) and an INN that names the file.
+mTDeclaration Full() {
+  mTDeclaration d = NewDeclaration(mTDeclaration::kSectionRussian | mTDeclaration::kSectionCurrency |
+                                   mTDeclaration::kSectionBusiness);
+  mTPersonInformation& p = d.PersonInformation;
+  p.INN = "123456789047";
+  p.StrSv = "123-456-789 01";
+  p.WorkCode = "095";
+  p.WorkPhone = "1234567";
+  p.HomeCode = "095";
+  p.HomePhone = "7654321";
+
+  mTThirteenPercent& a = AddPayer(d, "7701000001", "770101001", "ЗАО \"Альфа\"", R(26000));
+  a.PrimaryWorkplace = true;
+  for (int m = 0; m < 12; ++m) a.SetMonth(m, R(9000));
+  AddItem(a, 2000, "Заработная плата", R(108000));
+  AddItem(a, 2760, "Материальная помощь", R(3000), 503, R(3000));
+  AddItem(a, 2201, "Авторские вознаграждения за создание литературных произведений", R(50000), 405,
+          R(10000), 20);
+  AddItem(a, 2100, "Вознаграждения по договорам гражданско-правового характера", R(30000), 403, R(5000));
+  AddItem(a, 1510, "Продажа жилого дома, квартиры", R(1500000), 301, R(1200000));
+  AddItem(a, 1520, "Продажа иного имущества", R(200000), 304, R(200000));
+  AddItem(a, 1530, "Продажа ценных бумаг", R(100000), 307, R(80000));
+  AddItem(a, 1531, "Продажа ценных бумаг", R(20000), 308, R(30000));
+  AddItem(a, 1532, "Продажа ценных бумаг", R(50000), 307, R(10000));
+  AddItem(a, 1533, "Операции с фьючерсами", R(10000), 307, R(4000));
+  // A payer whose items add up to nothing: out of the lines, in the totals.
+  mTThirteenPercent& b = AddPayer(d, "7702000002", "770201001", "ООО \"Бета\"", K(50));
+  AddItem(b, 2000, "Заработная плата", R(0));
+  mTThirteenPercent& c = AddPayer(d, "7703000003", "770301001", "ОАО \"Гамма\"", R(0));
+  AddItem(c, 1530, "Продажа ценных бумаг", R(50000), 307, R(70000));
+
+  auto& fiveList = *d.ThirtyFivePercentList();
+  mTThirtyFivePercent& z = fiveList.Get(fiveList.Add());
+  z.IncomeCode = 2740;
+  z.INN = "7704000004";
+  z.KPP = "770401001";
+  z.SourseName = W("Банк \"Дельта\"");
+  z.IncomeSum = R(10000);
+  z.SubtractSum = R(2000);
+  z.HoldSum = R(2800);
+
+  auto& divList = *d.ThirtyPercentList();
+  for (int i = 0; i < 2; ++i) {
+    mTThirtyPercent& v = divList.Get(divList.Add());
+    v.IncomeCode = 1010;
+    v.INN = i == 0 ? "7705000005" : "7706000006";
+    v.KPP = i == 0 ? "770501001" : "770601001";
+    v.SourseName = W(i == 0 ? "ОАО \"Эпсилон\"" : "ОАО \"Дзета\"");
+    v.IncomeSum = R(10000 * (i + 1));
+    v.HoldSum = R(600 * (i + 1));
+  }
+
+  AddCurrency(d, 13, 2000, "США, Нью-Йорк, Bank of America", D(2002, 5, 15), "840", "Доллар США",
+              K(3145), 1, R(1000), R(100));
+  AddCurrency(d, 13, 2000, "Франция, Париж, Societe Generale", D(2002, 9, 2), "978", "Евро",
+              K(3017), 1, R(500), R(50));
+  AddCurrency(d, 6, 1010, "Швеция, Стокгольм, Volvo", D(2002, 11, 20), "752", "Шведская крона",
+              K(2891), 10, R(10000), R(1000));
+  AddCurrency(d, 35, 2730, "Япония, Токио, Sony", D(2002, 12, 3), "392", "Иена",
+              Money::FromRaw(254321), 100, R(20000), R(0));
+
+  auto& bizList = *d.BusinessIncomeList();
+  mTBusinessIncome& t = bizList.Get(bizList.Add());
+  t.ActivityType = W("Торговля, розничная");
+  t.IncomeMonths = (1u << 2) | (1u << 3);  // March and April
+  t.SetMonthIncome(2, R(20000));
+  t.SetMonthIncome(3, R(30000));
+  t.SetExpensesByMonth(false);
+  t.SetPeriodExpenses(mTExpenseGroup{R(1000), R(2000), R(3000), R(4000)});
+  t.ResultExpense = R(10000);
+  mTBusinessIncome& s = bizList.Get(bizList.Add());
+  s.ActivityType = W("Ремонт обуви");
+  s.SetIncomeByMonth(false);
+  s.SetPeriodIncome(R(50000));
+  s.SetExpensesConfirmed(false);
+  s.ResultExpense = R(10000);
+  d.ActualPrepayment = R(1000);
+  d.SupposeIncome = R(100000);
+  d.SupVich = R(20000);
+
+  d.StandartDeduct.GrantingStanDeduct = true;
+  d.StandartDeduct.StanDeductCode = 103;
+  d.StandartDeduct.ChildDeductCode = 101;
+  d.StandartDeduct.SetChildrens(2);
+  d.StandartDeduct.Zayava = true;
+  for (int m = 0; m < 12; ++m) d.StandartDeduct.SetZayavaMonth(m + 1, R(9000 * (m + 1)));
+
+  d.SocialDeduct.GrantingSocDeduct = true;
+  d.SocialDeduct.CharitySum = R(5000);
+  d.SocialDeduct.SelfEducationSum = R(30000);
+  d.SocialDeduct.AddChildEduSum(R(30000));
+  d.SocialDeduct.AddChildEduSum(R(10000));
+  d.SocialDeduct.MedicalSum = R(10000);
+  d.SocialDeduct.ExpensiveMedicalSum = R(50000);
+
+  mTConstructionDeduct& h = d.ConstructionDeduct;
+  h.GrantingDeduct = true;
+  h.ObjectNaim = W("Квартира, 2 комнаты");
+  h.PostIndex = "101000";
+  h.ObjectAdress = W("г. Москва, ул. Мира, д. 1, кв. 2");
+  h.RegRightDate = D(2002, 6, 10);
+  h.BayDate = D(2002, 6, 1);
+  h.BeginningUsePrivilegeDate = D(2002, 1, 1);
+  h.ConfirmedChargeSum = R(700000);
+  h.ConfirmedCreditSum = R(50000);
+  return d;
+}
+
+// No INN: the person details follow the phone lines and the file is
+// O0000002.001. No work phone, so the home phone is written. The tax withheld
+// exceeds the tax by 0,40 rouble, which goes out as a refund of 0.
+mTDeclaration NoInn() {
+  mTDeclaration d = NewDeclaration(mTDeclaration::kSectionRussian);
+  mTPersonInformation& p = d.PersonInformation;
+  p.SurName = W("Семёнова");
+  p.Name = W("Анна");
+  p.Patronymic = W("Юрьевна");
+  p.Sex = "1";
+  p.HomeCode = "8312";
+  p.HomePhone = "123456";
+  p.IsForeigner = true;
+  p.InnerDays = "200";
+  p.Citizenship = W("Украина");
+  p.ForeignAddress = W("Украина, Киев, ул. Крещатик");
+  p.PostIndex = "603000";
+  p.RegionCode = 52;
+  p.RegionName = W("Нижегородская обл.");
+  p.District = W("Кстовский, р-н");
+  p.City = "";
+  p.Area = W(" пос. Ждановский ");
+  p.Street = W(" Мира, проспект ");
+  p.House = " 12 ";
+  p.Building = W("корп. а");
+  p.Flat = "15";
+  mTThirteenPercent& a = AddPayer(d, "5260000001", "526001001", "ООО \"Волга\"", K(1300040));
+  AddItem(a, 2000, "Заработная плата", R(100000));
+  return d;
+}
+
+// Only Sheet 02: a currency income at a rate the form has no appendix for.
+// No phones at all, so the work phone line holds the fillers and the home
+// phone line follows.
+mTDeclaration Sheet02Only() {
+  mTDeclaration d = NewDeclaration(mTDeclaration::kSectionCurrency);
+  d.PersonInformation.INN = "500100732259";
+  AddCurrency(d, 30, 1010, "Кипр, Лимассол", D(2002, 3, 1), "840", "Доллар США", K(3100), 1, R(100),
+              R(0));
+  return d;
+}
+
+// Commas typed inside names, a work phone beside a home phone, and names of
+// payers as the sales of securities keep them (not cleaned).
+mTDeclaration WorkPhoneCommas() {
+  mTDeclaration d = NewDeclaration(mTDeclaration::kSectionRussian);
+  mTPersonInformation& p = d.PersonInformation;
+  p.INN = "773301234567";
+  p.SurName = W("Сидоров,Иванов");
+  p.Name = W(" Павел");
+  p.Patronymic = W("Петрович,");
+  p.WorkCode = "095";
+  p.WorkPhone = W("123-45-67 доб.2");
+  p.HomeCode = "095";
+  p.HomePhone = "7654321";
+  mTThirteenPercent& a = AddPayer(d, "7707000007", "770701001", "Брокер, ООО", R(2600));
+  AddItem(a, 2000, "Заработная плата", R(20000));
+  AddItem(a, 1530, "Продажа ценных бумаг", R(30000), 307, R(25000));
+  auto& divList = *d.ThirtyPercentList();
+  mTThirtyPercent& v = divList.Get(divList.Add());
+  v.IncomeCode = 1010;
+  v.INN = "7708000008";
+  v.KPP = "770801001";
+  v.SourseName = W("Фонд \"Омега\", ЗАО");
+  v.IncomeSum = R(1000);
+  v.HoldSum = R(60);
+  return d;
+}
+
+// A 35 % income whose deduction exceeds it: Appendix З line 1.3 is negative.
+mTDeclaration Negative35() {
+  mTDeclaration d = NewDeclaration(mTDeclaration::kSectionRussian);
+  mTPersonInformation& p = d.PersonInformation;
+  p.INN = "771234567890";
+  p.WorkCode = "095";
+  p.WorkPhone = "1112233";
+  auto& fiveList = *d.ThirtyFivePercentList();
+  mTThirtyFivePercent& z = fiveList.Get(fiveList.Add());
+  z.IncomeCode = 2740;
+  z.INN = "7709000009";
+  z.KPP = "770901001";
+  z.SourseName = W("Лотерея \"Удача\"");
+  z.IncomeSum = R(1000);
+  z.SubtractCode = 0;
+  z.SubtractSum = R(1500);
+  return d;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: fis_export_fixtures DIR\n";
+    return 2;
+  }
+  const std::pair<const char*, std::function<mTDeclaration()>> cases[] = {
+      {"full", Full},
+      {"no_inn", NoInn},
+      {"sheet02_only", Sheet02Only},
+      {"work_phone_commas", WorkPhoneCommas},
+      {"negative_35", Negative35},
+  };
+  try {
+    for (const auto& [name, make] : cases) {
+      std::filesystem::path dir = std::filesystem::path(argv[1]) / name;
+      std::filesystem::create_directories(dir);
+      make().SaveToFile((dir / "input.dcl").string());
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "fis_export_fixtures: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
