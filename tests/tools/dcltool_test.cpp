@@ -1,0 +1,150 @@
+// dcltool end to end: the new document byte for byte, dump on good and
+// damaged files, resave, and the command line.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "bad_files_table.h"
+#include "model_test_support.h"
+#include "tools/dcltool/dcl_dump.h"
+
+namespace {
+
+struct Result {
+  int status = -1;  // exit status; -1 when killed by a signal
+  std::string output;
+};
+
+Result RunTool(const std::string& args) {
+  Result r;
+  FILE* p = ::popen((std::string(DCLTOOL) + " " + args + " 2>&1").c_str(), "r");
+  if (p == nullptr) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+  int st = ::pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+std::string Field(const std::string& value) {
+  char prefix[8];
+  std::snprintf(prefix, sizeof prefix, "%04zu", value.size());
+  return prefix + value;
+}
+
+std::string Fields(std::initializer_list<std::string> values) {
+  std::string s;
+  for (const auto& v : values) s += Field(v);
+  return s;
+}
+
+TEST(DcltoolNewTest, EmptyDocumentOfTheFirstOfApril2003) {
+  fixture::TempDir dir;
+  const std::string path = dir.Path("x.dcl");
+  ASSERT_EQ(RunTool("new " + path + " --date 01.04.2003").status, 0);
+
+  std::string expected = "DLSG" + std::string(14, ' ') + "Fisnar" + "01" + "02" + std::string(32, 'F');
+  expected += Fields({"@DeclInfo", "", "37712", "0", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0"});
+  expected += Fields({"@PersonName", "", "", "", "", "", ""});
+  expected += Fields({"@PersonDocument", "0", "", "", "37712", "37712"});
+  expected += Fields({"@PersonAddress", "", "0", "", "", "", "", "", "", "", ""});
+  expected += Fields({"@HomePhone", "", ""});
+  expected += Fields({"@WorkPhone", "", ""});
+  expected += Fields({"@DeclInquiry", "0", "0", "0"});
+  expected += Fields({"@StandartDeduct", "1", "103", "101", "1", "0", "0"});
+  expected += Fields({"@SocialDeduct", "0"});
+  expected += Fields({"@ConstructionDeduct", "0"});
+  ASSERT_EQ(expected.size(), 467u);
+
+  const auto bytes = fixture::ReadFile(path);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
+}
+
+TEST(DcltoolDumpTest, ShowsHeaderStreamsAndFieldsInUtf8) {
+  fixture::TempDir dir;
+  const std::string path = dir.Path("rich.dcl");
+  fixture::Rich().SaveToFile(path);
+  const Result r = RunTool("dump " + path);
+  EXPECT_EQ(r.status, 0) << r.output;
+  for (const char* line : {"magic: \"DLSG\"\n", "name: \"              Fisnar\"\n", "version: \"01\" \"02\"\n",
+                           "stream @DeclInfo @60\n  [0] \"7701\"\n  [1] \"37726\"\n",
+                           "stream @PersonName @", "  [0] \"Иванов\"\n", "[3] \"ООО \\x22Ромашка\\x22\"",
+                           "stream @ConstructionDeduct @"})
+    EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output.substr(0, 600);
+}
+
+TEST(DcltoolDumpTest, DamagedFilesEndInAnErrorWithoutACrash) {
+  for (const auto& f : fixture::kBadFiles) {
+    const Result r = RunTool("dump " + fixture::BadFilePath(f.name));
+    EXPECT_EQ(r.status, f.dumpFails ? 1 : 0) << f.name << "\n" << r.output;
+    EXPECT_EQ(r.output.find("error at offset") != std::string::npos, f.dumpFails) << f.name;
+    EXPECT_NE(r.output.find("size: "), std::string::npos) << f.name;
+  }
+}
+
+TEST(DcltoolDumpTest, WalkerSurvivesEveryCutAndRandomBytes) {
+  const auto rich = fixture::Bytes(fixture::Rich());
+  for (size_t n = 0; n <= rich.size(); ++n) {
+    std::ostringstream out;
+    const bool ok = DumpDocument(std::vector<uint8_t>(rich.begin(), rich.begin() + static_cast<ptrdiff_t>(n)), out);
+    // A cut on a field boundary is a sound, shorter container.
+    if (!ok) {
+      ASSERT_NE(out.str().find("error at offset"), std::string::npos) << n;
+    }
+  }
+  std::mt19937 random(7);
+  for (int i = 0; i < 200; ++i) {
+    std::vector<uint8_t> b = rich;
+    for (int k = 0; k < 8; ++k) b[random() % b.size()] = static_cast<uint8_t>(random());
+    std::ostringstream out;
+    DumpDocument(b, out);
+  }
+}
+
+TEST(DcltoolResaveTest, KeepsTheDocumentByteForByte) {
+  fixture::TempDir dir;
+  fixture::Rich().SaveToFile(dir.Path("in.dcl"));
+  const Result r = RunTool("resave " + dir.Path("in.dcl") + " " + dir.Path("out.dcl"));
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(fixture::ReadFile(dir.Path("out.dcl")), fixture::ReadFile(dir.Path("in.dcl")));
+}
+
+TEST(DcltoolCommandLineTest, StatusAndMessages) {
+  fixture::TempDir dir;
+  const std::string bad = fixture::BadFilePath("lying_prefix.dcl");
+  struct Case {
+    std::string args;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"", 2, "no command"},
+      {"frobnicate", 2, "unknown command"},
+      {"dump", 2, "usage:"},
+      {"new", 2, "new needs an output file"},
+      {"new " + dir.Path("a.dcl") + " --date 31.02.2003", 2, "not a date"},
+      {"new " + dir.Path("a.dcl") + " --date", 2, "--date needs"},
+      {"--help", 0, "usage:"},
+      {"--version", 0, "dcltool "},
+      {"dump " + dir.Path("absent.dcl"), 1, "no such file"},
+      {"resave " + dir.Path("absent.dcl") + " " + dir.Path("b.dcl"), 1, "no such file"},
+      {"resave " + bad + " " + dir.Path("b.dcl"), 1,
+       "Неправильный формат файла декларации, возможно он поврежден. (code 231, context 371)"},
+      {"resave " + fixture::BadFilePath("field_not_number.dcl") + " " + dir.Path("b.dcl"), 1,
+       "Неправильный формат файла декларации, возможно он поврежден. ('1x'"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunTool(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("b.dcl"))) << "a failed resave writes nothing";
+}
+
+}  // namespace
