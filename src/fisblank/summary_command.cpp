@@ -52,7 +52,10 @@ int RunSummary(const std::vector<std::string>& args) {
     return kExitFailure;
   }
   try {
-    auto log = kTDanLog::Build(block.data(), static_cast<uint32_t>(block.size()));
+    // An empty file is no document (a bad magic), not a missing block.
+    static const uint8_t kNothing = 0;
+    const uint8_t* bytes = block.empty() ? &kNothing : block.data();
+    auto log = kTDanLog::Build(bytes, static_cast<uint32_t>(block.size()));
     kTSvodSum sum;
     if (!sum.Compute(*log)) {
       std::cerr << "fisblank: " << sum.FailureMessage() << '\n';

@@ -1,0 +1,130 @@
+// fisblank as a user runs it: the golden summaries of the documents under
+// tests/data/summary, the GNU options, wrong usage, and damaged or missing
+// files reported on stderr without a crash.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Spit(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string Quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+Outcome Fisblank(const std::string& args) {
+  const fs::path dir = fs::path(testing::TempDir());
+  const fs::path out = dir / "fisblank.out", err = dir / "fisblank.err";
+  std::string cmd = Quoted(FISBLANK_PATH) + " " + args + " >" + Quoted(out.string()) + " 2>" +
+                    Quoted(err.string());
+  int raw = std::system(cmd.c_str());
+  Outcome r;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;  // a signal (a crash) is never a status
+  r.out = Slurp(out);
+  r.err = Slurp(err);
+  return r;
+}
+
+const fs::path kSummaryData = fs::path(FISNAR_TEST_DATA) / "summary";
+const std::string kBadFormat = "Неправильный формат файла декларации, возможно он поврежден.";
+
+TEST(FisblankSummary, GoldenCases) {
+  int cases = 0;
+  for (const auto& entry : fs::directory_iterator(kSummaryData)) {
+    if (!entry.is_directory()) continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    Outcome r = Fisblank("summary " + Quoted((entry.path() / "input.dcl").string()));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, Slurp(entry.path() / "expected.txt"));
+    ++cases;
+  }
+  EXPECT_GE(cases, 3);
+}
+
+TEST(FisblankOptions, HelpAndVersionGoToStdoutAndSucceed) {
+  Outcome help = Fisblank("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: fisblank"), std::string::npos);
+  EXPECT_NE(help.out.find("summary FILE.dcl"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  Outcome version = Fisblank("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("fisblank ", 0), 0u);
+  EXPECT_EQ(version.err, "");
+}
+
+TEST(FisblankOptions, WrongUsageExitsWithTwo) {
+  const char* cases[] = {"", "frobnicate", "--frobnicate", "summary", "summary a.dcl b.dcl",
+                         "summary --frobnicate a.dcl"};
+  for (const char* args : cases) {
+    Outcome r = Fisblank(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_NE(r.err.find("Try 'fisblank --help'"), std::string::npos) << args;
+  }
+}
+
+TEST(FisblankSummary, DamagedAndMissingFilesExitWithOneAndAMessage) {
+  const std::string good = Slurp(kSummaryData / "employee" / "input.dcl");
+  ASSERT_FALSE(good.empty());
+  auto damaged = [&good](const std::string& find, const std::string& replace) {
+    std::string bytes = good;
+    size_t at = bytes.find(find);
+    EXPECT_NE(at, std::string::npos) << find;
+    return bytes.replace(at, find.size(), replace);
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"bad_magic", damaged("DLSG", "DLSX"), kBadFormat},
+      {"empty", "", kBadFormat},
+      {"missing_stream", damaged("@PersonAddress", "#PersonAddress"),
+       "Попытка открытия несуществующего потока"},
+      {"malformed_number", damaged("0009@DeclInfo0004", "0009@DeclInfo00x4"), kBadFormat},
+      {"truncated_in_last_field", good.substr(0, good.size() - 3), kBadFormat},
+      {"cut_in_half", good.substr(0, good.size() / 2), "Попытка открытия несуществующего потока"},
+      {"lying_prefix", damaged("@PersonName", "@PersonName9999"), kBadFormat},
+  };
+  const fs::path dir = fs::path(testing::TempDir());
+  for (const Case& c : cases) {
+    const fs::path file = dir / (std::string(c.name) + ".dcl");
+    Spit(file, c.bytes);
+    Outcome r = Fisblank("summary " + Quoted(file.string()));
+    EXPECT_EQ(r.status, 1) << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_EQ(r.err, "fisblank: " + c.message + "\n") << c.name;
+  }
+  Outcome missing = Fisblank("summary " + Quoted((dir / "no-such-file.dcl").string()));
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("Ошибка чтения файла"), std::string::npos);
+  EXPECT_NE(missing.err.find("no-such-file.dcl"), std::string::npos);
+}
+
+}  // namespace
