@@ -196,6 +196,21 @@ void PrilE(const kTDanLog& log, kTSvodSumPrilE& d) {
   d = {};
   if (log.SheetCount[kPrilD] < 1) return;
 
+  // Size the row lists once: a large declaration has tens of thousands of rows.
+  size_t fees = 0, contracts = 0;
+  for (const kThirteenDoh& payer : log.Dohody.Thirteen.Items)
+    for (const kTSpisVidDoh& it : payer.Items) {
+      fees += income_code::IsAuthorFeeForRows(it.IncomeCode);
+      contracts += it.IncomeCode == income_code::kCivilContract;
+    }
+  for (const kTInoValutDoh& it : log.Dohody.InoValut.Items) {
+    fees += it.Stav == 13 && income_code::IsAuthorFeeForRows(it.IncomeCode);
+    contracts += it.IncomeCode == income_code::kCivilContract;
+  }
+  const size_t n = std::max(2 * contracts, 2 * ((fees + 1) / 2));
+  d.AvtVozn.reserve(n);
+  d.GragdPravHar.reserve(n / 2);
+
   const auto& payers = log.Dohody.Thirteen.Items;
   for (int p = 0; p < static_cast<int>(payers.size()); ++p) {
     const kThirteenDoh& payer = payers[p];
@@ -230,8 +245,6 @@ void PrilE(const kTDanLog& log, kTSvodSumPrilE& d) {
   }
 
   // Each sheet shows two fees and one contract; fill the last sheet up.
-  size_t fees = d.AvtVozn.size(), contracts = d.GragdPravHar.size();
-  size_t n = std::max(2 * contracts, 2 * ((fees + 1) / 2));
   d.AvtVozn.resize(n);
   d.GragdPravHar.resize(n / 2);
 }
