@@ -1,0 +1,65 @@
+#include "entry/input_inspection_number.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TfmInputInspectionNumber::TfmInputInspectionNumber(QWidget* owner,
+                                                   const std::vector<TInspectionEntry>& entries)
+    : QDialog(owner) {
+  setObjectName(QStringLiteral("fmInputInspectionNumber"));
+  setWindowTitle(QStringLiteral("Справочник инспекций"));
+  auto* layout = new QVBoxLayout(this);
+  lvInspections = new QTreeWidget(this);
+  lvInspections->setObjectName(QStringLiteral("lvInspections"));
+  lvInspections->setColumnCount(2);
+  lvInspections->setHeaderLabels({QStringLiteral("Код"), QStringLiteral("Наименование региона")});
+  lvInspections->setRootIsDecorated(false);
+  lvInspections->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lvInspections->setSelectionMode(QAbstractItemView::SingleSelection);
+  lvInspections->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lvInspections->setColumnWidth(0, 60);
+  lvInspections->setColumnWidth(1, 570);
+  for (const TInspectionEntry& e : entries)
+    new QTreeWidgetItem(lvInspections, QStringList{e.Code, e.Name});
+  layout->addWidget(lvInspections);
+
+  auto* buttons = new QHBoxLayout();
+  buttons->addStretch();
+  bnYes = new QPushButton(QStringLiteral("Да"), this);
+  bnYes->setObjectName(QStringLiteral("bnYes"));
+  bnYes->setDefault(true);
+  bnCansel = new QPushButton(QStringLiteral("Нет"), this);
+  bnCansel->setObjectName(QStringLiteral("bnCansel"));
+  buttons->addWidget(bnYes);
+  buttons->addWidget(bnCansel);
+  layout->addLayout(buttons);
+  resize(680, 420);
+
+  connect(bnYes, &QPushButton::clicked, this, &QDialog::accept);
+  connect(bnCansel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(lvInspections, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (!item) return;
+    chosenCode_ = item->text(0);
+    chosenName_ = item->text(1);
+  });
+  connect(lvInspections, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+  connect(lvInspections, &QTreeWidget::itemActivated, this, &QDialog::accept);
+}
+
+void TfmInputInspectionNumber::Preselect(const QString& code) {
+  chosenCode_ = code;
+  chosenName_.clear();
+  for (int i = 0; i < lvInspections->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = lvInspections->topLevelItem(i);
+    if (item->text(0) == code) {
+      lvInspections->setCurrentItem(item);
+      lvInspections->scrollToItem(item);
+      lvInspections->setFocus();
+      return;
+    }
+  }
+}

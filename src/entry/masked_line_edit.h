@@ -1,0 +1,60 @@
+#pragma once
+// TMaskedLineEdit: what TMaskedEdit and TMaskedDocEdit share. A line edit that
+// judges every typed character before it goes in, and every change of its
+// text (typed, pasted or set by the program) after it happened, and puts back
+// the last text that obeyed its rules when a change breaks them. It never
+// shows a message and never beeps.
+//
+// changed() is the control's change event: it fires only for a text that
+// passed the rules and differs from the last good one. Frames connect to it,
+// not to textChanged(). Every accepted change also tells the main window that
+// the document changed (see main_window_link.h).
+//
+// Only printable characters and backspace are judged; keys that are not
+// characters (arrows, Delete, Tab, Escape, Enter, and shortcuts such as
+// Ctrl+V) go to the line edit as usual, and what they do to the text is
+// judged by the change handling. Enter therefore never inserts anything.
+
+#include <QLineEdit>
+#include <optional>
+
+class TMaskedLineEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TMaskedLineEdit(QWidget* parent = nullptr);
+
+  const QString& LastGoodText() const { return lastGoodText_; }
+
+ signals:
+  void changed();
+
+ protected:
+  // The character to insert for a typed ch (possibly replaced), or nullopt to
+  // drop it. May change the text itself (the separators the control types).
+  virtual std::optional<QChar> FilterChar(QChar ch) = 0;
+  // Step 2 of the change handling for text(): may replace the text silently
+  // (normalising case) through ReplaceSilently, and returns whether the text
+  // obeys the rules. A text that does not is restored by the caller.
+  virtual bool AcceptText() = 0;
+
+  // The current text with ch inserted at the start of the selection (or at
+  // the caret); the selection itself stays in the candidate.
+  QString Candidate(QChar ch) const;
+  int Caret() const;
+  // Replaces the text under Restoring: the change event and the last good
+  // text still follow it, the rules and the document notification do not.
+  void ReplaceRestoring(const QString& text, int caret);
+  // Replaces the text without any of the change handling.
+  void ReplaceSilently(const QString& text);
+
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void OnTextChanged();
+  void Restore();
+
+  QString lastGoodText_;
+  int lastGoodCaret_ = 0;
+  bool restoring_ = false;
+  bool silent_ = false;
+};

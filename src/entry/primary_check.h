@@ -1,0 +1,33 @@
+#pragma once
+// Checks of Russian taxpayer numbers (ИНН) and registration reason codes
+// (КПП), and the check every income-source dialog runs before it accepts a
+// source. The number checks are pure; the source checks show their faults
+// through the check dialog (Prompter().CheckError) and return a focus code.
+
+#include <QString>
+#include <cstdint>
+#include <string_view>
+
+class QWidget;
+
+namespace inn_kind {
+inline constexpr int kAny = 0, kOrganisation = 1, kPerson = 2;
+}
+
+// 0 correct, 1 empty, 2 length neither 10 nor 12 (kind any), 3 length not 10
+// (organisation), 4 length not 12 (person), 5 check digits wrong. Blanks
+// around the number are ignored; a character that is not a digit makes the
+// check digits wrong.
+uint16_t CheckINN(std::string_view text, int kind);
+uint16_t CheckINN(const QString& text, int kind);
+// 0 nine characters, 1 empty, 2 any other length.
+uint16_t CheckKPP(std::string_view text);
+uint16_t CheckKPP(const QString& text);
+
+// Focus codes of the source checks: 0 accepted (or every fault skipped),
+// 1 source name, 2 ИНН, 3 КПП.
+uint16_t CheckSource(QWidget* owner, const QString& section, const QString& sourceName,
+                     const QString& kpp, const QString& inn);
+// The same for sources that must be organisations (dividends).
+uint16_t CheckDividendSource(QWidget* owner, const QString& section, const QString& sourceName,
+                             const QString& kpp, const QString& inn);

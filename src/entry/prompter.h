@@ -1,0 +1,79 @@
+#pragma once
+// TPrompter: the one door for every modal interaction of the program.
+//
+// Frames, dialogs and the main window never open a message box, a file dialog
+// or a check dialog themselves; they ask Prompter(). The program installs the
+// Qt implementation (TQtPrompter); tests install a scripted one that answers
+// from a list and records what was asked, so every modal path runs without a
+// person in front of the screen.
+//
+// Every message box has the caption "Фиснар". Results of the check dialogs are
+// the dialog's modal results: 6 fix ("Исправить"), 7 skip ("Пропустить") or
+// cancel ("Отмена"), 9 skip all ("Пропустить все").
+
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace check_answer {
+inline constexpr int kFix = 6;
+inline constexpr int kSkip = 7;  // also "Отмена" of the whole check
+inline constexpr int kSkipAll = 9;
+}  // namespace check_answer
+
+class TPrompter {
+ public:
+  enum class TAnswer { Yes, No, Cancel };
+
+  virtual ~TPrompter() = default;
+
+  // Error icon, OK button.
+  virtual void ShowError(QWidget* owner, const QString& text) = 0;
+  // Information icon, OK button.
+  virtual void ShowInformation(QWidget* owner, const QString& text) = 0;
+  // Question icon with Yes, No and Cancel; closing the box counts as Cancel.
+  virtual TAnswer AskYesNoCancel(QWidget* owner, const QString& text) = 0;
+
+  // filter is a Qt name filter ("Фиснар (*.dcl)"). The open dialog also takes
+  // the name of a file that does not exist; the save dialog needs an existing
+  // directory and does not ask before overwriting. nullopt when cancelled.
+  virtual std::optional<QString> OpenFileName(QWidget* owner, const QString& filter,
+                                              const QString& defaultSuffix) = 0;
+  virtual std::optional<QString> SaveFileName(QWidget* owner, const QString& filter,
+                                              const QString& defaultSuffix) = 0;
+  virtual std::optional<QString> ExistingDirectory(QWidget* owner, const QString& caption) = 0;
+
+  // The per-section check dialog TfmCheckError: 6, 7 or 9.
+  virtual int CheckError(QWidget* owner, const QString& section, const QString& message) = 0;
+  // The whole-declaration check dialog TfmCheckAllError: 6, or 7 for "Отмена"
+  // and for closing it.
+  virtual int CheckAllError(QWidget* owner, const QString& section, const QString& message) = 0;
+
+  // Any other modal dialog of the program (pickers, entry dialogs): runs it
+  // and returns its result (QDialog::Accepted or QDialog::Rejected).
+  virtual int Exec(QDialog& dialog) = 0;
+};
+
+// The installed prompter; the Qt one unless another was installed.
+TPrompter& Prompter();
+// Installs prompter (not owned; nullptr returns to the Qt one) and returns the
+// one installed before.
+TPrompter* SetPrompter(TPrompter* prompter);
+
+// The production prompter: real Qt dialogs.
+class TQtPrompter : public TPrompter {
+ public:
+  void ShowError(QWidget* owner, const QString& text) override;
+  void ShowInformation(QWidget* owner, const QString& text) override;
+  TAnswer AskYesNoCancel(QWidget* owner, const QString& text) override;
+  std::optional<QString> OpenFileName(QWidget* owner, const QString& filter,
+                                      const QString& defaultSuffix) override;
+  std::optional<QString> SaveFileName(QWidget* owner, const QString& filter,
+                                      const QString& defaultSuffix) override;
+  std::optional<QString> ExistingDirectory(QWidget* owner, const QString& caption) override;
+  int CheckError(QWidget* owner, const QString& section, const QString& message) override;
+  int CheckAllError(QWidget* owner, const QString& section, const QString& message) override;
+  int Exec(QDialog& dialog) override;
+};
