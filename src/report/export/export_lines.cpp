@@ -113,11 +113,18 @@ void AddFormBlock(kTExportLines& out, const kTPersonDan& p) {
 }  // namespace
 
 void kTExportLines::Add(std::string_view key, std::string_view value) {
-  lines_.push_back(cp1251::FromUtf8(key) + cp1251::ToUpper(value));
+  AddAsIs(key, cp1251::ToUpper(value));
 }
 
 void kTExportLines::AddAsIs(std::string_view key, std::string_view value) {
-  lines_.push_back(cp1251::FromUtf8(key) + std::string(value));
+  std::string line = cp1251::FromUtf8(key);
+  line += value;
+  // A stored text may hold any byte. A line break inside a value would split
+  // it into lines the inspection's reader takes for keys and markers of
+  // their own (and the indicator count would be wrong), so it becomes a space.
+  for (char& c : line)
+    if (c == '\r' || c == '\n') c = ' ';
+  lines_.push_back(std::move(line));
 }
 
 void kTExportLines::Fixed(std::string_view line) { lines_.push_back(cp1251::FromUtf8(line)); }

@@ -20,7 +20,8 @@ class kTSvodSum;
 class kTExportLines {
  public:
   // key is UTF-8 source text (these keys are all the program's own); value
-  // is Windows-1251.
+  // is Windows-1251. A CR or LF in the value is written as a space, so every
+  // line stays one line of the file.
   void Add(std::string_view key, std::string_view value);  // value upper-cased
   void AddAsIs(std::string_view key, std::string_view value);
   // A line of the format's own text, written exactly as given (UTF-8 source).

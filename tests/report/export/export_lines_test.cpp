@@ -132,4 +132,16 @@ TEST(ExportSections, SecuritiesRowsCarryResultsOnTheLastRow) {
                                       "ЦенБумНеОбр:,,B,C,100.00,150.00,0.00,50.00,150.00"}));
 }
 
+
+// A stored text may hold line breaks, which no typed name has: they must not
+// make lines of their own, nor change the indicator count.
+TEST(ExportSections, LineBreaksInsideATextStayInItsLine) {
+  mTDeclaration d = NewDeclaration(mTDeclaration::kSectionRussian);
+  d.PersonInformation.SurName = "A\r\n###\r\nX";
+  AddItem(d, 2000, R(100));
+  std::vector<std::string> lines = ExportLines(d);
+  EXPECT_EQ(With(lines, "ФИО:"), std::vector<std::string>{"ФИО:A  ###  X,ПЁТР, "});
+  EXPECT_EQ(With(lines, "КолПокФОтч:"), std::vector<std::string>{"КолПокФОтч:25"});
+}
+
 }  // namespace
