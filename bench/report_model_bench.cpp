@@ -71,6 +71,6 @@ void BM_SummariesOnly(benchmark::State& state) {
     benchmark::DoNotOptimize(ok);
   }
 }
-BENCHMARK(BM_SummariesOnly)->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummariesOnly)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
