@@ -143,14 +143,16 @@ void clZapoln(Band& band, const FormContext& ctx) {
   band.AddText(102, 1, Cp("Заполняется работником налогового органа"), FormFont(9, true));
 
   const std::string sheets = Cp("с приложением подтверждающих документов или их копий на");
-  band.AddText(16, 2, Cp("Данная декларация представлена на"), kSmallFont);
+  // These two captions stand before their cells: they wrap within the room
+  // the cells leave them instead of running under the cells.
+  band.AddBox(16, 2, 15.5, 14, Cp("Данная декларация представлена на"), kSmallFont);
   CellRow(band, 4, 0, Decimal(ctx.log.TotalPages), 2);
   band.AddBox(51, 0, 20, 18, sheets, kSmallFont);
   CellRow(band, 4, 8, Decimal(d.DocumentsTotal), 3);
   band.AddText(42, 5, Cp("листах"), kSmallFont);
   band.AddText(87, 5, Cp("листах"), kSmallFont);
 
-  band.AddText(102, 5, Cp("Данная декларация получена на"), kSmallFont);
+  band.AddBox(102, 5, 14.5, 11, Cp("Данная декларация получена на"), kSmallFont);
   CellRow(band, 8, 17, "", 2);
   band.AddBox(136.5, 5, 32, 15, sheets, kSmallFont);
   CellRow(band, 8, 27, "", 3);

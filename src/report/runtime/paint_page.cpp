@@ -1,10 +1,12 @@
 #include "report/runtime/paint_page.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 #include <vector>
 
@@ -70,7 +72,8 @@ double PaintText(QPainter& p, const form::Item& it, const kTMmToDevice& mm,
   p.setBrush(Qt::NoBrush);
   if (it.w > 0 && it.h > 0) {
     const QRectF box = mm.Rect(it.x, it.y, it.w, it.h);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    // Not clipped: a caption a little longer than its box is still read.
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, text);
     return box.right();
   }
   const double width = fm.horizontalAdvance(text);
@@ -117,7 +120,14 @@ void PaintItems(const form::Page& page, QPainter& p, const kTMmToDevice& mm) {
 }  // namespace
 
 QFont FormFont(const form::FontSpec& spec, const kTMmToDevice& mm) {
-  QFont font(QString::fromLatin1(spec.role == form::FontRole::Arial ? kArialFamily : kFormFamily));
+  QFont font;
+  if (spec.role == form::FontRole::Arial) {
+    font.setFamilies({QString::fromLatin1(kArialFamily)});
+  } else {
+    QStringList families;
+    for (const char* f : kFormFamilies) families << QString::fromLatin1(f);
+    font.setFamilies(families);
+  }
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(mm(spec.size * form::kPoint)))));
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
@@ -137,4 +147,17 @@ void paintPage(const form::Page& page, QPainter& painter, const kTMmToDevice& mm
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   PaintItems(page, painter, mm);
   painter.restore();
+}
+
+QImage RenderPage(const form::Page& page, double dpi) {
+  const kTMmToDevice mm = kTMmToDevice::FromDpi(dpi);
+  QImage image(static_cast<int>(std::lround(mm(form::kPageWidth))),
+               static_cast<int>(std::lround(mm(form::kPageHeight))), QImage::Format_RGB32);
+  const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  paintPage(page, painter, mm);
+  return image;
 }

@@ -30,9 +30,12 @@ class kTMmToDevice {
   double scale_;
 };
 
-// The typeface that stands in for the blank's condensed face, and Arial's
-// metric twin for the group separators.
-inline constexpr const char* kFormFamily = "DejaVu Sans Condensed";
+// The typefaces that stand in for the blank's narrow face, best first: PT Sans
+// Narrow (Debian fonts-paratype) is a narrow face drawn for Cyrillic and
+// keeps the captions within the widths the blank gives them; DejaVu Sans
+// Condensed (fonts-dejavu-extra) is the fallback. Arial's metric twin
+// (fonts-liberation2) draws the group separators.
+inline constexpr const char* kFormFamilies[] = {"PT Sans Narrow", "DejaVu Sans Condensed"};
 inline constexpr const char* kArialFamily = "Liberation Sans";
 
 // The font of an item at the scale of the device.
@@ -42,3 +45,7 @@ QFont FormFont(const form::FontSpec& spec, const kTMmToDevice& mm);
 // form takes the scale from the painter's device resolution.
 void paintPage(const form::Page& page, QPainter& painter);
 void paintPage(const form::Page& page, QPainter& painter, const kTMmToDevice& mm);
+
+class QImage;
+// The page as a white A4 image at the given resolution.
+QImage RenderPage(const form::Page& page, double dpi);

@@ -1,0 +1,30 @@
+#pragma once
+// Declarations for the printed-form tests, made with the program's own model
+// so that the report side reads them exactly as it reads a real hand-over.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/declaration.h"
+
+namespace form_fixtures {
+
+struct Case {
+  const char* name;  // folder under tests/data/form
+  mTDeclaration (*make)();
+};
+
+// Every golden case: a male and a female taxpayer, a foreigner with long texts,
+// six 13 % payers, and a rich declaration with every kind of income.
+const std::vector<Case>& Cases();
+mTDeclaration Make(const std::string& name);
+
+// A declaration of `payers` 13 % payers and some of everything else; used for
+// page counts and timing.
+mTDeclaration MakeRich(int payers);
+
+// The document block the program would hand to the library.
+std::vector<uint8_t> ToBlock(const mTDeclaration& d);
+
+}  // namespace form_fixtures
