@@ -2,6 +2,9 @@
 
 namespace storage_msg {
 std::string CannotOpenFile(const std::string& fileName) {
-  return "Ошибка чтения файла: " + fileName + "\rВозможно он занят, или с признаком 'read only'";
+  std::string m = "Ошибка чтения файла: ";
+  m.append(fileName);
+  m.append("\rВозможно он занят, или с признаком 'read only'");
+  return m;
 }
 }  // namespace storage_msg
