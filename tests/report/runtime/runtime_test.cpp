@@ -1,0 +1,247 @@
+// The preview window's navigation, printing to a PDF, the painter, and
+// FileOut's answers, on declarations made with the program's model.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "form_fixtures.h"
+#include "report/form/sheets.h"
+#include "report/runtime/file_out.h"
+#include "report/runtime/form_preview.h"
+#include "report/runtime/paint_page.h"
+#include "report/runtime/print_form.h"
+#include "report/runtime/report_session.h"
+
+namespace {
+
+struct Document {
+  std::vector<uint8_t> block;
+  std::unique_ptr<kTReportSession> session;
+  explicit Document(const char* fixture)
+      : block(form_fixtures::ToBlock(form_fixtures::Make(fixture))),
+        session(std::make_unique<kTReportSession>(block.data(),
+                                                  static_cast<uint32_t>(block.size()))) {}
+};
+
+int PdfPages(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QString text = QString::fromLatin1(f.readAll());
+  return static_cast<int>(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+template <class T>
+T* Child(QWidget& w, const char* name) {
+  T* child = w.findChild<T*>(QString::fromLatin1(name));
+  if (!child) qFatal("no child %s", name);
+  return child;
+}
+
+}  // namespace
+
+class RuntimeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The list holds the parts that have sheets, in the form's order.
+  void partListOfARichDeclaration() {
+    Document d("rich");
+    TMyFormPreview preview(*d.session, true);
+    preview.StartPreview();
+    auto* list = Child<QComboBox>(preview, "ComboBox1");
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    QCOMPARE(items, QStringList({QStringLiteral("Лист 01"), QStringLiteral("Лист 02"),
+                                 QStringLiteral("Приложение А"),
+                                 QStringLiteral("Приложение Б (13%)"),
+                                 QStringLiteral("Приложение Б (6%)"),
+                                 QStringLiteral("Приложение В"), QStringLiteral("Приложение Е"),
+                                 QStringLiteral("Приложение Ж"), QStringLiteral("Приложение З"),
+                                 QStringLiteral("Приложение И")}));
+    QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(Child<QLabel>(preview, "KolVoStranic")->text(), QStringLiteral("11"));
+    QVERIFY(preview.isMaximized());
+  }
+
+  void navigationAcrossParts() {
+    Document d("rich");  // А on pages 3-4, Б (13 %) on 5
+    TMyFormPreview preview(*d.session, false);
+    preview.StartPreview();
+    auto* list = Child<QComboBox>(preview, "ComboBox1");
+    auto* first = Child<QPushButton>(preview, "Button1");
+    auto* prev = Child<QPushButton>(preview, "Button2");
+    auto* next = Child<QPushButton>(preview, "Button3");
+    auto* last = Child<QPushButton>(preview, "Button4");
+    auto* page = Child<QLabel>(preview, "NomStranicy");
+    auto state = [&] {
+      return QStringLiteral("%1 p%2 %3%4%5%6")
+          .arg(list->currentText(), page->text())
+          .arg(first->isEnabled())
+          .arg(prev->isEnabled())
+          .arg(next->isEnabled())
+          .arg(last->isEnabled());
+    };
+    QCOMPARE(state(), QStringLiteral("Лист 01 p1 1111"));
+    QTest::mouseClick(first, Qt::LeftButton);  // already on Sheet 01: nothing but itself off
+    QCOMPARE(state(), QStringLiteral("Лист 01 p1 0111"));
+    QTest::mouseClick(prev, Qt::LeftButton);  // no part before Sheet 01
+    QCOMPARE(state(), QStringLiteral("Лист 01 p1 0011"));
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(state(), QStringLiteral("Лист 02 p2 1111"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(state(), QStringLiteral("Приложение А p3 1111"));
+    QTest::mouseClick(next, Qt::LeftButton);  // the second sheet of the same part
+    QCOMPARE(state(), QStringLiteral("Приложение А p4 1111"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(state(), QStringLiteral("Приложение Б (13%) p5 1111"));
+    // Back from the first page of a part: the first page of the part before.
+    QTest::mouseClick(prev, Qt::LeftButton);
+    QCOMPARE(state(), QStringLiteral("Приложение А p3 1111"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(prev, Qt::LeftButton);  // inside the part
+    QCOMPARE(state(), QStringLiteral("Приложение А p3 1111"));
+
+    QTest::mouseClick(last, Qt::LeftButton);
+    QCOMPARE(state(), QStringLiteral("Приложение И p11 1111"));
+    QTest::mouseClick(last, Qt::LeftButton);  // already there
+    QCOMPARE(state(), QStringLiteral("Приложение И p11 1110"));
+    QTest::mouseClick(next, Qt::LeftButton);  // no further page anywhere
+    QCOMPARE(state(), QStringLiteral("Приложение И p11 1100"));
+    QTest::mouseClick(first, Qt::LeftButton);
+    QCOMPARE(state(), QStringLiteral("Лист 01 p1 1111"));
+    QCOMPARE(preview.FirstPageOfPart, 1);
+
+    // Choosing from the list.
+    list->setCurrentIndex(2);
+    emit list->activated(2);
+    QCOMPARE(state(), QStringLiteral("Приложение А p3 1111"));
+    QCOMPARE(preview.FirstPageOfPart, 3);
+  }
+
+  void printButtonFollowsTheMode() {
+    Document d("male");
+    for (bool allowed : {false, true}) {
+      TMyFormPreview preview(*d.session, allowed);
+      preview.StartPreview();
+      QCOMPARE(Child<QPushButton>(preview, "Button5")->isEnabled(), allowed);
+      QVERIFY(Child<QPushButton>(preview, "Button3")->isEnabled());
+    }
+  }
+
+  void zoomAndClosing() {
+    Document d("six_payers");
+    TMyFormPreview preview(*d.session, true);
+    preview.StartPreview();
+    auto* width = Child<QRadioButton>(preview, "rbWidth");
+    auto* height = Child<QRadioButton>(preview, "rbHeight");
+    auto* r120 = Child<QRadioButton>(preview, "rb120");
+    auto* view = Child<kTPagePreview>(preview, "QRPreview1");
+    QVERIFY(width->isChecked());
+    QCOMPARE(view->CurrentZoom(), kTPagePreview::Zoom::FitWidth);
+    r120->click();
+    QCOMPARE(view->CurrentZoom(), kTPagePreview::Zoom::Percent120);
+    QVERIFY(qAbs(view->PixelsPerMm() - 1.2 * view->logicalDpiX() / 25.4) < 1e-9);
+    height->click();
+    QCOMPARE(view->CurrentZoom(), kTPagePreview::Zoom::FitPage);
+    QVERIFY(view->PixelsPerMm() * 297 <= view->viewport()->height());
+    // A change of part goes back to the page width.
+    QTest::mouseClick(Child<QPushButton>(preview, "Button3"), Qt::LeftButton);
+    QVERIFY(width->isChecked());
+    QCOMPARE(view->CurrentZoom(), kTPagePreview::Zoom::FitWidth);
+
+    QVERIFY(preview.isVisible());
+    QTest::keyClick(&preview, Qt::Key_Escape);
+    QVERIFY(!preview.isVisible());
+    preview.show();
+    QTest::mouseClick(Child<QPushButton>(preview, "Button7"), Qt::LeftButton);
+    QVERIFY(!preview.isVisible());
+  }
+
+  // One job: every page of the declaration in one PDF, in page order.
+  void pdfHasOnePagePerSheet() {
+    QTemporaryDir dir;
+    for (const char* fixture : {"rich", "six_payers", "male"}) {
+      Document d(fixture);
+      const QString file = dir.filePath(QString::fromLatin1(fixture) + QStringLiteral(".pdf"));
+      QCOMPARE(WritePdf(*d.session, file), d.session->Log().TotalPages);
+      QCOMPARE(PdfPages(file), d.session->Log().TotalPages);
+    }
+    Document d("rich");
+    const QString part = dir.filePath(QStringLiteral("part.pdf"));
+    QCOMPARE(WritePdf(*d.session, part, 3, 5), 3);
+    QCOMPARE(PdfPages(part), 3);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             WritePdf(*d.session, dir.filePath(QStringLiteral("no/such.pdf"))));
+  }
+
+  // The painter puts the characters into their cells: the first ИНН cell of
+  // Sheet 01 has ink inside its border, an empty cell none.
+  void paintedCellsHoldTheirCharacters() {
+    Document d("male");
+    const form::Page page = form::BuildSheet01(d.session->Context());
+    const QImage image = RenderPage(page, 150);
+    QCOMPARE(image.width(), 1240);
+    const double px = 150 / 25.4;
+    auto inkInside = [&](double x, double y) {
+      int dark = 0;
+      for (int iy = static_cast<int>((y + 0.8) * px); iy < static_cast<int>((y + 4.2) * px); ++iy)
+        for (int ix = static_cast<int>((x + 0.8) * px); ix < static_cast<int>((x + 3.2) * px);
+             ++ix)
+          if (qGray(image.pixel(ix, iy)) < 128) ++dark;
+      return dark;
+    };
+    const double inn = 33.5 + 10;  // the ИНН row of the declarant band
+    QVERIFY(inkInside(32, inn) > 10);   // "7"
+    QVERIFY(inkInside(192, 33.5 + 18) == 0);  // an empty surname cell
+    // The sample picture is drawn too.
+    QVERIFY(inkInside(18, 262.92 + 4.5) > 0);
+  }
+
+  void fileOutAnswers() {
+    QTemporaryDir dir;
+    const auto block = form_fixtures::ToBlock(form_fixtures::Make("male"));
+    QStringList shown;
+    int asked = 0;
+    kTFileOutPrompts prompts;
+    prompts.showMessage = [&](QWidget*, const QString& m) { shown << m; };
+    prompts.chooseDirectory = [&](QWidget*) -> std::optional<QString> {
+      ++asked;
+      return std::nullopt;
+    };
+    QCOMPARE(RunFileOut(nullptr, block.data(), static_cast<uint32_t>(block.size()), prompts),
+             false);
+    QCOMPARE(shown, QStringList({QStringLiteral("Директория не выбрана. ")}));
+
+    prompts.chooseDirectory = [&](QWidget*) -> std::optional<QString> {
+      ++asked;
+      return dir.path();
+    };
+    shown.clear();
+    QCOMPARE(RunFileOut(nullptr, block.data(), static_cast<uint32_t>(block.size()), prompts),
+             true);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith(QStringLiteral("Сформирован файл ")), qPrintable(shown[0]));
+    QCOMPARE(asked, 2);
+
+    // Nothing to export: said without asking for a directory.
+    mTDeclaration empty(37726);
+    const auto none = form_fixtures::ToBlock(empty);
+    shown.clear();
+    QCOMPARE(RunFileOut(nullptr, none.data(), static_cast<uint32_t>(none.size()), prompts), true);
+    QCOMPARE(shown, QStringList({QStringLiteral("Отсутствуют данные для выгрузки.")}));
+    QCOMPARE(asked, 2);
+  }
+};
+
+QTEST_MAIN(RuntimeTest)
+#include "runtime_test.moc"
