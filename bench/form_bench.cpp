@@ -1,0 +1,79 @@
+// The printed form: building the pages, painting one sheet into a 150 dpi A4
+// image, and writing the PDF of a 20-page declaration.
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "form_fixtures.h"
+#include "report/form/sheets.h"
+#include "report/runtime/paint_page.h"
+#include "report/runtime/print_form.h"
+#include "report/runtime/report_session.h"
+
+namespace {
+
+// 51 payers of 13 %: eleven sheets of Appendix А, twenty pages in all.
+struct Twenty {
+  std::vector<uint8_t> block = form_fixtures::ToBlock(form_fixtures::MakeRich(51));
+  kTReportSession session{block.data(), static_cast<uint32_t>(block.size())};
+};
+
+Twenty& Declaration() {
+  static Twenty twenty;
+  return twenty;
+}
+
+void BM_BuildAllPages(benchmark::State& state) {
+  const kTReportSession& s = Declaration().session;
+  for (auto _ : state) {
+    size_t items = 0;
+    for (int part = 0; part < form::kPartCount; ++part)
+      for (const form::Page& p : form::BuildPart(s.Context(), part)) items += p.items.size();
+    benchmark::DoNotOptimize(items);
+  }
+  state.counters["pages"] = s.Log().TotalPages;
+}
+BENCHMARK(BM_BuildAllPages)->Unit(benchmark::kMillisecond);
+
+void PaintAt150(benchmark::State& state, const form::Page& page) {
+  for (auto _ : state) {
+    QImage image = RenderPage(page, 150);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+void BM_PaintSheet01At150Dpi(benchmark::State& state) {
+  PaintAt150(state, form::BuildSheet01(Declaration().session.Context()));
+}
+BENCHMARK(BM_PaintSheet01At150Dpi)->Unit(benchmark::kMillisecond);
+
+void BM_PaintSheet02At150Dpi(benchmark::State& state) {
+  PaintAt150(state, form::BuildSheet02(Declaration().session.Context()));
+}
+BENCHMARK(BM_PaintSheet02At150Dpi)->Unit(benchmark::kMillisecond);
+
+void BM_WritePdf20Pages(benchmark::State& state) {
+  const kTReportSession& s = Declaration().session;
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("form.pdf"));
+  int pages = 0;
+  for (auto _ : state) pages = WritePdf(s, file);
+  if (pages != 20) state.SkipWithError("the declaration does not have 20 pages");
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_WritePdf20Pages)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
