@@ -14,6 +14,9 @@ inline constexpr int kExitUsage = 2;
 // fisblank summary FILE.dcl
 int RunSummary(const std::vector<std::string>& args);
 
+// fisblank export FILE.dcl --dir DIR (export_command.cpp)
+int RunExport(const std::vector<std::string>& args);
+
 // Reads a whole file into memory; false with a message when it cannot.
 bool ReadWholeFile(const std::string& fileName, std::vector<unsigned char>& bytes,
                    std::string& error);

@@ -16,12 +16,16 @@ struct Subcommand {
   const char* synopsis;
   const char* description;
   int (*run)(const std::vector<std::string>& args);
+  bool ownOptions = false;  // the handler takes its options and "--" itself
 };
 
 const Subcommand kSubcommands[] = {
     {"summary", "summary FILE.dcl",
      "print the page and sheet counts and every summary line of the declaration",
      fisblank::RunSummary},
+    {"export", "export FILE.dcl --dir DIR",
+     "write the electronic declaration file of the declaration into the directory DIR",
+     fisblank::RunExport, true},
 };
 
 void PrintHelp() {
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
         return fisblank::kExitOk;
       }
     }
+    if (c.ownOptions) return c.run(args);
     // "--" ends the options, so a document may be named "-x.dcl".
     std::vector<std::string> operands;
     bool options = true;
