@@ -4,8 +4,9 @@
 // (export_file.h) converts them to code page 866 and ends each with CR LF.
 //
 // A line is a marker ("###", "@@@", "===") or a key and its value with
-// nothing between them. Values are upper-cased unless a line says otherwise,
-// because the inspection's reader compares names in upper case.
+// nothing between them. Values are upper-cased (Windows-1251 rules) except
+// on the few lines the format keeps as typed: the file identifier, the
+// recipient, the sender's phone and the identity document.
 
 #include <initializer_list>
 #include <string>
