@@ -53,6 +53,12 @@ double EncodeDate(int y, int m, int d) {
 }
 
 void DecodeDate(double date, int& y, int& m, int& d) {
+  // A date read from a damaged document can be anything; keep it within the
+  // calendar the program knows (01.01.0001 .. 31.12.9999) so every caller gets
+  // a real day, month and year.
+  constexpr double kFirst = -693593, kLast = 2958465;
+  if (!(date >= kFirst)) date = std::isnan(date) ? 0 : kFirst;
+  if (date > kLast) date = kLast;
   // The whole-day part; time of day never moves the date.
   long long days = static_cast<long long>(std::trunc(date));
   CivilFromDays(days + kEpoch, y, m, d);

@@ -12,7 +12,9 @@ namespace dates {
 bool IsValidDate(int year, int month, int day);
 // Day number of a calendar date (proleptic Gregorian). The date must be valid.
 double EncodeDate(int year, int month, int day);
-// Calendar date of the whole-day part of a day number.
+// Calendar date of the whole-day part of a day number. Values outside
+// 01.01.0001 .. 31.12.9999 (or not a number) are held to the nearest end
+// (NaN: 30.12.1899).
 void DecodeDate(double date, int& year, int& month, int& day);
 int YearOf(double date);
 int MonthOf(double date);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 
 #include "base/convert_error.h"
 #include "base/date_time.h"
@@ -81,6 +82,15 @@ TEST(Dates, DayNumbersAndCalendar) {
     // The time of day never moves the date (it counts away from zero).
     dates::DecodeDate(c.day + (c.day < 0 ? -0.75 : 0.75), y, m, d);
     EXPECT_EQ(y * 10000 + m * 100 + d, c.y * 10000 + c.m * 100 + c.d);
+  }
+  // Garbage from a damaged document still decodes to a real calendar day.
+  const std::pair<double, int> garbage[] = {
+      {1e300, 99991231}, {-1e300, 10101}, {std::numeric_limits<double>::infinity(), 99991231},
+      {std::numeric_limits<double>::quiet_NaN(), 18991230}};
+  for (auto [v, ymd] : garbage) {
+    int y, m, d;
+    dates::DecodeDate(v, y, m, d);
+    EXPECT_EQ(y * 10000 + m * 100 + d, ymd) << v;
   }
   EXPECT_FALSE(dates::IsValidDate(2002, 2, 29));
   EXPECT_TRUE(dates::IsValidDate(2004, 2, 29));
