@@ -196,7 +196,7 @@ void TFlashButton::SetAction(QAction* action) {
 
 void TFlashButton::SyncFromAction() {
   if (!action_) return;
-  SetCaption(action_->text());
+  if (captionFromAction_) SetCaption(action_->text());
   setEnabled(action_->isEnabled());
   setToolTip(action_->toolTip());
   if (glyph_.isNull() && !action_->icon().isNull()) {

@@ -81,6 +81,9 @@ class TFlashButton : public QWidget {
 
   // Caption, enabled state, hint and click come from the action.
   void SetAction(QAction* action);
+  // Whether the linked action's text is shown as the caption (tool bars
+  // without text labels turn it off).
+  void SetCaptionFromAction(bool on) { captionFromAction_ = on; }
   QAction* Action() const { return action_; }
 
   TFlashState State() const { return state_; }
@@ -141,6 +144,7 @@ class TFlashButton : public QWidget {
   QColor bevelSelected_{8, 36, 102};
   QColor bevelActive_{8, 36, 102};
   QPointer<QAction> action_;
+  bool captionFromAction_ = true;
 
   TFlashState state_ = TFlashState::Up;
   bool mouseInControl_ = false;

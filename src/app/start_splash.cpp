@@ -1,0 +1,51 @@
+#include "app/start_splash.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+#include "entry/glyph_art.h"
+
+void PaintProgramBanner(QPainter& p, const QRect& area, bool withSubtitle) {
+  QLinearGradient g(area.topLeft(), area.bottomRight());
+  g.setColorAt(0, QColor(24, 52, 110));
+  g.setColorAt(1, QColor(70, 118, 190));
+  p.fillRect(area, g);
+  const int icon = std::min(area.height() / 2, 96);
+  p.drawPixmap(area.left() + 16, area.top() + (area.height() - icon) / 2,
+               MakeGlyphStrip(TGlyphArt::InitialData, icon).copy(0, 0, icon, icon));
+  QFont f = p.font();
+  f.setBold(true);
+  f.setPixelSize(std::max(area.height() / 5, 18));
+  p.setFont(f);
+  p.setPen(Qt::white);
+  const QRect text = area.adjusted(icon + 32, 0, -12, 0);
+  if (!withSubtitle) {
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Фиснар"));
+    return;
+  }
+  p.drawText(text.adjusted(0, 0, 0, -area.height() / 4), Qt::AlignVCenter | Qt::AlignLeft,
+             QStringLiteral("Фиснар"));
+  f.setBold(false);
+  f.setPixelSize(std::max(area.height() / 16, 11));
+  p.setFont(f);
+  p.drawText(text.adjusted(0, area.height() / 4, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+             QStringLiteral("Декларация 3-НДФЛ\nза 2002 год"));
+}
+
+TfmStart::TfmStart(int milliseconds) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("fmStart"));
+  setFixedSize(400, 300);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->geometry().center() - rect().center());
+  tmStartTimer = new QTimer(this);
+  tmStartTimer->setObjectName(QStringLiteral("tmStartTimer"));
+  tmStartTimer->setSingleShot(true);
+  tmStartTimer->start(milliseconds);
+}
+
+void TfmStart::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PaintProgramBanner(p, rect(), true);
+}

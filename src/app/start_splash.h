@@ -1,0 +1,22 @@
+#pragma once
+// TfmStart: the splash window shown while the program starts. It stays at
+// least three seconds: its timer fires once after 3000 ms and stops itself;
+// start-up waits for that before the main window takes over.
+
+#include <QTimer>
+#include <QWidget>
+
+class TfmStart : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TfmStart(int milliseconds = 3000);
+  bool Elapsed() const { return !tmStartTimer->isActive(); }
+  QTimer* tmStartTimer;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// The picture of the splash and of the About box: the program's name on a
+// blue field, drawn by the program itself.
+void PaintProgramBanner(class QPainter& painter, const QRect& area, bool withSubtitle);

@@ -1,0 +1,24 @@
+#pragma once
+// Where the main window goes when it is first shown, from what the settings
+// hold and the size of the screen. Pure, so every rule can be tried with a
+// table of cases.
+
+#include <optional>
+
+struct TStoredPlacement {
+  bool KeyOpened = true;  // the settings could be read at all
+  bool FullScreen = false;
+  std::optional<int> Left, Top, Width, Height;
+};
+
+struct TPlacement {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Maximized = false;
+};
+
+inline constexpr int kDefaultWidth = 800;
+inline constexpr int kDefaultHeight = 571;
+
+// screenWidth: the width of the screen; workAreaHeight: the height of its
+// work area (without panels).
+TPlacement ComputePlacement(const TStoredPlacement& stored, int screenWidth, int workAreaHeight);
