@@ -458,6 +458,41 @@ TEST(SvodSum, AppendixDFillerRows) {
   }
 }
 
+
+// The kind of fee is characters 29 to 78 of the income's name, whatever the
+// name: the dictionary's common opening is dropped, a short name loses the
+// same 28 characters, and a long one is cut after character 78.
+TEST(SvodSum, AppendixDFeeKindIsCharacters29To78OfTheName) {
+  const std::string opening = "Авторские вознаграждения за ";  // 28 characters
+  const std::string fifty(50, 'k');
+  struct Case {
+    std::string name, kind;  // UTF-8
+  } cases[] = {
+      {opening + "создание литературных произведений", "создание литературных произведений"},
+      {"Суммы иных авторских вознаграждений", "аждений"},
+      {opening, ""},
+      {"", ""},
+      {opening + fifty, fifty},
+      {opening + fifty + "Z", fifty},
+      {opening + "Z" + fifty, "Z" + fifty.substr(1)},
+  };
+  mTDeclaration d = NewDeclaration(1);
+  mTThirteenPercent& payer = AddThirteen(d, {});
+  for (const Case& c : cases) {
+    mTSourseIncome e;
+    e.IncomeCode = 2201;
+    e.IncomeName = W(c.name.c_str());
+    e.IncomeSum = R(100);
+    e.SubtractCode = 404;
+    e.SubtractSum = R(10);
+    payer.AddIncome(e);
+  }
+  Computed r = Compute(d);
+  const auto& rows = r.sum.PrilE.AvtVozn;
+  ASSERT_GE(rows.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(rows[i].Kind, W(cases[i].kind.c_str())) << cases[i].name;
+}
 TEST(SvodSum, AppendixDIsEmptyWithoutItsSheet) {
   mTDeclaration d = NewDeclaration(1);
   AddThirteen(d, {{2201, R(1000)}, {2100, R(500)}});  // no deduction codes: no sheet
