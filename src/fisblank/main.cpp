@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "form_commands.h"
 
 namespace {
 
@@ -26,6 +27,15 @@ const Subcommand kSubcommands[] = {
     {"export", "export FILE.dcl --dir DIR",
      "write the electronic declaration file of the declaration into the directory DIR",
      fisblank::RunExport, true},
+    {"pdf", "pdf FILE.dcl -o OUT.pdf [--pages FROM-TO]",
+     "write the printed form (one page per sheet, all pages or FROM to TO) as a PDF",
+     fisblank::RunPdf, true},
+    {"png", "png FILE.dcl --page N -o OUT.png [--dpi D]",
+     "draw page N of the printed form into a PNG image (150 dpi unless D is given)",
+     fisblank::RunPng, true},
+    {"items", "items FILE.dcl --page N",
+     "list the items of page N of the printed form, one a line, positions in mm",
+     fisblank::RunItems, true},
 };
 
 void PrintHelp() {
