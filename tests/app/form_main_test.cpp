@@ -1,0 +1,640 @@
+// The main window through the dialog seam: start-up, document commands with
+// the save prompt, sections, tool bar settings, check, hand-offs, help.
+#include <QCheckBox>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include "app/form_main.h"
+#include "app/help_window.h"
+#include "app/report_library.h"
+#include "app/settings.h"
+#include "app/window_placement.h"
+#include "app/command_line.h"
+#include "base/date_time.h"
+#include "entry/flash_button.h"
+#include "entry/frame_initial_data.h"
+#include "entry/masked_edit.h"
+#include "entry/section_frames.h"
+#include "model/declaration.h"
+#include "scripted_prompter.h"
+
+using TKind = TScriptedPrompter::TKind;
+using TAnswer = TPrompter::TAnswer;
+
+namespace {
+
+const QString kBadFormat = u"Неправильный формат файла декларации, возможно он поврежден."_qs;
+const QString kSavePrompt = u"Вы хотите сохранить декларацию?"_qs;
+
+// Stands in for libfisblank.so: records each call and what the window looked
+// like during it.
+class TFakeLibrary : public TReportLibrary {
+ public:
+  struct TCall {
+    QString Kind;
+    int Mode = -1;
+    bool WindowEnabled = true;
+    QByteArray Block;
+  };
+  void Report(const uint8_t* b, uint32_t s, int32_t mode) override { Record(u"Report"_qs, b, s, mode); }
+  void PrintReport(const uint8_t* b, uint32_t s) override { Record(u"Print"_qs, b, s, -1); }
+  void FileOut(QWidget*, const uint8_t* b, uint32_t s) override { Record(u"FileOut"_qs, b, s, -1); }
+  QWidget* window = nullptr;
+  bool fail = false;
+  std::vector<TCall> calls;
+
+ private:
+  void Record(const QString& kind, const uint8_t* b, uint32_t s, int mode) {
+    calls.push_back({kind, mode, window && window->isEnabled(),
+                     QByteArray(reinterpret_cast<const char*>(b), qsizetype(s))});
+    if (fail) throw mEBadStorage("Ошибка в библиотеке", 71);
+  }
+};
+
+// What a complete declaration needs beyond the conditions.
+void CompletePerson(mTDeclaration& d) {
+  mTPersonInformation& p = d.PersonInformation;
+  p.SurName = "S";
+  p.Name = "N";
+  p.Patronymic = "P";
+  p.DocType = 21;
+  p.Serial = "45 01 123456";
+  p.BirthDate = dates::EncodeDate(1970, 5, 1);
+  p.RegDate = dates::EncodeDate(2001, 5, 1);
+  p.RegionCode = 77;
+  p.Street = "Street";
+}
+
+TMaskedEdit* Inspection(TFormMain& w) { return w.findChild<TMaskedEdit*>(u"meInspection"_qs); }
+
+void Click(TFlashButton* b) {
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+}  // namespace
+
+class TFormMainTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void startUp_data();
+  void startUp();
+  void newOnUnchangedAsksNothing();
+  void savePromptPaths();
+  void closeWithSavePrompt();
+  void openCancelledAndDamaged();
+  void saveAndSaveAs();
+  void saveFailureKeepsState();
+  void sectionSwitching();
+  void sectionButtonsFollowDocument();
+  void toolBarSettings();
+  void settingsIgnoreCase();
+  void placementRules_data();
+  void placementRules();
+  void checkCommand();
+  void checkLeadsToSection();
+  void handOffs();
+  void printShortcutUnderRussianLayout();
+  void helpMissing();
+  void commandLineOptions();
+
+ private:
+  QString Fixture(const QString& name, int inspection);
+  QTemporaryDir dir_;
+  QTemporaryDir config_;
+};
+
+void TFormMainTest::initTestCase() {
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+}
+
+void TFormMainTest::init() { QFile::remove(config_.filePath(u"Вектран ТАРК России/Фиснар.ini"_qs)); }
+void TFormMainTest::cleanup() {}
+
+QString TFormMainTest::Fixture(const QString& name, int inspection) {
+  mTDeclaration d;
+  d.SetSections(mTDeclaration::kSectionCurrency);
+  d.InspectionNumber = std::to_string(inspection);
+  const QString path = dir_.filePath(name);
+  d.SaveToFile(path.toStdString());
+  return path;
+}
+
+void TFormMainTest::startUp_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QString>("inspection");  // empty: a new document
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QStringList>("errors");
+  const QString file = Fixture(u"my.dcl"_qs, 7701);
+  QFile bad(dir_.filePath(u"bad.dcl"_qs));
+  bad.open(QIODevice::WriteOnly);
+  bad.write(QByteArray(100, 'x'));
+  bad.close();
+  QTest::newRow("no argument") << QStringList() << QString() << u"Без имени - Фиснар"_qs << QStringList();
+  QTest::newRow("file alone") << QStringList{file} << u"7701"_qs << u"my.dcl - Фиснар"_qs << QStringList();
+  QTest::newRow("-p file") << QStringList{u"-p"_qs, file} << u"7701"_qs << u"my.dcl - Фиснар"_qs << QStringList();
+  QTest::newRow("-P file") << QStringList{u"-P"_qs, file} << u"7701"_qs << u"my.dcl - Фиснар"_qs << QStringList();
+  QTest::newRow("three arguments") << QStringList{u"-p"_qs, file, u"x"_qs} << QString() << u"Без имени - Фиснар"_qs << QStringList();
+  QTest::newRow("damaged file") << QStringList{bad.fileName()} << QString() << u"Без имени - Фиснар"_qs << QStringList{kBadFormat};
+}
+
+void TFormMainTest::startUp() {
+  QFETCH(QStringList, args);
+  QFETCH(QString, inspection);
+  QFETCH(QString, caption);
+  QFETCH(QStringList, errors);
+  TScriptedPrompter prompter;
+  TFormMain w(args, nullptr, dir_.path());
+  QCOMPARE(w.windowTitle(), caption);
+  QCOMPARE(prompter.Errors(), errors);
+  QCOMPARE(Inspection(w)->text(), inspection);
+  QVERIFY(w.Saved);
+  QCOMPARE(w.ActiveSection(), TSection::InitialData);
+  QVERIFY(w.fbInitialData->Down());
+  if (inspection.isEmpty()) {
+    // A new document: incomes from statements on, documents counted.
+    QCOMPARE(int(w.Document->Sections()), 1);
+    QVERIFY(w.Document->AutoCountDocuments);
+    QVERIFY(w.DocumentFileName.isEmpty());
+  } else {
+    // The fixture has foreign-currency incomes only.
+    QVERIFY(w.fbForeignIncome->isEnabled());
+    QVERIFY(!w.fbRussianIncome->isEnabled());
+  }
+}
+
+void TFormMainTest::newOnUnchangedAsksNothing() {
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  w.CreateDocExecute();
+  QVERIFY(prompter.Events().empty());
+  // Filling a fresh frame is not an edit; typing is.
+  QVERIFY(w.Saved);
+  QTest::keyClicks(Inspection(w), u"1"_qs);
+  QVERIFY(!w.Saved);
+}
+
+void TFormMainTest::savePromptPaths() {
+  const QString target = dir_.filePath(u"prompt.dcl"_qs);
+  QFile::remove(target);
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  Inspection(w)->setText(u"12"_qs);
+
+  // Cancel: nothing happens.
+  prompter.Answer(TAnswer::Cancel);
+  w.CreateDocExecute();
+  QCOMPARE(Inspection(w)->text(), u"12"_qs);
+  QVERIFY(!w.Saved);
+
+  // Yes on an untitled document, save dialog cancelled: discarded unsaved.
+  prompter.Answer(TAnswer::Yes).SaveFile(std::nullopt);
+  w.CreateDocExecute();
+  QCOMPARE(Inspection(w)->text(), QString());
+  QVERIFY(w.Saved);
+  QVERIFY(!QFile::exists(target));
+
+  // Yes with a name: saved with what the frame shows, then a new document.
+  Inspection(w)->setText(u"34"_qs);
+  prompter.Answer(TAnswer::Yes).SaveFile(target);
+  w.CreateDocExecute();
+  QVERIFY(QFile::exists(target));
+  mTDeclaration saved;
+  saved.LoadFromFile(target.toStdString());
+  QCOMPARE(saved.InspectionNumber, std::string("34"));
+  QCOMPARE(w.windowTitle(), u"Без имени - Фиснар"_qs);
+
+  // No: dropped without saving.
+  Inspection(w)->setText(u"56"_qs);
+  prompter.Answer(TAnswer::No);
+  w.CreateDocExecute();
+  QCOMPARE(Inspection(w)->text(), QString());
+  QVERIFY(prompter.Done());
+  QVERIFY(prompter.Unexpected().isEmpty());
+  QCOMPARE(prompter.Texts(TKind::Question), QStringList(4, kSavePrompt));
+}
+
+void TFormMainTest::closeWithSavePrompt() {
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  w.show();
+  Inspection(w)->setText(u"1"_qs);
+  prompter.Answer(TAnswer::Cancel);
+  QVERIFY(!w.close());
+  QVERIFY(w.isVisible());
+  prompter.Answer(TAnswer::No);
+  QVERIFY(w.close());
+}
+
+void TFormMainTest::openCancelledAndDamaged() {
+  TScriptedPrompter prompter;
+  const QString file = Fixture(u"open.dcl"_qs, 4242);
+  TFormMain w({}, nullptr, dir_.path());
+
+  prompter.OpenFile(file);
+  w.OpenDocExecute();
+  QCOMPARE(Inspection(w)->text(), u"4242"_qs);
+  QCOMPARE(w.windowTitle(), u"open.dcl - Фиснар"_qs);
+  QVERIFY(w.fbForeignIncome->isEnabled());
+
+  // Cancelling the dialog leaves a new untitled document.
+  prompter.OpenFile(std::nullopt);
+  w.OpenDocExecute();
+  QCOMPARE(w.windowTitle(), u"Без имени - Фиснар"_qs);
+  QCOMPARE(int(w.Document->Sections()), 1);
+
+  // A damaged file: the message, then a new untitled document.
+  QFile bad(dir_.filePath(u"damaged.dcl"_qs));
+  bad.open(QIODevice::WriteOnly);
+  bad.write("DLSG garbage that is no header");
+  bad.close();
+  prompter.OpenFile(bad.fileName());
+  w.OpenDocExecute();
+  QCOMPARE(prompter.Errors().size(), 1);
+  QCOMPARE(w.windowTitle(), u"Без имени - Фиснар"_qs);
+  QVERIFY(w.DocumentFileName.isEmpty());
+  QVERIFY(w.Document->AutoCountDocuments);
+  QCOMPARE(Inspection(w)->text(), QString());
+}
+
+void TFormMainTest::saveAndSaveAs() {
+  TScriptedPrompter prompter;
+  const QString first = dir_.filePath(u"first.dcl"_qs);
+  const QString second = dir_.filePath(u"second.dcl"_qs);
+  TFormMain w({}, nullptr, dir_.path());
+  Inspection(w)->setText(u"77"_qs);
+  prompter.SaveFile(first);
+  w.SaveDocExecute();
+  QVERIFY(w.Saved);
+  QCOMPARE(w.windowTitle(), u"first.dcl - Фиснар"_qs);
+  QCOMPARE(QFileInfo(first).size(), qint64(w.Document->EstimateSize()));
+
+  // Save with a name asks nothing.
+  Inspection(w)->setText(u"78"_qs);
+  w.SaveDocExecute();
+  QCOMPARE(prompter.Texts(TKind::SaveFile).size(), 1);
+
+  // Save As cancelled on a named document saves under its name.
+  Inspection(w)->setText(u"79"_qs);
+  prompter.SaveFile(std::nullopt);
+  w.SaveAsDocExecute();
+  mTDeclaration check;
+  check.LoadFromFile(first.toStdString());
+  QCOMPARE(check.InspectionNumber, std::string("79"));
+
+  prompter.SaveFile(second);
+  w.SaveAsDocExecute();
+  QCOMPARE(w.windowTitle(), u"second.dcl - Фиснар"_qs);
+  QVERIFY(QFile::exists(second));
+}
+
+void TFormMainTest::saveFailureKeepsState() {
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  w.show();
+  Inspection(w)->setText(u"1"_qs);
+  const QString impossible = dir_.filePath(u"no/such/dir/x.dcl"_qs);
+  prompter.SaveFile(impossible);
+  w.SaveDocExecute();
+  QCOMPARE(prompter.Errors().size(), 1);
+  QVERIFY(!w.Saved);
+  QCOMPARE(w.windowTitle(), u"Без имени - Фиснар"_qs);
+  // A close whose save fails stays open.
+  prompter.Answer(TAnswer::Yes);
+  QVERIFY(!w.close());
+  prompter.Answer(TAnswer::No);
+  QVERIFY(w.close());
+}
+
+void TFormMainTest::sectionSwitching() {
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  w.show();
+
+  // No inspection number: "Исправить" keeps the section and its button.
+  prompter.Check(check_answer::kFix);
+  Click(w.fbPrsonInfo);
+  QCOMPARE(w.ActiveSection(), TSection::InitialData);
+  QVERIFY(w.fbInitialData->Down());
+  QVERIFY(!w.fbPrsonInfo->Down());
+  QCOMPARE(prompter.Events().back().Section, u"Задание условий"_qs);
+  QCOMPARE(prompter.Events().back().Text, u"Не введен номер инспекции"_qs);
+
+  prompter.Check(check_answer::kSkip);
+  Click(w.fbPrsonInfo);
+  QCOMPARE(w.ActiveSection(), TSection::PersonData);
+  QVERIFY(w.fbPrsonInfo->Down());
+
+  // Clicking the shown section again does nothing.
+  const auto before = prompter.Events().size();
+  Click(w.fbPrsonInfo);
+  QCOMPARE(prompter.Events().size(), before);
+
+  prompter.Clear();
+  Click(w.fbInitialData);  // a placeholder's check passes
+  QCOMPARE(w.ActiveSection(), TSection::InitialData);
+  prompter.Check(check_answer::kSkipAll);
+  Click(w.fbDeduction);
+  QCOMPARE(w.ActiveSection(), TSection::Deduction);
+  QVERIFY(prompter.Unexpected().isEmpty());
+  QVERIFY(w.Saved);  // switching sections is not an edit
+
+  // After New, a failing check presses the initial-data button again.
+  w.CreateDocExecute();
+  prompter.Check(check_answer::kFix);
+  Click(w.fbDeduction);
+  QVERIFY(w.fbInitialData->Down());
+  QCOMPARE(w.ActiveButton, w.fbInitialData);
+}
+
+void TFormMainTest::sectionButtonsFollowDocument() {
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  QVERIFY(w.fbRussianIncome->isEnabled());
+  QVERIFY(w.fbDeduction->isEnabled());
+  QVERIFY(!w.fbForeignIncome->isEnabled());
+  QVERIFY(!w.fbBusinessIncome->isEnabled());
+
+  auto* frame = qobject_cast<TfrInitialData*>(w.ActiveFrame);
+  QVERIFY(frame);
+  frame->chbIncomeInquiry->click();  // no income kind at all
+  QVERIFY(!w.fbRussianIncome->isEnabled());
+  QVERIFY(!w.fbDeduction->isEnabled());
+  QVERIFY(w.fbPrsonInfo->isEnabled());
+  QVERIFY(!w.Saved);
+  frame->chbIncomeBusiness->click();
+  QVERIFY(w.fbBusinessIncome->isEnabled());
+  QVERIFY(w.fbDeduction->isEnabled());
+  QVERIFY(frame->meSupposeIncome->isEnabled());
+  frame->meSupposeIncome->setText(u"1000"_qs);
+  frame->chbIncomeBusiness->click();
+  QVERIFY(frame->meSupposeIncome->text().isEmpty());
+  frame->StoreData();
+  QVERIFY(w.Document->SupposeIncome.IsZero());
+  QCOMPARE(int(w.Document->Sections()), 0);
+
+  // Counting by hand stores the typed number.
+  frame->chbAutoCalculateApp->click();
+  QVERIFY(frame->meAppendixes->isEnabled());
+  frame->meAppendixes->setText(u"5"_qs);
+  frame->StoreData();
+  QCOMPARE(w.Document->DocumentsTotal(), 5u);
+  QVERIFY(!w.Document->AutoCountDocuments);
+}
+
+void TFormMainTest::toolBarSettings() {
+  TScriptedPrompter prompter;
+  {
+    TFormMain w({}, nullptr, dir_.path());
+    QVERIFY(w.N16->isChecked());
+    QVERIFY(w.N17->isChecked());
+    QCOMPARE(w.fbPrint->size(), QSize(80, 47));
+    QCOMPARE(w.fbPrint->Caption(), u"Печать"_qs);
+    w.N17->trigger();
+    QCOMPARE(w.fbPrint->size(), QSize(35, 35));
+    QVERIFY(w.fbPrint->Caption().isEmpty());
+    w.N16->trigger();  // hidden
+    QVERIFY(w.CoolBarButtons->isHidden());
+    w.N16->trigger();
+    QVERIFY(!w.CoolBarButtons->isHidden());
+    QCOMPARE(w.CoolBarButtons->minimumHeight(), 38);
+  }
+  {
+    // Read back at the next start.
+    TFormMain w({}, nullptr, dir_.path());
+    QVERIFY(!w.N17->isChecked());
+    QCOMPARE(w.fbPrint->size(), QSize(35, 35));
+    w.PrintDoc->setEnabled(false);  // an action change must not bring the caption back
+    QVERIFY(w.fbPrint->Caption().isEmpty());
+    w.N17->trigger();
+    QCOMPARE(w.fbPrint->size(), QSize(80, 47));
+    QCOMPARE(w.fbPrint->Caption(), u"Печать"_qs);
+    QCOMPARE(w.CoolBarButtons->minimumHeight(), 50);
+  }
+}
+
+void TFormMainTest::settingsIgnoreCase() {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(u"s.ini"_qs);
+  TSettings s(file);
+  QVERIFY(!s.CanRead());
+  QVERIFY(!s.ReadInteger(u"wTop"_qs));
+  QVERIFY(s.WriteInteger(u"wTop"_qs, 120));
+  QCOMPARE(s.ReadInteger(u"WTop"_qs), std::optional<int>(120));
+  QVERIFY(s.WriteInteger(u"WTOP"_qs, 7));  // one value whatever the spelling
+  QCOMPARE(TSettings(file).ReadInteger(u"wtop"_qs), std::optional<int>(7));
+  QCOMPARE(QSettings(file, QSettings::IniFormat).allKeys().size(), 1);
+  QVERIFY(s.WriteBool(u"FullScreen"_qs, true));
+  QCOMPARE(TSettings(file).ReadBool(u"fullscreen"_qs), std::optional<bool>(true));
+
+  // The program's own store goes to the user's config directory.
+  {
+    TSettings program;
+    QVERIFY(program.WriteBool(u"TextLabels"_qs, false));
+  }
+  QVERIFY(QFile::exists(config_.filePath(u"Вектран ТАРК России/Фиснар.ini"_qs)));
+
+  // A store that cannot be written takes nothing.
+  QFile locked(dir.filePath(u"ro.ini"_qs));
+  locked.open(QIODevice::WriteOnly);
+  locked.close();
+  locked.setPermissions(QFile::ReadOwner);
+  if (!QFileInfo(locked.fileName()).isWritable()) {  // root writes anyway
+    TSettings ro(locked.fileName());
+    QVERIFY(!ro.WriteBool(u"x"_qs, true));
+  }
+}
+
+void TFormMainTest::placementRules_data() {
+  QTest::addColumn<bool>("opened");
+  QTest::addColumn<bool>("full");
+  QTest::addColumn<QList<int>>("stored");  // left, top, width, height; -1 absent
+  QTest::addColumn<QList<int>>("expected");  // left, top, width, height, maximized
+  // Screen 1280 wide, work area 1000 high.
+  QTest::newRow("first start") << true << false << QList<int>{-1, -1, -1, -1} << QList<int>{240, 214, 800, 571, 0};
+  QTest::newRow("no key") << false << false << QList<int>{10, 10, 900, 700} << QList<int>{240, 214, 800, 571, 0};
+  QTest::newRow("stored bounds") << true << false << QList<int>{10, 20, 900, 700} << QList<int>{10, 20, 900, 700, 0};
+  QTest::newRow("maximised: bounds ignored") << true << true << QList<int>{10, 20, 900, 700} << QList<int>{240, 214, 800, 571, 1};
+  QTest::newRow("negative left and top") << true << false << QList<int>{-50, -30, 900, 700} << QList<int>{0, 0, 900, 700, 0};
+  QTest::newRow("beyond the right edge") << true << false << QList<int>{1000, 20, 900, 700} << QList<int>{480, 20, 800, 700, 0};
+  QTest::newRow("beyond the bottom") << true << false << QList<int>{10, 600, 900, 700} << QList<int>{10, 429, 900, 571, 0};
+  QTest::newRow("odd difference truncates") << true << false << QList<int>{-1, -1, -1, -1} << QList<int>{240, 214, 800, 571, 0};
+}
+
+void TFormMainTest::placementRules() {
+  QFETCH(bool, opened);
+  QFETCH(bool, full);
+  QFETCH(QList<int>, stored);
+  QFETCH(QList<int>, expected);
+  TStoredPlacement s;
+  s.KeyOpened = opened;
+  s.FullScreen = full;
+  auto take = [](int v) { return v < 0 && v == -1 ? std::nullopt : std::optional<int>(v); };
+  s.Left = stored[0] == -1 ? std::nullopt : std::optional<int>(stored[0]);
+  s.Top = take(stored[1]);
+  s.Width = take(stored[2]);
+  s.Height = take(stored[3]);
+  const TPlacement p = ComputePlacement(s, 1280, 1000);
+  QCOMPARE((QList<int>{p.Left, p.Top, p.Width, p.Height, int(p.Maximized)}), expected);
+  // A small screen: centring may not go negative.
+  const TPlacement small = ComputePlacement(TStoredPlacement{}, 640, 480);
+  QCOMPARE((QList<int>{small.Left, small.Top}), (QList<int>{0, 0}));
+}
+
+void TFormMainTest::checkCommand() {
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  CompletePerson(*w.Document);
+  Inspection(w)->setText(u"7701"_qs);
+  w.CheckDocExecute();
+  QCOMPARE(prompter.Texts(TKind::Information), QStringList{u"Проверка декларации завершена успешно"_qs});
+  QVERIFY(prompter.Texts(TKind::CheckAllError).isEmpty());
+}
+
+void TFormMainTest::checkLeadsToSection() {
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  CompletePerson(*w.Document);
+  Inspection(w)->setText(u"7701"_qs);
+  w.Document->PersonInformation.Patronymic.clear();
+  prompter.CheckAll(check_answer::kFix);
+  QCOMPARE(w.RunCheck(), 1);
+  QCOMPARE(w.ActiveSection(), TSection::PersonData);
+  QVERIFY(w.fbPrsonInfo->Down());
+  auto* host = qobject_cast<THostFrame*>(w.ActiveFrame);
+  QVERIFY(host);
+  QCOMPARE(host->ActiveIndex(), 0);
+  QCOMPARE(qobject_cast<TPlaceholderFrame*>(host->ActiveFrame)->LastFocusCode, uint16_t(3));
+
+  // A missing region leads to the address sub-section.
+  w.Document->PersonInformation.Patronymic = "P";
+  w.Document->PersonInformation.RegionCode = 0;
+  prompter.CheckAll(check_answer::kFix);
+  QCOMPARE(w.RunCheck(), 1);
+  QCOMPARE(host->ActiveIndex(), 1);
+  QVERIFY(host->Button(1)->Down());
+  QCOMPARE(qobject_cast<TPlaceholderFrame*>(host->ActiveFrame)->LastFocusCode, uint16_t(2));
+
+  // "Отмена" leads nowhere.
+  prompter.CheckAll(check_answer::kSkip);
+  QCOMPARE(w.RunCheck(), 2);
+  QCOMPARE(w.ActiveSection(), TSection::PersonData);
+
+  // A new declaration stops at the inspection number and goes back there.
+  prompter.Answer(TAnswer::No);
+  w.CreateDocExecute();
+  Click(w.fbPrsonInfo);  // skipped: unexpected check answers "Пропустить"
+  prompter.Clear();
+  prompter.CheckAll(check_answer::kFix);
+  QCOMPARE(w.RunCheck(), 1);
+  QCOMPARE(prompter.Texts(TKind::CheckAllError), QStringList{u"Не введен номер инспекции"_qs});
+  QCOMPARE(w.ActiveSection(), TSection::InitialData);
+  QVERIFY(w.fbInitialData->Down());
+}
+
+void TFormMainTest::handOffs() {
+  TScriptedPrompter prompter;
+  TFakeLibrary library;
+  TFormMain w({}, &library, dir_.path());
+  library.window = &w;
+  w.show();
+  CompletePerson(*w.Document);
+  Inspection(w)->setText(u"7701"_qs);
+
+  w.PreviewDocExecute();
+  w.PrintDocExecute();
+  w.ExportDocExecute();
+  QCOMPARE(library.calls.size(), size_t(3));
+  QCOMPARE(library.calls[0].Kind, u"Report"_qs);
+  QCOMPARE(library.calls[0].Mode, 1);
+  QCOMPARE(library.calls[1].Kind, u"Print"_qs);
+  QCOMPARE(library.calls[2].Kind, u"FileOut"_qs);
+  for (const auto& c : library.calls) {
+    QVERIFY(!c.WindowEnabled);
+    QCOMPARE(c.Block.size(), qsizetype(w.Document->EstimateSize()));
+    QVERIFY(c.Block.startsWith("DLSG"));
+  }
+  QVERIFY(w.isEnabled());
+
+  // A failing check let pass: preview without printing; print and export stop.
+  library.calls.clear();
+  Inspection(w)->clear();
+  prompter.CheckAll(check_answer::kSkip).CheckAll(check_answer::kSkip).CheckAll(check_answer::kSkip);
+  w.PreviewDocExecute();
+  w.PrintDocExecute();
+  w.ExportDocExecute();
+  QCOMPARE(library.calls.size(), size_t(1));
+  QCOMPARE(library.calls[0].Mode, 0);
+  // "Исправить" stops the preview too.
+  prompter.CheckAll(check_answer::kFix);
+  w.PreviewDocExecute();
+  QCOMPARE(library.calls.size(), size_t(1));
+
+  // An error inside the library: shown, and the window is usable again.
+  Inspection(w)->setText(u"7701"_qs);
+  library.fail = true;
+  w.PrintDocExecute();
+  QVERIFY(w.isEnabled());
+  QCOMPARE(prompter.Errors(), QStringList{u"Ошибка в библиотеке"_qs});
+  QVERIFY(prompter.Unexpected().isEmpty());
+}
+
+void TFormMainTest::printShortcutUnderRussianLayout() {
+  TScriptedPrompter prompter;
+  TFakeLibrary library;
+  TFormMain w({}, &library, dir_.path());
+  CompletePerson(*w.Document);
+  Inspection(w)->setText(u"7701"_qs);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  Inspection(w)->setFocus();
+  QTest::sendKeyEvent(QTest::Press, Inspection(w), Qt::Key(0x0417), u"з"_qs, Qt::ControlModifier);
+  QTest::sendKeyEvent(QTest::Release, Inspection(w), Qt::Key(0x0417), u"з"_qs, Qt::ControlModifier);
+  QTest::keyClick(Inspection(w), Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(Inspection(w), Qt::Key_F2, Qt::ControlModifier);
+  QCOMPARE(library.calls.size(), size_t(3));
+  QCOMPARE(library.calls[0].Kind, u"Print"_qs);
+  QCOMPARE(library.calls[1].Kind, u"Print"_qs);
+  QCOMPARE(library.calls[2].Kind, u"Report"_qs);
+  QCOMPARE(Inspection(w)->text(), u"7701"_qs);  // nothing typed into the field
+}
+
+void TFormMainTest::helpMissing() {
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  w.HelpExecute();
+  QCOMPARE(prompter.Errors(), QStringList{u"Не найден файл справки Fisnar.chm"_qs});
+  const QString chm = QStringLiteral(FISNAR_HELP_FILE);
+  if (!QFile::exists(chm)) QSKIP("the help file is built with the program");
+  QFile::copy(chm, dir_.filePath(u"Fisnar.chm"_qs));
+  w.HelpExecute();
+  QVERIFY(w.HelpWindow());
+  QVERIFY(w.HelpWindow()->isMaximized() || w.HelpWindow()->isVisible());
+  QVERIFY(w.HelpWindow()->Browser()->toPlainText().contains(u"Работа с программой Фиснар"_qs));
+  w.HelpWindow()->close();
+}
+
+void TFormMainTest::commandLineOptions() {
+  QCOMPARE(DocumentArgument({}), std::nullopt);
+  QCOMPARE(DocumentArgument({u"a.dcl"_qs}), std::optional<QString>(u"a.dcl"_qs));
+  QCOMPARE(DocumentArgument({u"-P"_qs, u"a.dcl"_qs}), std::optional<QString>(u"a.dcl"_qs));
+  QCOMPARE(DocumentArgument({u"a.dcl"_qs, u"b.dcl"_qs}), std::optional<QString>(u"a.dcl"_qs));
+  QCOMPARE(DocumentArgument({u"-p"_qs, u"a"_qs, u"b"_qs}), std::nullopt);
+  QCOMPARE(ParseCommandLine({u"--help"_qs}).Action, TCommandLine::TAction::Help);
+  QCOMPARE(ParseCommandLine({u"-p"_qs, u"--version"_qs}).Action, TCommandLine::TAction::Version);
+  QCOMPARE(ParseCommandLine({u"--bogus"_qs}).Action, TCommandLine::TAction::Error);
+  const TCommandLine literal = ParseCommandLine({u"--"_qs, u"--help"_qs});
+  QCOMPARE(literal.Action, TCommandLine::TAction::Run);
+  QCOMPARE(literal.Arguments, QStringList{u"--help"_qs});
+}
+
+QTEST_MAIN(TFormMainTest)
+#include "form_main_test.moc"
