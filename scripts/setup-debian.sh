@@ -7,6 +7,8 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth
+  libchm-dev python3
+  fonts-paratype fonts-dejavu-extra fonts-liberation2
   locales
 )
 
@@ -22,6 +24,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# chmcmd builds the help file; it ships with Free Pascal's utilities. The
+# program builds without it (the help command then says the file is missing),
+# so a machine where the package cannot be installed is not an error.
+if ! command -v chmcmd >/dev/null 2>&1; then
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends fp-utils \
+    || echo "chmcmd is not available: the help file will not be built"
 fi
 
 # A locale with a decimal comma, so the tests can show that number texts never

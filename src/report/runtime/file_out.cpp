@@ -14,7 +14,8 @@ kTFileOutPrompts QtFileOutPrompts() {
     return dir;
   };
   p.showMessage = [](QWidget* owner, const QString& message) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Фиснар"), message, QMessageBox::Ok,
+    // A plain notice with an OK button: no icon, as for every non-error message.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Фиснар"), message, QMessageBox::Ok,
                     owner);
     box.exec();
   };

@@ -3,6 +3,7 @@
 // files reported on stderr without a crash.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -38,7 +39,10 @@ std::string Quoted(const std::string& s) {
 
 Outcome Fisblank(const std::string& args) {
   const fs::path dir = fs::path(testing::TempDir());
-  const fs::path out = dir / "fisblank.out", err = dir / "fisblank.err";
+  // ctest runs every test in its own process, several at a time: keep the
+  // captured output apart per process.
+  const std::string tag = std::to_string(::getpid());
+  const fs::path out = dir / ("fisblank-" + tag + ".out"), err = dir / ("fisblank-" + tag + ".err");
   std::string cmd = Quoted(FISBLANK_PATH) + " " + args + " >" + Quoted(out.string()) + " 2>" +
                     Quoted(err.string());
   int raw = std::system(cmd.c_str());
