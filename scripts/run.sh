@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs, builds and runs Фиснар's main job.
-# Until the main window exists this makes a new declaration document the way
-# the program makes one and prints what the file holds.
+# Installs what is missing, builds Фиснар and starts it, with a document when
+# one is given: scripts/run.sh [FILE.dcl]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 scripts/build.sh
-out=${1:-new-declaration.dcl}
-build/src/tools/dcltool/dcltool new "$out"
-build/src/tools/dcltool/dcltool dump "$out"
+if [ $# -gt 0 ]; then
+  exec build/src/fisnar/fisnar -p "$1"
+fi
+exec build/src/fisnar/fisnar
