@@ -24,7 +24,7 @@
 #include "entry/declaration_check.h"
 #include "entry/flash_button.h"
 #include "entry/glyph_art.h"
-#include "entry/input_inspection_number.h"
+#include "entry/input_tax_office_number.h"
 #include "entry/prompter.h"
 #include "entry/section_frames.h"
 #include "entry/thinking_frame.h"

@@ -13,7 +13,7 @@
 
 #include "base/cp1251.h"
 #include "base/date_time.h"
-#include "entry/input_inspection_number.h"
+#include "entry/input_tax_office_number.h"
 #include "entry/masked_edit.h"
 #include "entry/prompter.h"
 #include "model/declaration.h"

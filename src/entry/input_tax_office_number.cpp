@@ -1,4 +1,4 @@
-#include "entry/input_inspection_number.h"
+#include "entry/input_tax_office_number.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
