@@ -4,6 +4,7 @@
 #include <string>
 
 #include "report/form/appendix_frame.h"
+#include "report/form/appendix_rows.h"
 #include "report/form/blocks.h"
 #include "report/model/cell_format.h"
 #include "report/model/svod_sum.h"
@@ -11,23 +12,13 @@
 namespace form {
 namespace {
 
-std::string Trimmed(const std::string& s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
-
 // The payer's name over two lines of 36 cells: a short name stays whole on
 // the first line, a long one continues from character 37 on the second.
-void NameLines(const std::string& name, std::string& first, std::string& second) {
-  if (Trimmed(name).size() < 37) {
-    first = name;
-    second.clear();
-  } else {
-    first = name.substr(0, 36);
-    second = name.substr(36);
-  }
+void PayerName(Band& band, double top, const std::string& name) {
+  if (Trimmed(name).size() < 37)
+    NameLines(band, top, name, "");
+  else
+    NameLines(band, top, name.substr(0, 36), name.substr(36));
 }
 
 double Title(Band& band) {
@@ -43,23 +34,15 @@ double Title(Band& band) {
 double Row(Band& band, const FormContext& ctx, int source) {
   const kThirteenDoh* payer =
       source >= 0 ? &ctx.log.Dohody.Thirteen.Items[static_cast<size_t>(source)] : nullptr;
-  clGeneralStroka(band, 16, 3, 4, payer ? payer->INN : "", 12, Cp("ИНН источника выплаты"));
-  band.AddText(CellColumn(16), 2, "/", kCellFont);
-  CellRow(band, 3, 17, payer ? payer->KPP : "", 9);
-
-  std::string first, second;
-  if (payer) NameLines(payer->SourseName, first, second);
-  clLabelGeneralText(band, 16, 8.5, Cp("Наименование источника выплаты"));
-  CellRow(band, 13.5, -3, first, 36);
-  CellRow(band, 19.5, -3, second, 36);
+  InnKppLine(band, 3, payer ? payer->INN : "", payer ? payer->KPP : "");
+  PayerName(band, 8.5, payer ? payer->SourseName : "");
 
   clLabelGeneralText(band, 16, 26.5, Cp("Общая сумма дохода"));
   clStrokaSum(band, 27.5, 7, payer ? FormatCells(true, 10, payer->IncomeSum) : "", 10);
   band.AddBox(126, 26, 24, 8, Cp("Сумма удержанного налога"), kSmallFont);
   clStrokaSum(band, 27.5, 24, payer ? FormatCells(false, 8, payer->HoldSum) : "", 8);
 
-  band.AddLine(7, 34, 196.5, 0, 1);
-  band.GetPage().items.back().penStyle = PenStyle::Dotted;
+  DottedRule(band, 34);
   return 35;
 }
 

@@ -12,6 +12,13 @@ double AppendixHeader(Band& band, const FormContext& ctx, int pageNumber, int pa
                     p.Patronymic, p.Name, p.SurName, p.INN, std::string(12, ' '));
 }
 
+void DocumentsLine(Band& band, double top, int S, std::string_view caption, std::string_view tail,
+                   std::optional<int> count) {
+  band.AddText(16, top, std::string(caption), kSmallFont);
+  CellRow(band, top, S, count ? std::to_string(*count) : std::string(), 3);
+  if (!tail.empty()) band.AddText(CellColumn(S + 3) + 1, top, std::string(tail), kSmallFont);
+}
+
 namespace {
 
 double SignatureBand(Band& band, const AppendixLayout& layout, bool lastSheet) {
@@ -21,8 +28,8 @@ double SignatureBand(Band& band, const AppendixLayout& layout, bool lastSheet) {
     y += 7;
   }
   if (!layout.documentsCaption.empty()) {
-    band.AddText(16, y + 1, layout.documentsCaption, kSmallFont);
-    CellRow(band, y + 1, 30, lastSheet ? std::to_string(layout.documents) : std::string(), 3);
+    DocumentsLine(band, y + 2, layout.documentsCell, layout.documentsCaption, layout.documentsTail,
+                  lastSheet ? std::optional<int>(layout.documents) : std::nullopt);
     y += 7;
   }
   Band podpisi(band.GetPage(), band.Top() + y);

@@ -8,6 +8,7 @@
 // decides the sheets, the page numbers and which sheet gets the totals.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,15 +30,24 @@ struct AppendixLayout {
   std::function<double(Band&, bool withValues)> totals;
   // Footnotes printed above the signature; Windows-1251, may be empty.
   std::vector<std::string> notes;
-  // Sheets of supporting documents shown on the last sheet, with its wording;
-  // left out when documentsCaption is empty.
+  // Sheets of supporting documents, in three cells between the wording and
+  // its tail ("листах"); the count shows on the last sheet only. Left out when
+  // documentsCaption is empty (the appendix prints its count elsewhere).
   std::string documentsCaption;
+  std::string documentsTail;
+  int documentsCell = 18;  // start cell of the three cells
   int documents = 0;
 };
 
 // The pages of an appendix, numbered page offset + k from 1; empty when the
 // appendix has no sheet.
 std::vector<Page> BuildAppendixSheets(const FormContext& ctx, const AppendixLayout& layout);
+
+// The three cells of a count of document sheets at the cell line `top`, from
+// start cell S, and the caption before them at (16, top) and the tail after
+// them; the count only when shown.
+void DocumentsLine(Band& band, double top, int S, std::string_view caption, std::string_view tail,
+                   std::optional<int> count);
 
 // The appendix's header: the sheet title "Приложение" with the part's letter.
 double AppendixHeader(Band& band, const FormContext& ctx, int pageNumber, int part);

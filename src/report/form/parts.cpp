@@ -11,6 +11,9 @@ namespace {
 using PartBuilder = std::vector<Page> (*)(const FormContext&);
 
 std::vector<Page> Sheet02Pages(const FormContext& ctx) { return {BuildSheet02(ctx)}; }
+std::vector<Page> B13Pages(const FormContext& ctx) { return BuildAppendixB(ctx, kPrilB13); }
+std::vector<Page> B6Pages(const FormContext& ctx) { return BuildAppendixB(ctx, kPrilB6); }
+std::vector<Page> B35Pages(const FormContext& ctx) { return BuildAppendixB(ctx, kPrilB35); }
 
 struct PartEntry {
   const char* listName;
@@ -23,17 +26,17 @@ struct PartEntry {
 const std::array<PartEntry, kSheetParts> kParts = {{
     {"Лист 02", "02", Sheet02Pages},
     {"Приложение А", "А", BuildAppendixA},
-    {"Приложение Б (13%)", "Б", nullptr},
-    {"Приложение Б (6%)", "Б", nullptr},
-    {"Приложение Б (35 %)", "Б", nullptr},
-    {"Приложение В", "В", nullptr},
-    {"Приложение Г", "Г", nullptr},
-    {"Приложение Д", "Д", nullptr},
-    {"Приложение Е", "Е", nullptr},
-    {"Приложение Ж", "Ж", nullptr},
-    {"Приложение З", "З", nullptr},
-    {"Приложение И", "И", nullptr},
-    {"Приложение К", "К", nullptr},
+    {"Приложение Б (13%)", "Б", B13Pages},
+    {"Приложение Б (6%)", "Б", B6Pages},
+    {"Приложение Б (35 %)", "Б", B35Pages},
+    {"Приложение В", "В", BuildAppendixV},
+    {"Приложение Г", "Г", BuildAppendixG},
+    {"Приложение Д", "Д", BuildAppendixD},
+    {"Приложение Е", "Е", BuildAppendixE},
+    {"Приложение Ж", "Ж", BuildAppendixZh},
+    {"Приложение З", "З", BuildAppendixZ},
+    {"Приложение И", "И", BuildAppendixI},
+    {"Приложение К", "К", BuildAppendixK},
 }};
 
 const PartEntry& Entry(int part) { return kParts.at(static_cast<size_t>(part - 1)); }

@@ -45,6 +45,23 @@ std::vector<Page> BuildPart(const FormContext& ctx, int part);
 Page BuildSheet01(const FormContext& ctx);
 Page BuildSheet02(const FormContext& ctx);
 std::vector<Page> BuildAppendixA(const FormContext& ctx);
+// sheet: kPrilB13, kPrilB6 or kPrilB35.
+std::vector<Page> BuildAppendixB(const FormContext& ctx, kTSheet sheet);
+std::vector<Page> BuildAppendixV(const FormContext& ctx);
+std::vector<Page> BuildAppendixG(const FormContext& ctx);
+std::vector<Page> BuildAppendixD(const FormContext& ctx);
+std::vector<Page> BuildAppendixE(const FormContext& ctx);
+std::vector<Page> BuildAppendixZh(const FormContext& ctx);
+std::vector<Page> BuildAppendixZ(const FormContext& ctx);
+std::vector<Page> BuildAppendixI(const FormContext& ctx);
+std::vector<Page> BuildAppendixK(const FormContext& ctx);
+
+// Appendix Б's exchange rate cells: rate / units in the shortest decimal
+// form with ",", cut to seven characters; "" when units is 0.
+std::string RateCells(Money rate, int32_t units);
+// Appendix В's months, January first: "1" where any activity has the month's
+// bit in its income or expense mask; all "1" when no bit is set anywhere.
+std::string MonthString(const kTPredprinimDeyatList& activities);
 
 // Characters from..to (counted from 1, both included) of a text; "" when the
 // text is shorter than from.

@@ -126,6 +126,211 @@ mTDeclaration SixPayers() {
 
 mTDeclaration Rich() { return MakeRich(6); }
 
+mTSourseIncome Item(uint32_t code, const char* name, int64_t roubles, uint32_t deduct = 0,
+                    int64_t deductRoubles = 0, uint32_t norm = 0) {
+  mTSourseIncome in;
+  in.IncomeCode = code;
+  in.IncomeName = Cp(name);
+  in.IncomeSum = Money::FromRoubles(roubles);
+  in.SubtractCode = deduct;
+  in.SubtractSum = Money::FromRoubles(deductRoubles);
+  in.SubtractPercent = norm;
+  return in;
+}
+
+mTThirteenPercent& Payer(mTDeclaration& d, const std::string& name, int64_t holdRoubles) {
+  auto* list = d.ThirteenPercentList();
+  mTThirteenPercent& p = list->Get(list->Add());
+  p.INN = "7705" + std::to_string(100000 + list->Count());
+  p.KPP = "770501001";
+  p.SourseName = name;
+  p.HoldSum = Money::FromRoubles(holdRoubles);
+  return p;
+}
+
+// 13 % payers whose items feed Appendices А, Г, Д and К: three author's fees
+// and a civil contract (two Д sheets), a gift with its exemption, securities
+// in categories 1.1 (three payers) and 1.3 (one): three К sheets.
+void PayersForDeductions(mTDeclaration& d) {
+  Payer(d, Cp("Издательство \"Научная книга и журналы Российской академии\""), 2600)
+      .AddIncome(Item(2201, "Авторские вознаграждения за создание литературных произведений",
+                      20000, 405, 4000, 20));
+  mTThirteenPercent& p2 = Payer(d, Cp("ООО Киностудия"), 3900);
+  p2.AddIncome(Item(2202, "Авторские вознаграждения за создание художественных произведений",
+                    30000, 404, 7000));
+  p2.AddIncome(Item(2100, "Договоры гражданско-правового характера", 15000, 403, 1500));
+  Payer(d, Cp("ЗАО Звукозапись"), 1300)
+      .AddIncome(Item(2203, "Авторские вознаграждения за создание произведений архитектуры",
+                      10000, 405, 3000, 30));
+  Payer(d, Cp("ОАО Подарок"), 0).AddIncome(Item(2720, "Подарки", 3000, 501));
+  for (int i = 0; i < 3; ++i)
+    Payer(d, Cp("Брокер ") + std::to_string(i + 1), 0)
+        .AddIncome(Item(1530, "Продажа ценных бумаг", 100000 + 50000 * i, 307, 120000));
+  d.ThirteenPercentList()->Get(6).AddIncome(
+      Item(1532, "Продажа ценных бумаг, не обращающихся", 40000, 307, 10000));
+}
+
+mTCurrencyIncome& Currency(mTDeclaration& d, uint32_t stav, const std::string& source) {
+  auto* l = d.CurrencyIncomeList();
+  mTCurrencyIncome& c = l->Get(l->Add());
+  c.Stav = stav;
+  c.IncomeCode = 2000;
+  c.SourseName = source;
+  c.IncomeDate = dates::EncodeDate(2002, 6, 14);
+  c.CurrencyCode = "840";
+  c.CurrencyName = Cp("Доллар США");
+  c.Rate = Money::FromKopecks(2891);
+  c.Units = 1;
+  return c;
+}
+
+// Rates 13, 6, 13, 35, 13, 13 in the list: two Б (13 %) sheets, one each for
+// 6 % and 35 %.
+void CurrencyIncomes(mTDeclaration& d) {
+  const uint32_t rates[] = {13, 6, 13, 35, 13, 13};
+  for (int i = 0; i < 6; ++i) {
+    // 30 characters: 22 on the first line, 8 on the second.
+    mTCurrencyIncome& c = Currency(d, rates[i], i == 0 ? Cp("США, Нью-Йорк, Acme Trading 1")
+                                                       : Cp("Япония, Токио, Ниппон Сёдзи Кабусики "
+                                                            "Кайся, торговый дом № ") +
+                                                             std::to_string(i + 1));
+    if (i > 0) {
+      c.CurrencyCode = "392";
+      c.CurrencyName = Cp("Иена");
+      c.Rate = Money::FromKopecks(345678);
+      c.Units = 100;
+    }
+    c.SetIncomeCurrencySum(Money::FromRoubles(1000 * (i + 1)));
+    // At 6 % the tax paid abroad is above 6 % of the income: the row shows it
+    // whole, line 2.3 only the limit.
+    c.SetTaxCurrencySum(Money::FromRoubles(rates[i] == 6 ? 300 : 50));
+  }
+}
+
+// Three activities: two Appendix В sheets. The first has income in March and
+// May only and no expenses.
+void Businesses(mTDeclaration& d) {
+  auto* l = d.BusinessIncomeList();
+  mTBusinessIncome& a = l->Get(l->Add());
+  a.ActivityType = Cp("Ремонт обуви");
+  a.SetIncomeByMonth(true);
+  a.SetMonthIncome(2, Money::FromRoubles(10000));
+  a.SetMonthIncome(4, Money::FromRoubles(20000));
+  a.IncomeMonths = (1u << 2) | (1u << 4);
+  a.SetExpensesConfirmed(false);
+  a.ResultExpense = Money::FromRoubles(6000);
+  mTBusinessIncome& b = l->Get(l->Add());
+  b.ActivityType = Cp("Оказание консультационных услуг в области информационных технологий");
+  b.SetIncomeByMonth(false);
+  b.SetPeriodIncome(Money::FromRoubles(90000));
+  b.SetExpensesConfirmed(true);
+  b.SetExpensesByMonth(false);
+  b.SetPeriodExpenses(mTExpenseGroup{Money::FromRoubles(1000), Money::FromRoubles(2000),
+                                     Money::FromRoubles(3000), Money::FromRoubles(4000)});
+  b.ResultExpense = Money::FromRoubles(10000);
+  mTBusinessIncome& c = l->Get(l->Add());
+  c.ActivityType = Cp("Репетиторство");
+  c.SetIncomeByMonth(false);
+  c.SetPeriodIncome(Money::FromRoubles(12000));
+  c.SetExpensesConfirmed(false);
+  c.ResultExpense = Money::FromRoubles(2400);
+  d.ActualPrepayment = Money::FromRoubles(1500);
+}
+
+// Five 35 % payers, the third and fifth with the 2 000 deduction: only the
+// third shows it.
+void ThirtyFive(mTDeclaration& d) {
+  for (int i = 0; i < 5; ++i) {
+    auto* l = d.ThirtyFivePercentList();
+    mTThirtyFivePercent& p = l->Get(l->Add());
+    p.IncomeCode = i == 2 || i == 4 ? 2740 : 3020;
+    p.INN = "770600000" + std::to_string(i + 1);
+    p.SourseName = Cp("Лотерея ") + std::to_string(i + 1);
+    p.IncomeSum = Money::FromRoubles(5000 * (i + 1));
+    if (i == 2 || i == 4) {
+      p.SubtractCode = 2740;
+      p.SubtractSum = Money::FromRoubles(2000);
+    }
+    p.HoldSum = Money::FromRoubles(1000 * (i + 1));
+  }
+}
+
+// Five dividend payers: a second Appendix И sheet with three empty bands.
+void Dividends(mTDeclaration& d) {
+  for (int i = 0; i < 5; ++i) {
+    auto* l = d.ThirtyPercentList();
+    mTThirtyPercent& p = l->Get(l->Add());
+    p.IncomeCode = 1010;
+    p.INN = "770700000" + std::to_string(i + 1);
+    p.KPP = "770701001";
+    p.SourseName = Cp("АО Дивиденд ") + std::to_string(i + 1);
+    p.IncomeSum = Money::FromRoubles(10000 * (i + 1));
+    p.HoldSum = Money::FromRoubles(600 * (i + 1));
+  }
+}
+
+// Code 104 and one child (101, constant) with seven months up to 20 000:
+// lines 2.1 = 6 000 and 2.2 = 2 100. Social deductions and the dwelling too.
+void Deductions(mTDeclaration& d) {
+  mTStandartDeduct& s = d.StandartDeduct;
+  s.GrantingStanDeduct = true;
+  s.StanDeductCode = 104;
+  s.ChildDeductCode = 101;
+  s.SetChildrens(1);
+  s.Zayava = true;
+  for (int m = 1; m <= 12; ++m) s.SetZayavaMonth(m, Money::FromRoubles(2800 * m));
+  d.SocialDeduct.GrantingSocDeduct = true;
+  d.SocialDeduct.SelfEducationSum = Money::FromRoubles(30000);
+  d.SocialDeduct.AddChildEduSum(Money::FromRoubles(12000));
+  d.SocialDeduct.MedicalSum = Money::FromRoubles(8000);
+  mTConstructionDeduct& c = d.ConstructionDeduct;
+  c.GrantingDeduct = true;
+  c.ObjectNaim = Cp("Квартира");
+  c.PostIndex = "117292";
+  // 70 characters: 28, 36 and 6 on three lines.
+  c.ObjectAdress = Cp("Москва, ул. Профсоюзная, д. 15, корп. 3, кв. 127, подъезд 2, этаж 9, ю");
+  c.BayDate = dates::EncodeDate(2002, 3, 15);
+  c.RegRightDate = dates::EncodeDate(2002, 6, 1);
+  c.BeginningUsePrivilegeDate = dates::EncodeDate(2002, 1, 1);
+  c.ConfirmedChargeSum = Money::FromRoubles(700000);
+  c.ConfirmedCreditSum = Money::FromRoubles(25000);
+}
+
+// Every appendix, several of them over more than one sheet.
+mTDeclaration EveryAppendix() {
+  mTDeclaration d(kToday);
+  Person(d, true);
+  d.SetSections(mTDeclaration::kSectionRussian | mTDeclaration::kSectionCurrency |
+                mTDeclaration::kSectionBusiness);
+  PayersForDeductions(d);
+  CurrencyIncomes(d);
+  Businesses(d);
+  ThirtyFive(d);
+  Dividends(d);
+  Deductions(d);
+  d.SetDocumentsV(4);
+  d.SetDocumentsG(2);
+  d.SetDocumentsD(5);
+  d.SetDocumentsE(3);
+  d.SetDocumentsZ(7);
+  d.SetDocumentsK(12);
+  return d;
+}
+
+// Only social deductions: Appendix Е without its first part.
+mTDeclaration SocialOnly() {
+  mTDeclaration d(kToday);
+  Person(d, false);
+  d.SetSections(mTDeclaration::kSectionRussian);
+  AddPayer(d, Cp("ООО Работа"), 30000000, 39000);
+  d.StandartDeduct.GrantingStanDeduct = false;
+  d.SocialDeduct.GrantingSocDeduct = true;
+  d.SocialDeduct.CharitySum = Money::FromRoubles(5000);
+  d.SocialDeduct.ExpensiveMedicalSum = Money::FromRoubles(120000);
+  d.SetDocumentsE(2);
+  return d;
+}
+
 }  // namespace
 
 mTDeclaration MakeRich(int payers) {
@@ -189,7 +394,8 @@ mTDeclaration MakeRich(int payers) {
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"male", Male},           {"female", Female}, {"foreigner", Foreigner},
-      {"six_payers", SixPayers}, {"rich", Rich},
+      {"six_payers", SixPayers}, {"rich", Rich},  {"every_appendix", EveryAppendix},
+      {"social_only", SocialOnly},
   };
   return cases;
 }

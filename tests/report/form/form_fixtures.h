@@ -16,7 +16,9 @@ struct Case {
 };
 
 // Every golden case: a male and a female taxpayer, a foreigner with long texts,
-// six 13 % payers, and a rich declaration with every kind of income.
+// six 13 % payers, a rich declaration with every kind of income, one with
+// every appendix (several over more than one sheet) and one with only social
+// deductions.
 const std::vector<Case>& Cases();
 mTDeclaration Make(const std::string& name);
 

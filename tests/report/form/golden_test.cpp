@@ -1,6 +1,6 @@
 // Golden item dumps: tests/data/form/<case>/decl.dcl is a declaration, and
-// page<NN>.items the expected dump of its page NN for Sheet 01, Sheet 02 and
-// Appendix А. A diff of the files shows what moved on the printed form.
+// page<NN>.items the expected dump of its page NN, every page of the form. A
+// diff of the files shows what moved on the printed form.
 // FISNAR_UPDATE_GOLDEN=1 rewrites the expected files from the current code.
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ TEST_P(GoldenForm, PagesMatchTheirDumps) {
   const form::FormContext ctx{*log, sums};
   const bool update = std::getenv("FISNAR_UPDATE_GOLDEN") != nullptr;
   int checked = 0;
-  for (int part : {form::kPartList01, form::PartOfSheet(kSheet02), form::PartOfSheet(kPrilA)}) {
+  for (int part = 0; part < form::kPartCount; ++part) {
     for (const form::Page& page : form::BuildPart(ctx, part)) {
       const fs::path file = dir / PageFile(page.globalPage);
       const std::string dump = form::DumpItems(page);
@@ -70,7 +70,7 @@ TEST_P(GoldenForm, PagesMatchTheirDumps) {
       ++checked;
     }
   }
-  EXPECT_GE(checked, 3);
+  EXPECT_EQ(checked, log->TotalPages);
 }
 
 // Every item of every part stays on the A4 sheet: bands that grow past the
@@ -98,7 +98,8 @@ TEST_P(GoldenForm, EveryPageFitsOnTheSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenForm,
-                         ::testing::Values("male", "female", "foreigner", "six_payers", "rich"));
+                         ::testing::Values("male", "female", "foreigner", "six_payers", "rich",
+                                           "every_appendix", "social_only"));
 
 // The committed documents are what the fixtures make today: a change of the
 // model's stored form shows here rather than as a puzzling golden diff.
