@@ -49,40 +49,40 @@ double Title(Band& band, int32_t stav) {
 
 double Row(Band& band, const kTInoValutDoh* v) {
   const auto source = SplitLines(v ? Trimmed(v->SourseName) : "", {22, 36, 36});
-  band.AddBox(16, 1, 62, 8, Cp("Страна, город и наименование источника выплаты дохода"), kSmallFont);
+  band.AddBox(16, 0.5, 60, 8, Cp("Страна, город и наименование источника выплаты дохода"),
+              kSmallFont);
   CellRow(band, 3, 10, source[0], 22);
   CellRow(band, 9, -3, source[1], 36);
   CellRow(band, 15, -3, source[2], 36);
 
-  clStrokaData(band, 16, 22, 62, v ? DateCells(v->IncomeDate) : "", Cp("Дата получения дохода"));
-  const int code = clLabelGeneralText(band, 112, 22, Cp("Код валюты"));
-  clLabelStarAfter(band, code, 20.5);
-  CellRow(band, 22, 19, v ? v->CurrencyCode : "", 3);
-
-  band.AddBox(16, 27, 62, 8,
-              Cp("Курс иностранной валюты, установленной ЦБ РФ на дату получения дохода"),
-              kSmallFont);
-  CellRow(band, 29, 10, v ? RateCells(v->Rate, v->Units) : "", 7);
-  clGeneralStroka(band, 16, 36, 2, v ? v->CurrencyName : "", 30, Cp("Наименование валюты"));
-
   const bool shown = v != nullptr;
   const kTInoValutDoh none;
   const kTInoValutDoh& i = v ? *v : none;
-  LeftAmount(band, 42, Cp("Сумма полученного дохода в иностранной валюте"), k10Whole,
+  clStrokaData(band, 16, 23.5, 62, DateCells(i.IncomeDate), Cp("Дата получения дохода"));
+  const int code = clLabelGeneralText(band, 112, 23.5, Cp("Код валюты"));
+  clLabelStarAfter(band, code, 22);
+  CellRow(band, 23.5, 19, i.CurrencyCode, 3);
+
+  band.AddBox(16, 28.5, 62, 8,
+              Cp("Курс иностранной валюты, установленной ЦБ РФ на дату получения дохода"),
+              kSmallFont);
+  CellRow(band, 30.5, 10, shown ? RateCells(i.Rate, i.Units) : "", 7);
+  clGeneralStroka(band, 16, 37, 2, i.CurrencyName, 30, Cp("Наименование валюты"));
+
+  LeftAmount(band, 43, Cp("Сумма полученного дохода в иностранной валюте"), k10Whole,
              Shown(shown, i.IncomeCurrencySum));
-  RightAmount(band, 42,
+  // The tax in currency has two cells fewer: its caption gets their room.
+  AmountField(band, kRightCaption, 43, 37,
               Cp("Сумма налога, уплаченная в иностранном государстве        в иностранной валюте"),
-              k8, Shown(shown, i.TaxCurrencySum));
-  LeftAmount(band, 51,
+              25, k8, Shown(shown, i.TaxCurrencySum), kNoteFont);
+  LeftAmount(band, 52,
              Cp("Сумма полученного дохода в рублях по курсу ЦБ            на дату получения"), k10,
              Shown(shown, i.IncomeRoubleSum));
-  RightAmount(band, 51,
-              Cp("Сумма налога, уплаченная в иност- ранном государстве в рублях по курсу ЦБ"), k10,
-              Shown(shown, i.TaxRoubleSum));
-  DottedRule(band, 59);
+  RightAmount(band, 52, Cp("Сумма налога, уплаченная в иност- ранном государстве, в рублях"),
+              k10, Shown(shown, i.TaxRoubleSum), kNoteFont);
+  DottedRule(band, 59.5);
   return 60;
 }
-
 double Totals(Band& band, const kTSvodSumPrilB& b, bool withValues) {
   band.AddText(16, 1, Cp("2. Итого :"), FormFont(9, true));
   TotalAmount(band, 7, Cp("2.1. Сумма полученного дохода"), k10, Shown(withValues, b.Line2_1));

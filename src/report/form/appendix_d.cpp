@@ -45,12 +45,12 @@ double AuthorFee(Band& band, const DohodAvtVozn* row) {
   clGeneralStroka(band, 16, 30, 11, lines[0], 14, Cp("Авторское вознаграждение за"));
   CellRow(band, 35.5, -3, lines[1], 36);
 
-  CellsAmount(band, kLeftCaption, 40, kLeftCaptionWidth, "Сумма авторского вознаграждения",
+  CellsAmount(band, kLeftCaption, 42, kLeftCaptionWidth, "Сумма авторского вознаграждения",
               kLeftCell, r.IncomeSumCells);
-  CellsAmount(band, kRightCaption, 40, kRightCaptionWidth, "Сумма расхода", kRightCell,
+  CellsAmount(band, kRightCaption, 42, kRightCaptionWidth, "Сумма расхода", kRightCell,
               r.SubtractSumCells);
-  DottedRule(band, 47.5);
-  return 48;
+  DottedRule(band, 49.5);
+  return 50;
 }
 
 double CivilContract(Band& band, const DohodGragdPravHar* row) {

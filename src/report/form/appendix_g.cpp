@@ -110,7 +110,7 @@ double SalePart(Band& band, double y, const kTSvodSumPrilD& g) {
       {"2.5. Суммы, полученные от продажи ценных бумаг, находившихся в собственности менее 3-х "
        "лет*",
        "2.5.1. Сумма дохода от всех источников выплаты", g.Line2_5_1,
-       "2.5.2. Сумма вычета (125 000 руб, но не более значения п. 2.5.1)", "", g.Line2_5_2},
+       "2.5.2. Сумма вычета", "(125 000 руб, но не более значения п. 2.5.1)", g.Line2_5_2},
       {"2.6. Суммы, полученные от продажи ценных бумаг, находившихся в собственности 3 года и "
        "более*",
        "2.6.1. Сумма дохода от всех источников выплаты", g.Line2_6_1,
@@ -123,7 +123,7 @@ double SalePart(Band& band, double y, const kTSvodSumPrilD& g) {
     RightAmount(band, y, Cp(s.deduction), k10, s.deductionValue);
     y += 6.5;
     if (*s.deductionNote) band.AddBox(118, y, 85, 6, Cp(s.deductionNote), kNoteFont);
-    y += *s.deductionNote ? 6 : 2;
+    y += *s.deductionNote ? 5 : 2;
   }
   band.AddText(16, y, Cp("Итого:"), FormFont(9, true));
   TotalAmount(band, y + 4,
@@ -138,7 +138,7 @@ double Lines(Band& band, const kTSvodSumPrilD& g) {
   band.AddLine(7, y + 1, 196.5, 0, 2);
   band.AddText(16, y + 2.5, Cp("2. Расчет имущественных налоговых вычетов при продаже имущества"),
                FormFont(9, true));
-  y = SalePart(band, y + 8, g);
+  y = SalePart(band, y + 7, g);
   band.AddLine(7, y, 196.5, 0, 2);
   return y + 1;
 }

@@ -90,8 +90,8 @@ double CategoryBand(Band& band, const kTSvodSumPrilK& k, int c, size_t sheet) {
   const CBDoh* row = sheet < rows.size() ? &rows[sheet] : nullptr;
   const Category cat = Values(k, c, row, row && sheet + 1 == rows.size());
   band.AddBox(16, 0.5, 187, 5, Cp(cat.heading), FormFont(7, true));
-  InnKppLine(band, 7.5, row ? row->INN : "", row ? row->KPP : "");
-  clLabelGeneralText(band, 16, 11, Cp("Наименование источника выплаты"));
+  InnKppLine(band, 7, row ? row->INN : "", row ? row->KPP : "");
+  clLabelGeneralText(band, 16, 11.3, Cp("Наименование источника выплаты"));
   CellRow(band, 15, -3, row ? row->SourseName : "", 36);
   ValueRow(band, 20, cat.first);
   if (cat.second.empty()) return 35;

@@ -24,7 +24,7 @@ double PartOne(Band& band, const kTStroitVych& s) {
                  "которому производится вычет по новому строительству или приобретению жилого "
                  "дома или квартиры"),
               FormFont(9, true));
-  clGeneralStroka(band, 16, 11, 3, s.ObjectNaim, 9, Cp("1.1. Наименование объекта"));
+  clGeneralStroka(band, 16, 11, 4, s.ObjectNaim, 9, Cp("1.1. Наименование объекта"));
   clGeneralStroka(band, 112, 11, 22, s.PostIndex, 6, Cp("1.2. Почтовый индекс"));
   band.AddBox(16, 16, 40, 12,
               Cp("1.3. Республика (край, область, округ), район, город, населенный пункт, улица, "

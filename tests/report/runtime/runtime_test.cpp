@@ -72,6 +72,34 @@ class RuntimeTest : public QObject {
     QVERIFY(preview.isMaximized());
   }
 
+  // A declaration with every appendix: the list holds all fourteen parts, and
+  // choosing one shows its sheets, from its own first page, drawn.
+  void everyAppendixListedAndShown() {
+    Document d("every_appendix");
+    const kTDanLog& log = d.session->Log();
+    TMyFormPreview preview(*d.session, false);
+    preview.resize(800, 1000);
+    preview.StartPreview();
+    auto* list = Child<QComboBox>(preview, "ComboBox1");
+    auto* pages = Child<kTPagePreview>(preview, "QRPreview1");
+    auto* page = Child<QLabel>(preview, "NomStranicy");
+    QCOMPARE(list->count(), form::kPartCount);
+    for (int part = 0; part < form::kPartCount; ++part) {
+      QCOMPARE(list->itemText(part), QString::fromUtf8(form::PartListName(part)));
+      // As the user picks it from the list.
+      list->setCurrentIndex(part);
+      emit list->activated(part);
+      QCOMPARE(pages->PageCount(), form::PartSheetCount(log, part));
+      QCOMPARE(page->text(), QString::number(form::PartFirstPage(log, part)));
+      const QImage shot = pages->grab().toImage();
+      bool ink = false;
+      for (int y = 0; y < shot.height() && !ink; y += 2)
+        for (int x = 0; x < shot.width() && !ink; x += 2) ink = qGray(shot.pixel(x, y)) < 64;
+      QVERIFY2(ink, form::PartListName(part));
+    }
+    QCOMPARE(Child<QLabel>(preview, "KolVoStranic")->text(), QString::number(log.TotalPages));
+  }
+
   void navigationAcrossParts() {
     Document d("rich");  // А on pages 3-4, Б (13 %) on 5
     TMyFormPreview preview(*d.session, false);
@@ -170,7 +198,7 @@ class RuntimeTest : public QObject {
   // One job: every page of the declaration in one PDF, in page order.
   void pdfHasOnePagePerSheet() {
     QTemporaryDir dir;
-    for (const char* fixture : {"rich", "six_payers", "male"}) {
+    for (const char* fixture : {"rich", "six_payers", "male", "every_appendix"}) {
       Document d(fixture);
       const QString file = dir.filePath(QString::fromLatin1(fixture) + QStringLiteral(".pdf"));
       QCOMPARE(WritePdf(*d.session, file), d.session->Log().TotalPages);
