@@ -226,7 +226,7 @@ TEST(AppendixA, PayerNameOverTwoLines) {
   }
 }
 
-TEST(Parts, ListNamesAndFramesOfAppendicesWithoutTheirLayout) {
+TEST(Parts, ListNamesAndPageNumbersOfAnAppendix) {
   Declaration d;
   d.Payers(1);
   kTInoValutDoh income;
