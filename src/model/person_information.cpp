@@ -61,7 +61,7 @@ void mTPersonInformation::LoadFrom(mTStorageReader& s) {
       StrSv = s.ReadString();
       Sex = s.ReadString();
     } else {
-      Sex = "0";
+      Sex.assign(1, '0');  // not "=" with a literal: GCC 12 warns falsely
     }
     s.OpenStream("@PersonDocument");
     DocType = static_cast<uint16_t>(s.ReadInteger());

@@ -82,7 +82,9 @@ TEST(Sheet01, FilingWayMark) {
     for (const form::Item* it : Texts(page, "X"))
       if (Near(it->y, kFilling + 52.4 - 1.5)) xs.push_back(it->x);
     ASSERT_EQ(static_cast<int>(xs.size()), c.marks) << "way " << c.way;
-    if (c.marks) EXPECT_DOUBLE_EQ(xs[0], c.x) << "way " << c.way;
+    if (c.marks) {
+      EXPECT_DOUBLE_EQ(xs[0], c.x) << "way " << c.way;
+    }
   }
 }
 
