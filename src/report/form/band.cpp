@@ -15,13 +15,20 @@ int Band::Add(Item item) {
   return static_cast<int>(page_->items.size()) - 1;
 }
 
-int Band::AddRect(double x, double y, double w, double h, Fill fill, int pen, PenStyle style) {
+namespace {
+Item Placed(ItemKind kind, double x, double y, double w, double h) {
   Item it;
-  it.kind = ItemKind::Rect;
+  it.kind = kind;
   it.x = x;
   it.y = y;
   it.w = w;
   it.h = h;
+  return it;
+}
+}  // namespace
+
+int Band::AddRect(double x, double y, double w, double h, Fill fill, int pen, PenStyle style) {
+  Item it = Placed(ItemKind::Rect, x, y, w, h);
   it.fill = fill;
   it.pen = pen;
   it.penStyle = style;
@@ -29,35 +36,18 @@ int Band::AddRect(double x, double y, double w, double h, Fill fill, int pen, Pe
 }
 
 int Band::AddLine(double x, double y, double w, double h, int pen) {
-  Item it;
-  it.kind = ItemKind::Line;
-  it.x = x;
-  it.y = y;
-  it.w = w;
-  it.h = h;
+  Item it = Placed(ItemKind::Line, x, y, w, h);
   it.pen = pen;
   return Add(std::move(it));
 }
 
 int Band::AddText(double x, double y, std::string text, FontSpec font, Colour colour) {
-  Item it;
-  it.kind = ItemKind::Text;
-  it.x = x;
-  it.y = y;
-  it.font = font;
-  it.colour = colour;
-  it.text = std::move(text);
-  return Add(std::move(it));
+  return AddBox(x, y, 0, 0, std::move(text), font, colour);
 }
 
 int Band::AddBox(double x, double y, double w, double h, std::string text, FontSpec font,
                  Colour colour) {
-  Item it;
-  it.kind = ItemKind::Text;
-  it.x = x;
-  it.y = y;
-  it.w = w;
-  it.h = h;
+  Item it = Placed(ItemKind::Text, x, y, w, h);
   it.font = font;
   it.colour = colour;
   it.text = std::move(text);
@@ -65,12 +55,7 @@ int Band::AddBox(double x, double y, double w, double h, std::string text, FontS
 }
 
 int Band::AddImage(double x, double y, double w, double h, std::string name) {
-  Item it;
-  it.kind = ItemKind::Image;
-  it.x = x;
-  it.y = y;
-  it.w = w;
-  it.h = h;
+  Item it = Placed(ItemKind::Image, x, y, w, h);
   it.pen = 0;
   it.penStyle = PenStyle::None;
   it.text = std::move(name);
