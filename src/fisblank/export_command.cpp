@@ -3,16 +3,13 @@
 
 #include <filesystem>
 #include <iostream>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "base/convert_error.h"
 #include "commands.h"
 #include "report/export/declaration_export.h"
 #include "report/export/export_file.h"
-#include "storage/storage_errors.h"
 
 namespace fisblank {
 
@@ -50,30 +47,13 @@ int RunExport(const std::vector<std::string>& args) {
   if (!dir) return ExportUsage("missing '--dir DIR'");
   if (dir->empty()) return ExportUsage("the directory must not be empty");
 
-  std::vector<unsigned char> block;
-  std::string error;
-  if (!ReadWholeFile(operands[0], block, error)) {
-    std::cerr << "fisblank: " << error << '\n';
-    return kExitFailure;
-  }
-  try {
-    std::string message =
-        ExportDeclaration(block.data(), static_cast<uint32_t>(block.size()),
-                          [&] { return std::optional<std::filesystem::path>(*dir); });
+  return WithDocument(operands[0], [&](const uint8_t* block, uint32_t size) {
+    std::string message = ExportDeclaration(
+        block, size, [&] { return std::optional<std::filesystem::path>(*dir); });
     std::cout << message << '\n';
     std::cout.flush();
     return std::cout ? kExitOk : kExitFailure;
-  } catch (const mEPrivBase& e) {
-    std::cerr << "fisblank: " << e.what() << '\n';
-  } catch (const EConvertError&) {
-    std::cerr << "fisblank: " << storage_msg::kBadFormat << '\n';
-  } catch (const std::bad_alloc&) {
-    std::cerr << "fisblank: " << storage_msg::kOutOfMemory << '\n';
-  } catch (const std::runtime_error& e) {
-    // Writing the file, the clock, an amount outside the supported range.
-    std::cerr << "fisblank: " << e.what() << '\n';
-  }
-  return kExitFailure;
+  });
 }
 
 }  // namespace fisblank

@@ -10,16 +10,13 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <new>
 #include <optional>
 
-#include "base/convert_error.h"
 #include "commands.h"
 #include "report/form/print_selection.h"
 #include "report/runtime/paint_page.h"
 #include "report/runtime/print_form.h"
 #include "report/runtime/report_session.h"
-#include "storage/storage_errors.h"
 
 namespace fisblank {
 namespace {
@@ -93,27 +90,10 @@ std::string Parse(const std::vector<std::string>& args, bool wantsOut, bool want
 // way the other subcommands do.
 template <class Work>
 int WithSession(const std::string& file, Work work) {
-  std::vector<unsigned char> block;
-  std::string error;
-  if (!ReadWholeFile(file, block, error)) {
-    std::cerr << "fisblank: " << error << '\n';
-    return kExitFailure;
-  }
-  try {
-    static const uint8_t kNothing = 0;
-    const kTReportSession session(block.empty() ? &kNothing : block.data(),
-                                  static_cast<uint32_t>(block.size()));
+  return WithDocument(file, [&](const uint8_t* block, uint32_t size) {
+    const kTReportSession session(block, size);
     return work(session);
-  } catch (const mEPrivBase& e) {
-    std::cerr << "fisblank: " << e.what() << '\n';
-  } catch (const EConvertError&) {
-    std::cerr << "fisblank: " << storage_msg::kBadFormat << '\n';
-  } catch (const std::bad_alloc&) {
-    std::cerr << "fisblank: " << storage_msg::kOutOfMemory << '\n';
-  } catch (const std::exception& e) {
-    std::cerr << "fisblank: " << e.what() << '\n';
-  }
-  return kExitFailure;
+  });
 }
 
 // The page with the global number n, or nullopt with a message.

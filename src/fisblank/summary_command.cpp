@@ -1,43 +1,11 @@
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
-#include <memory>
-#include <new>
 
-#include "base/convert_error.h"
 #include "commands.h"
 #include "report/model/dan_log.h"
 #include "report/model/summary_text.h"
 #include "report/model/svod_sum.h"
-#include "storage/storage_errors.h"
 
 namespace fisblank {
-
-bool ReadWholeFile(const std::string& fileName, std::vector<unsigned char>& bytes,
-                   std::string& error) {
-  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(fileName.c_str(), "rb"), &std::fclose);
-  if (!f) {
-    error = "Ошибка чтения файла: " + fileName + " (" + std::strerror(errno) + ")";
-    return false;
-  }
-  bytes.clear();
-  unsigned char chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + n);
-    // A document block is addressed with 32-bit offsets.
-    if (bytes.size() > 0xFFFFFFFFu) {
-      error = "Ошибка чтения файла: " + fileName + " (слишком большой файл)";
-      return false;
-    }
-  }
-  if (std::ferror(f.get())) {
-    error = "Ошибка чтения файла: " + fileName + " (" + std::strerror(errno) + ")";
-    return false;
-  }
-  return true;
-}
 
 int RunSummary(const std::vector<std::string>& args) {
   if (args.size() != 1) {
@@ -45,17 +13,8 @@ int RunSummary(const std::vector<std::string>& args) {
                  "Try 'fisblank --help' for more information.\n";
     return kExitUsage;
   }
-  std::vector<unsigned char> block;
-  std::string error;
-  if (!ReadWholeFile(args[0], block, error)) {
-    std::cerr << "fisblank: " << error << '\n';
-    return kExitFailure;
-  }
-  try {
-    // An empty file is no document (a bad magic), not a missing block.
-    static const uint8_t kNothing = 0;
-    const uint8_t* bytes = block.empty() ? &kNothing : block.data();
-    auto log = kTDanLog::Build(bytes, static_cast<uint32_t>(block.size()));
+  return WithDocument(args[0], [](const uint8_t* block, uint32_t size) {
+    auto log = kTDanLog::Build(block, size);
     kTSvodSum sum;
     if (!sum.Compute(*log)) {
       std::cerr << "fisblank: " << sum.FailureMessage() << '\n';
@@ -64,14 +23,7 @@ int RunSummary(const std::vector<std::string>& args) {
     std::cout << SummaryText(*log, sum);
     std::cout.flush();
     return std::cout ? kExitOk : kExitFailure;
-  } catch (const mEPrivBase& e) {
-    std::cerr << "fisblank: " << e.what() << '\n';
-  } catch (const EConvertError&) {
-    std::cerr << "fisblank: " << storage_msg::kBadFormat << '\n';
-  } catch (const std::bad_alloc&) {
-    std::cerr << "fisblank: " << storage_msg::kOutOfMemory << '\n';
-  }
-  return kExitFailure;
+  });
 }
 
 }  // namespace fisblank
