@@ -28,6 +28,21 @@ const char* kUsage =
     "       dcltool new OUT.dcl [--date DD.MM.YYYY]\n"
     "       dcltool --help | --version\n";
 
+const char* kHelp =
+    "A support tool for declaration documents (.dcl), damaged or not.\n"
+    "\n"
+    "  dump FILE.dcl          print the header and every stream with its fields as\n"
+    "                         raw texts; on damage, what could be read, then the error\n"
+    "  resave IN.dcl OUT.dcl  load the declaration and save it again\n"
+    "  new OUT.dcl            save a new, empty declaration as the program makes one;\n"
+    "                         --date DD.MM.YYYY fixes its dates instead of today\n"
+    "\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Exit status: 0 if OK, 1 if a document could not be read or written,\n"
+    "2 if the command line is wrong.\n";
+
 int Usage(const std::string& problem) {
   std::cerr << "dcltool: " << problem << "\n" << kUsage;
   return 2;
@@ -107,7 +122,7 @@ int main(int argc, char** argv) {
   if (args.empty()) return Usage("no command");
   const std::string& cmd = args[0];
   if (cmd == "--help" || cmd == "-h") {
-    std::cout << kUsage;
+    std::cout << kUsage << '\n' << kHelp;
     return 0;
   }
   if (cmd == "--version") {
