@@ -1,10 +1,12 @@
 #include "report/export/export_format.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "base/date_time.h"
-#include "base/number_text.h"
 
 namespace export_fmt {
 
@@ -20,6 +22,41 @@ uint64_t AbsRaw(Money value) {
 std::string Signed(Money value, std::string magnitude, std::string_view zeroText) {
   if (value.Raw() >= 0 || magnitude.empty() || magnitude == zeroText) return magnitude;
   return "-" + magnitude;
+}
+
+// The value rounded to 15 significant digits and written without an
+// exponent, trailing zeros and a bare point left out. The reader takes the
+// first 7 characters as the rate, so a tiny rate must read "0.00000", never
+// "1E-7", which the cut would turn into a different number.
+std::string PlainDecimal15(double value) {
+  if (value == 0 || !std::isfinite(value)) return "0";
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+  std::string_view sv(buf, static_cast<size_t>(res.ptr - buf));  // d.dddddddddddddde±XX
+  const bool negative = sv[0] == '-';
+  if (negative) sv.remove_prefix(1);
+  const size_t epos = sv.find('e');
+  std::string digits(1, sv[0]);
+  digits += sv.substr(2, epos - 2);
+  const int exp10 = std::atoi(std::string(sv.substr(epos + 1)).c_str());
+  std::string out = negative ? "-" : "";
+  if (exp10 < 0) {
+    out += "0.";
+    out.append(static_cast<size_t>(-exp10 - 1), '0');
+    out += digits;
+  } else if (digits.size() <= static_cast<size_t>(exp10) + 1) {
+    out += digits;
+    out.append(static_cast<size_t>(exp10) + 1 - digits.size(), '0');
+  } else {
+    out += digits.substr(0, static_cast<size_t>(exp10) + 1);
+    out += '.';
+    out += digits.substr(static_cast<size_t>(exp10) + 1);
+  }
+  if (out.find('.') != std::string::npos) {
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+  }
+  return out;
 }
 
 }  // namespace
@@ -48,7 +85,7 @@ std::string Rate(Money exchangeRate, int32_t units) {
   // to the true rate before it is cut to 15 digits.
   double rate = static_cast<double>(exchangeRate.Raw()) /
                 (static_cast<double>(Money::kScale) * static_cast<double>(units));
-  std::string text = numtext::FormatGeneral15(rate);
+  std::string text = PlainDecimal15(rate);
   if (text.size() > 7) text.resize(7);
   return text;
 }

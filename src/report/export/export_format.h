@@ -25,7 +25,7 @@ std::string Amount(Money value);
 std::string WholeAmount(Money value);
 
 // The roubles of one currency unit, exchangeRate / units, in plain decimal
-// with up to 15 significant digits, cut to its first 7 characters: 28.91 for
+// (never with an exponent) with up to 15 significant digits, cut to its first 7 characters: 28.91 for
 // 10 units gives 2.891. No units (0) gives an empty value: there is no rate.
 std::string Rate(Money exchangeRate, int32_t units);
 

@@ -63,7 +63,9 @@ TEST(ExportFormat, RateIsCutToSevenCharacters) {
       {316789, 1, "31.6789"},     // exactly seven characters
       {3167891, 1, "316.789"},    // 316.7891 cut, not rounded
       {12345678, 100, "12.3456"},  // 1234,5678 for 100 units
-      {1, 1000, "1E-7"},          // as the general format writes tiny values
+      {1, 1000, "0.00000"},       // 0.0000001: plain decimal, no exponent
+      {12, 1, "0.0012"},          // 0.0012: no exponent either
+      {3, 10000, "0.00000"},
       {289100, 0, ""},            // no units: no rate
   };
   for (const Case& c : cases) {
