@@ -59,6 +59,16 @@ std::string PlainDecimal15(double value) {
   return out;
 }
 
+// A line break inside a stored text is written as a space (the lines of the
+// file must stay lines), so it is already a space wherever a text is trimmed:
+// a value never starts or ends with the blanks that were its line breaks.
+std::string Flattened(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\r' || c == '\n') c = ' ';
+  return out;
+}
+
 }  // namespace
 
 std::string Amount(Money value) {
@@ -101,18 +111,19 @@ std::string Year(double date) {
 std::string Integer(int64_t value) { return std::to_string(value); }
 
 std::string Clean(std::string_view text) {
-  if (text.find(',') == std::string_view::npos) return std::string(text);
-  std::string out(text);
+  std::string out = Flattened(text);
+  if (out.find(',') == std::string::npos) return out;
   for (char& c : out)
     if (c == ',') c = ' ';
   return Trim(out);
 }
 
 std::string Trim(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  const std::string flat = Flattened(text);
+  size_t first = flat.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  size_t last = flat.find_last_not_of(' ');
+  return flat.substr(first, last - first + 1);
 }
 
 }  // namespace export_fmt

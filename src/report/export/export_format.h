@@ -25,8 +25,9 @@ std::string Amount(Money value);
 std::string WholeAmount(Money value);
 
 // The roubles of one currency unit, exchangeRate / units, in plain decimal
-// (never with an exponent) with up to 15 significant digits, cut to its first 7 characters: 28.91 for
-// 10 units gives 2.891. No units (0) gives an empty value: there is no rate.
+// (never with an exponent) with up to 15 significant digits, cut to its
+// first 7 characters: 28.91 for 10 units gives 2.891. No units (0) gives an
+// empty value: there is no rate.
 std::string Rate(Money exchangeRate, int32_t units);
 
 // DD.MM.YYYY with leading zeros.
@@ -40,10 +41,12 @@ std::string Integer(int64_t value);
 
 // Every "," becomes a space, so a typed comma can never split a field; a text
 // that held a comma is then trimmed of spaces at both ends. A text without a
-// comma comes back unchanged (a blank filler stays a space).
+// comma comes back unchanged (a blank filler stays a space). A CR or LF is
+// taken for the space the file writes in its place.
 std::string Clean(std::string_view text);
 
-// Spaces removed from both ends.
+// Spaces removed from both ends; a CR or LF counts as a space, as it is
+// written as one.
 std::string Trim(std::string_view text);
 
 }  // namespace export_fmt

@@ -96,6 +96,10 @@ TEST(ExportFormat, CleanTextReplacesCommasAndTrimsOnlyThen) {
       {",", ""},
       {"a,,b", "a  b"},
       {"", ""},
+      // A line break is written as a space, and is trimmed as one.
+      {" \r\n,Пётр, ", "Пётр"},
+      {"Иванов\r\n", "Иванов  "},
+      {"a\r,b\n", "a  b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);

@@ -144,4 +144,19 @@ TEST(ExportSections, LineBreaksInsideATextStayInItsLine) {
   EXPECT_EQ(With(lines, "КолПокФОтч:"), std::vector<std::string>{"КолПокФОтч:25"});
 }
 
+// A line break is written as a space and trimmed as one: a name that is a
+// line break and a comma comes out empty, and a work phone that is only a
+// line break is no work phone, so the home phone follows.
+TEST(ExportSections, LineBreaksTrimLikeSpaces) {
+  mTDeclaration d = NewDeclaration(mTDeclaration::kSectionRussian);
+  d.PersonInformation.Patronymic = "\r\n,";
+  d.PersonInformation.WorkCode = "\r\n";
+  d.PersonInformation.HomeCode = "095";
+  d.PersonInformation.HomePhone = "1234567";
+  AddItem(d, 2000, R(100));
+  std::vector<std::string> lines = ExportLines(d);
+  EXPECT_EQ(With(lines, "ФИО:"), std::vector<std::string>{"ФИО:ПЕТРОВ,ПЁТР,"});
+  EXPECT_EQ(With(lines, "ТелДом:"), std::vector<std::string>{"ТелДом:0951234567"});
+}
+
 }  // namespace
