@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth
   libchm-dev python3
   fonts-paratype fonts-dejavu-extra fonts-liberation2
+  poppler-utils
   locales
 )
 
