@@ -83,7 +83,7 @@ void mTStorageReader::BuildStreamIndex() {
   std::string_view s = Searchable();
   searchEnd_ = static_cast<uint32_t>(s.size());
   atPositions_.clear();
-  firstByLength_.clear();
+  byLength_.clear();
   for (size_t p = s.find('@'); p != std::string_view::npos; p = s.find('@', p + 1))
     atPositions_.push_back(static_cast<uint32_t>(p));
   indexBuilt_ = true;
@@ -95,15 +95,28 @@ void mTStorageReader::OpenStream(std::string_view name) {
   std::string_view hay(reinterpret_cast<const char*>(block_), searchEnd_);
   size_t found = std::string_view::npos;
   if (!name.empty() && name[0] == '@') {
-    auto [it, fresh] = firstByLength_.try_emplace(name.size());
-    if (fresh) {
-      for (uint32_t p : atPositions_) {
-        if (p + name.size() > hay.size()) break;
-        it->second.try_emplace(hay.substr(p, name.size()), p);  // keeps the first
+    LengthIndex& index = byLength_[name.size()];
+    auto hit = index.first.find(name);
+    if (hit != index.first.end()) {
+      found = hit->second;
+    } else {
+      // Not among the places scanned so far: go on from there, up to the first
+      // place that holds it.
+      for (; index.scanned < atPositions_.size(); ++index.scanned) {
+        uint32_t p = atPositions_[index.scanned];
+        if (p + name.size() > hay.size()) {
+          index.scanned = atPositions_.size();
+          break;
+        }
+        std::string_view text = hay.substr(p, name.size());
+        index.first.try_emplace(text, p);  // keeps the first
+        if (text == name) {
+          found = p;
+          ++index.scanned;
+          break;
+        }
       }
     }
-    auto hit = it->second.find(name);
-    if (hit != it->second.end()) found = hit->second;
   } else {
     found = hay.find(name);
   }

@@ -93,13 +93,20 @@ class mTStorageReader {
  private:
   std::string_view Searchable() const;
   // Finding a stream is a search from byte 0; a document of many records would
-  // make loading quadratic, so the first position of each stream-like name is
-  // indexed once per block (by the name's length) and looked up afterwards.
+  // make loading quadratic. So every "@" of the block is listed once, and for
+  // each name length the texts starting at those places are remembered with
+  // their first position. That table grows only as far into the block as the
+  // names asked for so far needed: records are read in the order they were
+  // written, so most lengths never scan far.
   void BuildStreamIndex();
+  struct LengthIndex {
+    size_t scanned = 0;  // entries of atPositions_ already in first
+    std::unordered_map<std::string_view, uint32_t> first;
+  };
   bool indexBuilt_ = false;
   uint32_t searchEnd_ = 0;
   std::vector<uint32_t> atPositions_;
-  std::unordered_map<size_t, std::unordered_map<std::string_view, uint32_t>> firstByLength_;
+  std::unordered_map<size_t, LengthIndex> byLength_;
 };
 
 class mTDocumentStorage : public mTStorageReader {

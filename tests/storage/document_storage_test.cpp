@@ -195,9 +195,14 @@ TEST(DocumentStorage, StreamLookupIsAPlainSearchFromByteZero) {
   mTFileLoader lm = BlockWith(many);
   mTStorageReader rm;
   rm.OpenHeader(lm.View(), lm.Size(), true);
-  for (int i : {299, 0, 150}) {
+  // Any order of lookups, also after a name that is not there at all.
+  for (int i : {299, 0, 150, -1, 7, 298}) {
     char name[32];
-    std::snprintf(name, sizeof name, "@ThirteenPercent%03d", i);
+    std::snprintf(name, sizeof name, "@ThirteenPercent%03d", i < 0 ? 999 : i);
+    if (i < 0) {
+      EXPECT_THROW(rm.OpenStream(name), mEOpenStream);
+      continue;
+    }
     rm.OpenStream(name);
     EXPECT_EQ(rm.ReadInteger(), i % 10) << name;
   }
