@@ -1,0 +1,120 @@
+#include "entry/code_picker.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "base/cp1251.h"
+#include "entry/prompter.h"
+
+namespace {
+QString FromCp(const std::string& text) { return QString::fromStdString(cp1251::ToUtf8(text)); }
+
+std::optional<TPickedCode> Pick(TPrompter& prompter, TfmCodePicker& picker, uint16_t current) {
+  picker.Preselect(current);
+  if (prompter.Exec(picker) != QDialog::Accepted) return std::nullopt;
+  const std::optional<uint16_t> code = picker.ChosenCode();
+  if (!code) return std::nullopt;
+  return TPickedCode{*code, picker.ChosenName()};
+}
+}  // namespace
+
+TfmCodePicker::TfmCodePicker(QWidget* owner, const QString& name, const QString& caption,
+                             const QString& nameColumn, const std::vector<reftables::TCodeName>& table)
+    : QDialog(owner) {
+  setObjectName(name);
+  setWindowTitle(caption);
+  auto* layout = new QVBoxLayout(this);
+  lvCodes = new QTreeWidget(this);
+  lvCodes->setObjectName(QStringLiteral("lvCodes"));
+  lvCodes->setAccessibleName(caption);
+  lvCodes->setColumnCount(2);
+  lvCodes->setHeaderLabels({QStringLiteral("Код"), nameColumn});
+  lvCodes->setRootIsDecorated(false);
+  lvCodes->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lvCodes->setSelectionMode(QAbstractItemView::SingleSelection);
+  lvCodes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lvCodes->setColumnWidth(0, 60);
+  lvCodes->setColumnWidth(1, 570);
+  for (const reftables::TCodeName& row : table)
+    new QTreeWidgetItem(lvCodes, QStringList{QString::fromStdString(row.Code), FromCp(row.Name)});
+  layout->addWidget(lvCodes);
+
+  auto* buttons = new QHBoxLayout();
+  buttons->addStretch();
+  bnYes = new QPushButton(QStringLiteral("Да"), this);
+  bnYes->setObjectName(QStringLiteral("bnYes"));
+  bnYes->setDefault(true);
+  bnCansel = new QPushButton(QStringLiteral("Нет"), this);
+  bnCansel->setObjectName(QStringLiteral("bnCansel"));
+  buttons->addWidget(bnYes);
+  buttons->addWidget(bnCansel);
+  layout->addLayout(buttons);
+  resize(680, 420);
+
+  connect(bnYes, &QPushButton::clicked, this, &QDialog::accept);
+  connect(bnCansel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(lvCodes, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+  // Enter in the list closes with OK. Not through "activated": some desktop
+  // styles activate a row on a single click, which would close the picker
+  // before the user looked.
+  lvCodes->installEventFilter(this);
+}
+
+bool TfmCodePicker::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lvCodes && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      accept();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfmCodePicker::Preselect(uint16_t stored) {
+  lvCodes->clearSelection();
+  lvCodes->setCurrentItem(nullptr);
+  const QString code = QString::fromStdString(reftables::PreselectCode(stored));
+  for (int i = 0; i < lvCodes->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = lvCodes->topLevelItem(i);
+    if (item->text(0) == code) {
+      lvCodes->setCurrentItem(item);
+      item->setSelected(true);
+      lvCodes->scrollToItem(item);
+      break;
+    }
+  }
+  lvCodes->setFocus();
+}
+
+std::optional<uint16_t> TfmCodePicker::ChosenCode() const {
+  const QList<QTreeWidgetItem*> selected = lvCodes->selectedItems();
+  if (selected.isEmpty()) return std::nullopt;
+  return static_cast<uint16_t>(selected.constFirst()->text(0).toUInt());
+}
+
+QString TfmCodePicker::ChosenName() const {
+  const QList<QTreeWidgetItem*> selected = lvCodes->selectedItems();
+  return selected.isEmpty() ? QString() : selected.constFirst()->text(1);
+}
+
+TfmDocType::TfmDocType(QWidget* owner)
+    : TfmCodePicker(owner, QStringLiteral("fmDocType"), QStringLiteral("Справочник видов документов"),
+                    QStringLiteral("Наименование документа"), reftables::DocumentKinds()) {}
+
+TfmRegionName::TfmRegionName(QWidget* owner)
+    : TfmCodePicker(owner, QStringLiteral("fmRegionName"), QStringLiteral("Справочник регионов"),
+                    QStringLiteral("Наименование региона"), reftables::Regions()) {}
+
+std::optional<TPickedCode> PickDocType(TPrompter& prompter, QWidget* owner, uint16_t current) {
+  TfmDocType picker(owner);
+  return Pick(prompter, picker, current);
+}
+
+std::optional<TPickedCode> PickRegion(TPrompter& prompter, QWidget* owner, uint16_t current) {
+  TfmRegionName picker(owner);
+  return Pick(prompter, picker, current);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The pickers of the built-in tables: TfmDocType ("Справочник видов
+// документов") and TfmRegionName ("Справочник регионов"). Each lists its
+// table with the code in the first column and the name in the second, opens
+// on the row of the code the caller holds now, and closes with OK on "Да",
+// Enter or a double click, with Cancel on "Нет" or Escape.
+//
+// A picker is made for one use. Callers run it through the dialog seam
+// (TPrompter::Exec) with PickDocType / PickRegion, so tests answer it like
+// any other dialog.
+
+#include <QDialog>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "model/reference_tables.h"
+
+class QPushButton;
+class QTreeWidget;
+class TPrompter;
+
+class TfmCodePicker : public QDialog {
+  Q_OBJECT
+ public:
+  // name: object name of the dialog; nameColumn: caption of the second column.
+  TfmCodePicker(QWidget* owner, const QString& name, const QString& caption, const QString& nameColumn,
+                const std::vector<reftables::TCodeName>& table);
+
+  // Selects and focuses the row of the stored code ("01" for 0); a code
+  // without a row leaves nothing selected.
+  void Preselect(uint16_t stored);
+
+  // The selected row, if any: its code's value and its name.
+  std::optional<uint16_t> ChosenCode() const;
+  QString ChosenName() const;
+
+  QTreeWidget* lvCodes;
+  QPushButton* bnYes;
+  QPushButton* bnCansel;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class TfmDocType : public TfmCodePicker {
+  Q_OBJECT
+ public:
+  explicit TfmDocType(QWidget* owner);
+};
+
+class TfmRegionName : public TfmCodePicker {
+  Q_OBJECT
+ public:
+  explicit TfmRegionName(QWidget* owner);
+};
+
+// What a picker closed with OK on a row gives back.
+struct TPickedCode {
+  uint16_t Code = 0;
+  QString Name;
+};
+
+// Open the picker on current through prompter. nullopt when the user
+// cancelled, or closed it with OK while no row was selected (a code without
+// a row opens with none): the caller then keeps what it had.
+std::optional<TPickedCode> PickDocType(TPrompter& prompter, QWidget* owner, uint16_t current);
+std::optional<TPickedCode> PickRegion(TPrompter& prompter, QWidget* owner, uint16_t current);
