@@ -30,7 +30,8 @@ void TMaskedLineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  const std::optional<QChar> accepted = FilterChar(typed[0]);
+  const std::optional<QChar> accepted =
+      typed[0] == QChar(kForbidden) ? std::nullopt : FilterChar(typed[0]);
   if (!accepted) {
     event->accept();  // dropped silently
     return;
@@ -70,7 +71,7 @@ void TMaskedLineEdit::OnTextChanged() {
     // The text before this change: a change that empties the field through a
     // replacement still counts as an edit of the document.
     const QString before = lastGoodText_;
-    if (!AcceptText()) Restore();
+    if (text().contains(QChar(kForbidden)) || !AcceptText()) Restore();
     if (text() != before) NotifyDocumentChanged();
   }
   if (text() != lastGoodText_) emit changed();

@@ -14,6 +14,10 @@
 // characters (arrows, Delete, Tab, Escape, Enter, and shortcuts such as
 // Ctrl+V) go to the line edit as usual, and what they do to the text is
 // judged by the change handling. Enter therefore never inserts anything.
+//
+// No control of this kind ever holds "@", typed or pasted, whatever its
+// type: the document's stream names start with it, and a text holding one
+// would be saved in a document that can no longer be opened.
 
 #include <QLineEdit>
 #include <optional>
@@ -24,6 +28,9 @@ class TMaskedLineEdit : public QLineEdit {
   explicit TMaskedLineEdit(QWidget* parent = nullptr);
 
   const QString& LastGoodText() const { return lastGoodText_; }
+
+  // The character no stored text may contain.
+  static constexpr char16_t kForbidden = u'@';
 
  signals:
   void changed();

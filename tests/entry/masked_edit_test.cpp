@@ -67,6 +67,7 @@ void TMaskedEditTest::typing_data() {
   QTest::newRow("letters: limit") << E::edtChar << 5 << 0 << u"abcdefg"_qs << u"abcde"_qs;
   QTest::newRow("any: limit") << E::edtNone << 3 << 0 << u"a1?x"_qs << u"a1?"_qs;
   QTest::newRow("any: Enter never inserted") << E::edtNone << 0 << 0 << u"a\rb"_qs << u"ab"_qs;
+  QTest::newRow("any: @ never typed") << E::edtNone << 33 << 0 << u"@Person@"_qs << u"Person"_qs;
 }
 
 void TMaskedEditTest::typing() {
@@ -96,6 +97,9 @@ void TMaskedEditTest::pasting_data() {
   QTest::newRow("digits: too long restores") << E::edtDigital << 4 << u"12"_qs << true << u"12345"_qs << u"12"_qs;
   QTest::newRow("digits: blank inside restores") << E::edtDigital << 4 << u"12"_qs << true << u"1 2"_qs << u"12"_qs;
   QTest::newRow("letters: a digit restores") << E::edtChar << 0 << u"аб"_qs << false << u"в1"_qs << u"аб"_qs;
+  QTest::newRow("any: a stream name restores") << E::edtNone << 33 << u"Иванов"_qs << true << u"@PersonAddress"_qs << u"Иванов"_qs;
+  QTest::newRow("any: @ inside restores") << E::edtNone << 0 << u"Иванов"_qs << false << u"a@b"_qs << u"Иванов"_qs;
+  QTest::newRow("letters: @ restores") << E::edtChar << 0 << u"аб"_qs << false << u"@"_qs << u"аб"_qs;
 }
 
 void TMaskedEditTest::pasting() {
@@ -140,6 +144,8 @@ void TMaskedEditTest::docTyping_data() {
   QTest::newRow("None1: twenty characters") << D::edtNone1 << u"abcdefghijklmnopqrstu"_qs << u"abcdefghijklmnopqrst"_qs;
   QTest::newRow("None2: fourteen characters") << D::edtNone2 << u"abcdefghijklmno"_qs << u"abcdefghijklmn"_qs;
   QTest::newRow("None1: Enter never inserted") << D::edtNone1 << u"a\rb"_qs << u"ab"_qs;
+  QTest::newRow("None1: @ never typed") << D::edtNone1 << u"N@1"_qs << u"N1"_qs;
+  QTest::newRow("None2: @ never typed") << D::edtNone2 << u"@@"_qs << QString();
 }
 
 void TMaskedEditTest::docTyping() {
@@ -167,6 +173,7 @@ void TMaskedEditTest::docPasting_data() {
   QTest::newRow("BB: lower case made upper") << D::edtBB << u"аб 123"_qs << u"АБ 123"_qs;
   QTest::newRow("BB: Latin refused") << D::edtBB << u"AB 123"_qs << QString();
   QTest::newRow("None2: fifteen refused") << D::edtNone2 << u"123456789012345"_qs << QString();
+  QTest::newRow("None1: a stream name refused") << D::edtNone1 << u"@PersonName"_qs << QString();
 }
 
 void TMaskedEditTest::docPasting() {
