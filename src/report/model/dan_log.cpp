@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "report/model/deduction_rows.h"
 #include "report/model/income_codes.h"
 #include "storage/document_storage.h"
 #include "storage/storage_errors.h"
@@ -430,46 +431,33 @@ void kTDanLog::ComputeSheets() {
     for (const auto& v : ino) g = g || qualifiesForG(v.IncomeCode, v.SubtractCode);
   SheetCount[kPrilG] = g ? 1 : 0;
 
-  uint32_t civil = 0, author = 0;
-  auto countD = [&](int32_t income, int32_t deduct) {
-    if (deduct == 0) return;
-    if (income == income_code::kCivilContract) ++civil;
-    if (income_code::IsAuthorFeeForSheets(income)) ++author;
+  // Appendix Д is there when a fee or a contract claims a deduction. Its rows
+  // then take every fee and contract, claimed or not, and each must be
+  // printed: the totals add them all up, and a fee without a deduction listed
+  // first would otherwise push one with a deduction off the last sheet.
+  bool claimed = false;
+  auto claims = [](int32_t income, int32_t deduct) {
+    return deduct != 0 && (income == income_code::kCivilContract ||
+                           income_code::IsAuthorFeeForSheets(income));
   };
   if (withA)
     for (const auto& p : thirteen)
-      for (const auto& it : p.Items) countD(it.IncomeCode, it.SubtractCode);
+      for (const auto& it : p.Items) claimed = claimed || claims(it.IncomeCode, it.SubtractCode);
   if (withB13)
     for (const auto& v : ino)
-      if (v.Stav == 13) countD(v.IncomeCode, v.SubtractCode);
-  SheetCount[kPrilD] =
-      (civil == 0 && author == 0) ? 0 : std::max(static_cast<int>(civil), CeilDiv(author, 2));
+      claimed = claimed || (v.Stav == 13 && claims(v.IncomeCode, v.SubtractCode));
+  if (claimed) {
+    const kTProfessionalRows rows = CountProfessionalRows(d);
+    SheetCount[kPrilD] = static_cast<int>(std::max(rows.contracts, (rows.fees + 1) / 2));
+  }
 
   SheetCount[kPrilZ] = CeilDiv(d.ThirtyFive.Count, 4);
   SheetCount[kPrilI] = CeilDiv(d.Thirty.Count, 4);
 
-  // Appendix К: one row per payer and securities code, one per currency
-  // income; the sheet holds one row of each category.
-  std::array<int, 4> k{};
-  auto isDocumented = [](int32_t deduct) {
-    return deduct != 0 && deduct != deduct_code::kPropertyFixed &&
-           deduct != deduct_code::kPropertyLongOwned;
-  };
-  if (withA) {
-    for (const auto& p : thirteen) {
-      std::array<bool, 4> has{};
-      for (const auto& it : p.Items)
-        if (income_code::IsSecurities(it.IncomeCode) && isDocumented(it.SubtractCode))
-          has[it.IncomeCode - 1530] = true;
-      for (int c = 0; c < 4; ++c) k[c] += has[c] ? 1 : 0;
-    }
-  }
-  for (const auto& v : ino)
-    if (income_code::IsSecurities(v.IncomeCode) &&
-        (v.SubtractCode == deduct_code::kSecuritiesDocumented ||
-         v.SubtractCode == deduct_code::kSecuritiesTaxedCost))
-      ++k[v.IncomeCode - 1530];
-  SheetCount[kPrilK] = *std::max_element(k.begin(), k.end());
+  // Appendix К: a sheet shows one row of each category, so it has as many
+  // sheets as its longest category has rows.
+  const std::array<size_t, 4> k = CountSecuritiesRows(d);
+  SheetCount[kPrilK] = static_cast<int>(*std::max_element(k.begin(), k.end()));
 
   TotalPages = 1;
   for (int c : SheetCount) TotalPages += c;

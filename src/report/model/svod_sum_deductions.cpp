@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "report/model/cell_format.h"
+#include "report/model/deduction_rows.h"
 #include "report/model/income_codes.h"
 #include "report/model/svod_sum_steps.h"
 #include "report/model/whole_roubles.h"
@@ -197,17 +198,8 @@ void PrilE(const kTDanLog& log, kTSvodSumPrilE& d) {
   if (log.SheetCount[kPrilD] < 1) return;
 
   // Size the row lists once: a large declaration has tens of thousands of rows.
-  size_t fees = 0, contracts = 0;
-  for (const kThirteenDoh& payer : log.Dohody.Thirteen.Items)
-    for (const kTSpisVidDoh& it : payer.Items) {
-      fees += income_code::IsAuthorFeeForRows(it.IncomeCode);
-      contracts += it.IncomeCode == income_code::kCivilContract;
-    }
-  for (const kTInoValutDoh& it : log.Dohody.InoValut.Items) {
-    fees += it.Stav == 13 && income_code::IsAuthorFeeForRows(it.IncomeCode);
-    contracts += it.IncomeCode == income_code::kCivilContract;
-  }
-  const size_t n = std::max(2 * contracts, 2 * ((fees + 1) / 2));
+  const kTProfessionalRows rows = CountProfessionalRows(log.Dohody);
+  const size_t n = std::max(2 * rows.contracts, 2 * ((rows.fees + 1) / 2));
   d.AvtVozn.reserve(n);
   d.GragdPravHar.reserve(n / 2);
 
@@ -334,10 +326,7 @@ void PrilH(const kTDanLog& log, const kTSvodSum& s, kTSvodSumPrilH& h) {
 
 void PrilK(const kTDanLog& log, kTSvodSumPrilK& k) {
   k = {};
-  auto documented = [](int32_t deduct) {
-    return deduct != 0 && deduct != deduct_code::kPropertyFixed &&
-           deduct != deduct_code::kPropertyLongOwned;
-  };
+  const auto documented = IsSecuritiesRowDeduction;
   for (const kThirteenDoh& p : log.Dohody.Thirteen.Items) {
     for (int c = 0; c < 4; ++c) {
       const int32_t code = income_code::kSecuritiesTraded + c;

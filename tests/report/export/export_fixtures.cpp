@@ -285,6 +285,26 @@ mTDeclaration Negative35() {
   return d;
 }
 
+// Author's fees and a civil contract without deductions before a fee with
+// one, and a foreign sale of securities with a documented deduction code
+// other than 307 and 308: the professional deductions list every fee and
+// contract, and the sales of securities are written for the foreign sale.
+mTDeclaration UnclaimedRows() {
+  mTDeclaration d = NewDeclaration(mTDeclaration::kSectionRussian | mTDeclaration::kSectionCurrency);
+  d.PersonInformation.INN = "771234567890";
+  mTThirteenPercent& a = AddPayer(d, "7701000001", "770101001", "Издательство \"Книга\"", R(1950));
+  AddItem(a, 2201, "Авторские вознаграждения за создание литературных произведений", R(10000));
+  AddItem(a, 2100, "Вознаграждения по договорам гражданско-правового характера", R(4000));
+  mTThirteenPercent& b = AddPayer(d, "7702000002", "770201001", "ООО \"Студия\"", R(520));
+  AddItem(b, 2203, "Авторские вознаграждения за создание произведений архитектуры", R(4000), 404,
+          R(1200));
+  mTCurrencyIncome& sale = AddCurrency(d, 13, 1531, "Германия, Франкфурт, Deutsche Bank",
+                                       D(2002, 10, 7), "978", "Евро", K(3120), 1, R(1000), R(0));
+  sale.SubtractCode = 306;
+  sale.SubtractSum = R(12000);
+  return d;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -298,6 +318,7 @@ int main(int argc, char** argv) {
       {"sheet02_only", Sheet02Only},
       {"work_phone_commas", WorkPhoneCommas},
       {"negative_35", Negative35},
+      {"unclaimed_rows", UnclaimedRows},
   };
   try {
     for (const auto& [name, make] : cases) {

@@ -325,6 +325,33 @@ INSTANTIATE_TEST_SUITE_P(
                   kPrilD, 0},
         SheetCase{"CurrencyFeeAtThirteenD", 2,
                   [](mTDeclaration& d) { AddCurrency(d, 13, 2205, R(10), {}, 404, R(1)); }, kPrilD, 1},
+        // Once a claimed fee or contract gives Д sheets, every fee and contract
+        // is a row, claimed or not, and the sheets hold them all.
+        SheetCase{"UnclaimedFeesBeforeAClaimedOneD", 1,
+                  [](mTDeclaration& d) {
+                    AddThirteen(d, {{2201, R(1)}, {2202, R(1)}});
+                    AddThirteen(d, {{2203, R(1), 404, R(1)}});
+                  },
+                  kPrilD, 2},
+        SheetCase{"UnclaimedContractsD", 1,
+                  [](mTDeclaration& d) {
+                    AddThirteen(d, {{2100, R(1)}, {2100, R(1)}, {2201, R(1), 405, R(1)}});
+                  },
+                  kPrilD, 2},
+        SheetCase{"FeeCodesOutsideTheDictionaryAreRowsD", 1,
+                  [](mTDeclaration& d) {
+                    AddThirteen(d, {{2201, R(1), 405, R(1)}, {2250, R(1), 404, R(1)}, {2260, R(1)}});
+                  },
+                  kPrilD, 2},
+        SheetCase{"OnlyUnlistedFeeCodesNoD", 1,
+                  [](mTDeclaration& d) { AddThirteen(d, {{2250, R(1), 404, R(1)}}); }, kPrilD, 0},
+        SheetCase{"CurrencyContractAtSixIsARowD", 2,
+                  [](mTDeclaration& d) {
+                    AddCurrency(d, 13, 2201, R(10), {}, 405, R(1));
+                    AddCurrency(d, 6, 2100, R(10));
+                    AddCurrency(d, 35, 2100, R(10), {}, 403, R(1));
+                  },
+                  kPrilD, 2},
         SheetCase{"PayerAddsOncePerSecuritiesCodeK", 1,
                   [](mTDeclaration& d) {
                     AddThirteen(d, {{1530, R(10), 307, R(1)}, {1530, R(10), 307, R(1)}, {1531, R(10), 308, R(1)}});
@@ -341,6 +368,13 @@ INSTANTIATE_TEST_SUITE_P(
                     AddCurrency(d, 35, 1532, R(10), {}, 308, R(1));
                     AddCurrency(d, 6, 1532, R(10), {}, 307, R(1));
                     AddCurrency(d, 13, 1532, R(10), {}, 304, R(1));
+                  },
+                  kPrilK, 2},
+        // A currency sale is a row of К with any documented deduction code.
+        SheetCase{"CurrencySecuritiesOtherCodeK", 2,
+                  [](mTDeclaration& d) {
+                    AddCurrency(d, 13, 1530, R(10), {}, 306, R(1));
+                    AddCurrency(d, 6, 1530, R(10), {}, 307, R(1));
                   },
                   kPrilK, 2},
         SheetCase{"StandardWithPayerE", 1,

@@ -160,6 +160,32 @@ mTDeclaration Paging() {
   return d;
 }
 
+// Author's fees of which only the last claims a deduction, a civil contract
+// without one and a foreign sale of securities with a deduction code other
+// than 307 and 308: Appendices Д and К print every row their totals use, and
+// the pages after them move on.
+mTDeclaration UnclaimedFee() {
+  mTDeclaration d = NewDeclaration(3);
+  Person(d, "Орлов");
+  auto add = [](mTThirteenPercent& p, uint32_t income, Money sum, uint32_t deduct, Money deductSum) {
+    mTSourseIncome e;
+    e.IncomeCode = income;
+    e.IncomeSum = sum;
+    e.SubtractCode = deduct;
+    e.SubtractSum = deductSum;
+    p.AddIncome(e);
+  };
+  mTThirteenPercent& press = AddThirteen(d, {}, R(1950), "7706000101");
+  add(press, 2201, R(10000), 0, {});
+  add(press, 2202, R(5000), 0, {});
+  add(press, 2100, R(4000), 0, {});
+  mTThirteenPercent& studio = AddThirteen(d, {}, R(520), "7706000102");
+  add(studio, 2203, R(4000), 404, R(1200));
+  AddCurrency(d, 13, 1531, R(30000), {}, 306, R(12000));
+  for (int i = 0; i < 2; ++i) AddThirty(d, R(1000), R(60));
+  return d;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,7 +197,8 @@ int main(int argc, char** argv) {
   struct {
     const char* name;
     mTDeclaration (*make)();
-  } cases[] = {{"employee", Employee}, {"foreign_business", ForeignBusiness}, {"paging", Paging}};
+  } cases[] = {{"employee", Employee}, {"foreign_business", ForeignBusiness}, {"paging", Paging},
+                {"unclaimed_fee", UnclaimedFee}};
   for (const auto& c : cases) {
     std::filesystem::create_directories(root / c.name);
     c.make().SaveToFile((root / c.name / "input.dcl").string());
