@@ -53,14 +53,20 @@ void kTPagePreview::SetPages(const std::vector<form::Page>* pages) {
   pages_ = pages;
   page_ = 1;
   Relayout();
+  ShowTop();
 }
 
 int kTPagePreview::PageCount() const { return pages_ ? static_cast<int>(pages_->size()) : 0; }
 
 void kTPagePreview::SetPageNumber(int page) {
   page_ = std::clamp(page, 1, std::max(1, PageCount()));
+  ShowTop();
   canvas_->update();
 }
+
+// Another page is read from its top: where the reader had scrolled to on the
+// page before means nothing on this one.
+void kTPagePreview::ShowTop() { verticalScrollBar()->setValue(verticalScrollBar()->minimum()); }
 
 void kTPagePreview::SetZoom(Zoom zoom) {
   zoom_ = zoom;

@@ -44,6 +44,7 @@ class kTPagePreview : public QScrollArea {
  private:
   friend class kTPageCanvas;
   void Relayout();
+  void ShowTop();
 
   const std::vector<form::Page>* pages_ = nullptr;
   int page_ = 1;

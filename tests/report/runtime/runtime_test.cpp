@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 #include "form_fixtures.h"
 #include "report/form/sheets.h"
@@ -154,6 +156,40 @@ class RuntimeTest : public QObject {
     emit list->activated(2);
     QCOMPARE(state(), QStringLiteral("Приложение А p3 1111"));
     QCOMPARE(preview.FirstPageOfPart, 3);
+  }
+
+  // Every change of page shows the new page from its top, whichever button
+  // or list entry made it.
+  void eachNewPageFromItsTop() {
+    Document d("rich");  // Sheet 01, 02, А on pages 3-4
+    TMyFormPreview preview(*d.session, false);
+    preview.resize(800, 600);
+    preview.StartPreview();
+    auto* view = Child<kTPagePreview>(preview, "QRPreview1");
+    auto* list = Child<QComboBox>(preview, "ComboBox1");
+    QScrollBar* bar = view->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);  // the page is taller than the window at its width
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"next part", [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button3"), Qt::LeftButton); }},
+        {"list", [&] {
+           list->setCurrentIndex(2);
+           emit list->activated(2);
+         }},
+        {"next page of the part",
+         [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button3"), Qt::LeftButton); }},
+        {"previous page of the part",
+         [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button2"), Qt::LeftButton); }},
+        {"previous part",
+         [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button2"), Qt::LeftButton); }},
+        {"last", [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button4"), Qt::LeftButton); }},
+        {"first", [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button1"), Qt::LeftButton); }},
+    };
+    for (const auto& [name, move] : moves) {
+      bar->setValue(bar->maximum() / 2);
+      QVERIFY(bar->value() > 0);
+      move();
+      QVERIFY2(bar->value() == bar->minimum(), name);
+    }
   }
 
   void printButtonFollowsTheMode() {
