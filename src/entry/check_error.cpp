@@ -12,7 +12,10 @@
 
 TCheckDialogBase::TCheckDialogBase(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("Проверка"));
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  // A dialog border: a title and a close button, neither minimise nor
+  // maximise, and the size the message needs.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   auto* outer = new QHBoxLayout(this);
 
   auto* panel = new QFrame(this);
@@ -33,6 +36,7 @@ TCheckDialogBase::TCheckDialogBase(QWidget* owner) : QDialog(owner) {
 
   buttons_ = new QVBoxLayout();
   outer->addLayout(buttons_);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QPushButton* TCheckDialogBase::AddButton(const QString& objectName, const QString& caption,

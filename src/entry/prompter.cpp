@@ -14,6 +14,13 @@ const QString& Caption() {
   return caption;
 }
 
+// A box is placed over its owner; an owner not on the screen yet (the main
+// window while it opens the document of the command line) would put it in
+// the screen's corner, so such a box stands alone, centred on the screen.
+QWidget* ShownOwner(QWidget* owner) {
+  return owner && owner->window()->isVisible() ? owner : nullptr;
+}
+
 std::optional<QString> RunFileDialog(QWidget* owner, QFileDialog::AcceptMode mode,
                                      const QString& filter, const QString& suffix) {
   QFileDialog dialog(owner);
@@ -41,16 +48,16 @@ TPrompter* SetPrompter(TPrompter* prompter) {
 }
 
 void TQtPrompter::ShowError(QWidget* owner, const QString& text) {
-  QMessageBox::critical(owner, Caption(), text);
+  QMessageBox::critical(ShownOwner(owner), Caption(), text);
 }
 
 void TQtPrompter::ShowInformation(QWidget* owner, const QString& text) {
-  QMessageBox::information(owner, Caption(), text);
+  QMessageBox::information(ShownOwner(owner), Caption(), text);
 }
 
 TPrompter::TAnswer TQtPrompter::AskYesNoCancel(QWidget* owner, const QString& text) {
   const auto button = QMessageBox::question(
-      owner, Caption(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+      ShownOwner(owner), Caption(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
       QMessageBox::Yes);
   if (button == QMessageBox::Yes) return TAnswer::Yes;
   if (button == QMessageBox::No) return TAnswer::No;

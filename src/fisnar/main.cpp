@@ -54,8 +54,9 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);
+  // No display name: the platform would append " — Фиснар" to every window
+  // title, and each window already carries the caption it is designed with.
   QApplication::setApplicationName(QStringLiteral("Фиснар"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Фиснар"));
   QApplication::setOrganizationName(QStringLiteral("Вектран ТАРК России"));
 
   const bool grabbing = !command.GrabDir.isEmpty();
