@@ -40,7 +40,7 @@ class DialogWindowsTest : public QObject {
 
   void boxOfAHiddenOwnerIsCentredOnTheScreen() {
     QWidget owner;  // a main window still being built: not shown
-    owner.setGeometry(0, 0, 800, 571);
+    owner.setGeometry(0, 0, 240, 160);  // its centre is far from the screen's
     QRect shown;
     QString title;
     QTimer::singleShot(0, [&] {
