@@ -1,14 +1,8 @@
 #include "model/declaration.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <optional>
 #include <type_traits>
 
@@ -17,6 +11,7 @@
 #include "model/size_counter.h"
 #include "storage/document_storage.h"
 #include "storage/file_loader.h"
+#include "storage/save_file.h"
 
 mTDeclaration::mTDeclaration(double today)
     : FilingDate(today), PersonInformation(today), today_(today) {}
@@ -222,153 +217,21 @@ void mTDeclaration::LoadFromBlock(const uint8_t* block, uint32_t size) {
 
 // ---------------------------------------------------------------- saving
 
-namespace {
-[[noreturn]] void CannotCreate(const std::string& fileName) {
-  mEBadStorage e(storage_msg::CannotOpenFile(fileName), 21);
-  e.ContextCode = context_code::kCannotCreate;
-  throw e;
-}
-
-mode_t NewFileMode() {
-  // umask can only be read by setting it; the program is single-threaded.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// Gives the file its blocks before it is mapped: a write into a mapped hole
-// on a full disk would kill the process instead of failing.
-bool Reserve(int fd, uint64_t size) {
-  int rc = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
-  if (rc == 0) return true;
-  if (rc != EINVAL && rc != EOPNOTSUPP) return false;
-  static const char zeros[65536] = {};
-  for (uint64_t done = 0; done < size;) {
-    size_t n = static_cast<size_t>(std::min<uint64_t>(sizeof zeros, size - done));
-    ssize_t w = ::pwrite(fd, zeros, n, static_cast<off_t>(done));
-    if (w <= 0) {
-      if (w < 0 && errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<uint64_t>(w);
-  }
-  return true;
-}
-
-// Holds the existing target locked for the duration of the save, so that no
-// loader of this or another process has it open while it is replaced.
-class TargetLock {
- public:
-  explicit TargetLock(const std::string& target) {
-    fd_ = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-      if (errno == ENOENT) return;  // nothing to replace
-      CannotCreate(target);
-    }
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0 ||
-        ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      ::close(fd_);
-      fd_ = -1;
-      CannotCreate(target);
-    }
-  }
-  ~TargetLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TargetLock(const TargetLock&) = delete;
-  TargetLock& operator=(const TargetLock&) = delete;
-
- private:
-  int fd_ = -1;
-};
-
-// The temporary file beside the target; removed unless Commit renamed it.
-class TempFile {
- public:
-  explicit TempFile(const std::string& target) {
-    size_t slash = target.rfind('/');
-    std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    path_ = dir + "." + base + ".XXXXXX";
-    int fd = ::mkstemp(path_.data());
-    if (fd < 0) {
-      path_.clear();
-      CannotCreate(target);
-    }
-    fd_ = fd;
-  }
-  ~TempFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-
-  int Fd() const { return fd_; }
-  const std::string& Path() const { return path_; }
-  void CloseFd() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-  bool Commit(const std::string& target) {
-    if (::rename(path_.c_str(), target.c_str()) != 0) return false;
-    path_.clear();
-    return true;
-  }
-
- private:
-  std::string path_;
-  int fd_ = -1;
-};
-
-// A symbolic link is replaced through: the file it points to gets the new
-// document, as a save that wrote into the file would have done.
-std::string ResolvedTarget(const std::string& fileName) {
-  struct stat st {};
-  if (::lstat(fileName.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char buf[PATH_MAX];
-    if (::realpath(fileName.c_str(), buf) != nullptr) return buf;
-  }
-  return fileName;
-}
-
-void SyncDirectoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-}  // namespace
-
 void mTDeclaration::SaveToFile(const std::string& fileName) const {
   const uint64_t size = EstimateSize();
-  const std::string target = ResolvedTarget(fileName);
   if (size > UINT32_MAX) throw mEMemoryAllocate(storage_msg::kNoMapping, 26);
-
-  TargetLock lock(target);
-  TempFile temp(target);
-  if (::fchmod(temp.Fd(), NewFileMode()) != 0 || !Reserve(temp.Fd(), size)) CannotCreate(target);
-  temp.CloseFd();
-  {
-    std::optional<mTFileLoader> loader;
+  mTSaveFile file(fileName);
+  // Errors of the file itself say that the document could not be saved there;
+  // errors of a record keep that record's context.
+  auto fileStep = [](auto&& step) {
     try {
-      loader.emplace(temp.Path(), false, static_cast<uint32_t>(size));
-    } catch (mEBadStorage& e) {
+      step();
+    } catch (mEPrivBase& e) {
       e.ContextCode = context_code::kCannotCreate;
       throw;
     }
-    WriteDocument(*loader);
-    try {
-      loader->Flush();
-    } catch (mEBadStorage& e) {
-      e.ContextCode = context_code::kCannotCreate;
-      throw;
-    }
-  }
-  if (!temp.Commit(target)) CannotCreate(target);
-  SyncDirectoryOf(target);
+  };
+  fileStep([&] { file.Open(static_cast<uint32_t>(size)); });
+  WriteDocument(file.Block());
+  fileStep([&] { file.Commit(); });
 }

@@ -101,12 +101,12 @@ class mTDeclaration {
   // loader stays the caller's.
   uint32_t WriteDocument(mTFileLoader& loader) const;
 
-  // Saves under fileName. The document is written to a temporary file in the
-  // same directory and renamed over fileName only when complete, so a failed
-  // save leaves an existing file as it was. The new file is exactly
-  // EstimateSize() bytes, with the permissions of a newly created file.
-  // A file that cannot be created or replaced (held by another loader, not
-  // writable, missing directory) is mEBadStorage with ContextCode 389.
+  // Saves under fileName through mTSaveFile: an existing file is replaced only
+  // when the new one is complete and keeps its mode (and owner where
+  // possible); a failed save leaves it as it was. The new file is exactly
+  // EstimateSize() bytes. A file that cannot be created or replaced (held by
+  // another loader, not writable, missing directory) is mEBadStorage with
+  // ContextCode 389, as is a full disk (code 233, a message saying so).
   void SaveToFile(const std::string& fileName) const;
 
   // Replaces this declaration by the document in fileName. On any error the

@@ -7,4 +7,8 @@ std::string CannotOpenFile(const std::string& fileName) {
   m.append("\rВозможно он занят, или с признаком 'read only'");
   return m;
 }
+
+std::string NoSpace(const std::string& fileName) {
+  return "Недостаточно места на диске для сохранения файла: " + fileName;
+}
 }  // namespace storage_msg

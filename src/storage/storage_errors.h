@@ -48,6 +48,8 @@ inline constexpr const char* kFieldTooLong =
     "Значение поля слишком длинное для записи в документ.";
 // "Ошибка чтения файла: <name>\rВозможно он занят, или с признаком 'read only'"
 std::string CannotOpenFile(const std::string& fileName);
+// "Недостаточно места на диске для сохранения файла: <name>"
+std::string NoSpace(const std::string& fileName);
 }  // namespace storage_msg
 
 // Codes this program adds to the documented ones: the block's bounds.
@@ -55,4 +57,5 @@ namespace storage_code {
 inline constexpr uint16_t kWritePastEnd = 230;  // mEMemoryAllocate
 inline constexpr uint16_t kReadPastEnd = 231;   // mEBadStorage (truncated or lying prefix)
 inline constexpr uint16_t kFieldTooLong = 232;  // mEBadStorage (value over 9999 bytes)
+inline constexpr uint16_t kNoSpace = 233;       // mEBadStorage: the disk is full while saving
 }  // namespace storage_code

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <random>
 
 #include <filesystem>
 #include <functional>
@@ -23,18 +27,63 @@ mode_t CurrentUmask() {
   return m;
 }
 
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
 TEST(SaveToFileTest, ReplacesALargerFileCompletely) {
   fixture::TempDir dir;
   const std::string path = dir.Path("doc.dcl");
   fixture::Rich().SaveToFile(path);
+  EXPECT_EQ(ModeOf(path), 0666 & ~CurrentUmask()) << "a new file";
+  ::chmod(path.c_str(), 0600);
   const mTDeclaration small = fixture::NoSections();
   small.SaveToFile(path);
 
   EXPECT_EQ(fixture::ReadFile(path), fixture::Bytes(small));
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.dcl"}) << "no temporary file stays";
-  struct stat st {};
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0666 & ~CurrentUmask());
+  EXPECT_EQ(ModeOf(path), 0600u) << "a private declaration stays private";
+}
+
+// Saves killed at random moments: the file is always the old or the new
+// document, never a mix, keeps its mode, and the next save leaves nothing else
+// in the directory.
+TEST(SaveToFileTest, AKilledSaveLeavesTheOldOrTheNewDocument) {
+  fixture::TempDir dir;
+  const std::string path = dir.Path("doc.dcl");
+  // Large enough that a kill often lands in the middle of a save.
+  mTDeclaration big = fixture::Rich();
+  for (int i = 0; i < 400; ++i) big.ThirtyPercentList()->Get(big.ThirtyPercentList()->Add()).SourseName = "x";
+  const mTDeclaration small = fixture::NoSections();
+  const auto bigBytes = fixture::Bytes(big), smallBytes = fixture::Bytes(small);
+  small.SaveToFile(path);
+  ::chmod(path.c_str(), 0600);
+
+  std::mt19937 random(1134);
+  int leftovers = 0, completed = 0;
+  for (int kill = 0; kill < 60; ++kill) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      for (int n = 0;; ++n) (n % 2 ? small : big).SaveToFile(path);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    const auto now = fixture::ReadFile(path);
+    ASSERT_TRUE(now == bigBytes || now == smallBytes) << "after kill " << kill;
+    completed += now == bigBytes;
+    ASSERT_EQ(ModeOf(path), 0600u);
+    const auto entries = dir.Entries();
+    // Only a kill between linking the new file and renaming it leaves one.
+    ASSERT_LE(entries.size(), 2u);
+    leftovers += entries.size() - 1;
+  }
+  small.SaveToFile(path);
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.dcl"});
+  EXPECT_GT(completed, 0) << "the saves were never reached";
+  RecordProperty("leftovers", leftovers);
 }
 
 TEST(SaveToFileTest, SavesThroughASymbolicLink) {
