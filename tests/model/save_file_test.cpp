@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
 
@@ -61,28 +62,49 @@ TEST(SaveToFileTest, AKilledSaveLeavesTheOldOrTheNewDocument) {
   small.SaveToFile(path);
   ::chmod(path.c_str(), 0600);
 
+  // One save's time on this machine now: the kills fall within a few saves.
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 3; ++i) big.SaveToFile(path);
+  small.SaveToFile(path);
+  const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
+                           std::chrono::steady_clock::now() - start).count() / 3;
+
   std::mt19937 random(1134);
   int leftovers = 0, completed = 0;
   for (int kill = 0; kill < 60; ++kill) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
     const pid_t pid = ::fork();
     if (pid == 0) {
-      for (int n = 0;; ++n) (n % 2 ? small : big).SaveToFile(path);
+      // Tells the parent when it starts and after every finished save.
+      ::close(pipeFds[0]);
+      ::write(pipeFds[1], "s", 1);
+      for (int n = 0;; ++n) {
+        (n % 2 ? small : big).SaveToFile(path);
+        ::write(pipeFds[1], "c", 1);
+      }
     }
-    ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
+    ::close(pipeFds[1]);
+    char c = 0;
+    ASSERT_EQ(::read(pipeFds[0], &c, 1), 1);
+    ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<long>(0, 4 * oneSave)(random)));
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
+    while (::read(pipeFds[0], &c, 1) == 1) completed += c == 'c';
+    ::close(pipeFds[0]);
     const auto now = fixture::ReadFile(path);
     ASSERT_TRUE(now == bigBytes || now == smallBytes) << "after kill " << kill;
-    completed += now == bigBytes;
     ASSERT_EQ(ModeOf(path), 0600u);
     const auto entries = dir.Entries();
     // Only a kill between linking the new file and renaming it leaves one.
     ASSERT_LE(entries.size(), 2u);
-    leftovers += entries.size() - 1;
+    leftovers += static_cast<int>(entries.size()) - 1;
   }
   small.SaveToFile(path);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.dcl"});
-  EXPECT_GT(completed, 0) << "the saves were never reached";
+  // The child saves without a pause, so every kill lands in a save.
+  EXPECT_GT(completed, 0) << "no save was ever finished";
+  RecordProperty("completedSaves", completed);
   RecordProperty("leftovers", leftovers);
 }
 
