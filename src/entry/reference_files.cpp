@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <cmath>
 
 #include "base/date_time.h"
 
@@ -23,9 +24,8 @@ bool ToDocumentElement(QXmlStreamReader& xml) {
   return false;
 }
 
-double ParseDate(const QString& text) {
-  const std::optional<double> d = dates::ParseShortDate(text.toStdString(), '.');
-  return d.value_or(0);
+std::optional<double> ParseDate(const QString& text) {
+  return dates::ParseShortDate(text.toStdString(), '.');
 }
 
 // The whole document must be well formed, not just the part we used.
@@ -84,14 +84,18 @@ const TCurrencyEntry* TCurrencyRates::FindCurrency(const QString& code) const {
   return nullptr;
 }
 
-const TCurrencyQuote* TCurrencyRates::FindRate(const QString& code, double date) const {
-  const TCurrencyEntry* currency = FindCurrency(code);
-  if (!currency) return nullptr;
+const TCurrencyQuote* TCurrencyRates::FindRate(const TCurrencyEntry& currency, double date) {
+  const double day = std::floor(date);
   const TCurrencyQuote* earlier = nullptr;
-  for (const TCurrencyQuote& q : currency->Quotes) {
-    if (q.Date == 0) continue;
-    if (q.Date == date) return &q;
-    if (q.Date < date) earlier = &q;
+  for (const TCurrencyQuote& q : currency.Quotes) {
+    if (!q.Date) continue;
+    if (*q.Date == day) return &q;
+    if (*q.Date < day) earlier = &q;
   }
   return earlier;
+}
+
+const TCurrencyQuote* TCurrencyRates::FindRate(const QString& code, double date) const {
+  const TCurrencyEntry* currency = FindCurrency(code);
+  return currency ? FindRate(*currency, date) : nullptr;
 }

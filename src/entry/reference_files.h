@@ -23,9 +23,9 @@ struct TInspectionEntry {
 std::optional<std::vector<TInspectionEntry>> LoadInspectionNumbers(const QString& fileName);
 
 struct TCurrencyQuote {
-  QString DateText;  // "dd.mm.yyyy" as written
-  double Date = 0;   // day number, 0 when the text is not a date
-  QString RateText;  // with "," as written
+  QString DateText;            // "dd.mm.yyyy" as written
+  std::optional<double> Date;  // day number; none when the text is not a date
+  QString RateText;            // with "," as written
 };
 
 struct TCurrencyEntry {
@@ -41,9 +41,12 @@ class TCurrencyRates {
 
   // The first currency whose code equals code, or nullptr.
   const TCurrencyEntry* FindCurrency(const QString& code) const;
-  // The quotation of a currency for a date: the first one dated exactly on
-  // it; else the last one before it in file order; nullptr when all are
-  // later or there are none.
+  // The quotation of a currency for the day of date (a time of day is
+  // ignored): the first one dated exactly on that day; else the last one
+  // before it in file order; nullptr when all are later or there are none.
+  // A quotation whose date is not a date is passed over, so one bad line of
+  // the supplier's file costs only that quotation.
+  static const TCurrencyQuote* FindRate(const TCurrencyEntry& currency, double date);
   const TCurrencyQuote* FindRate(const QString& code, double date) const;
 };
 

@@ -8,19 +8,19 @@
 
 mTCurrencyIncome::mTCurrencyIncome() : IncomeDate(dates::EncodeDate(2002, 1, 1)) {}
 
-Money mTCurrencyIncome::ToRoubles(Money value) const {
-  if (Units == 0) return Money();
-  return Money::MulDivToKopecks(value, Rate, Units);
+Money mTCurrencyIncome::ToRoubles(Money value, uint32_t units, Money rate) {
+  if (units == 0) return Money();
+  return Money::MulDivToKopecks(value, rate, units);
 }
 
 void mTCurrencyIncome::SetIncomeCurrencySum(Money value) {
   incomeCurrencySum_ = value;
-  incomeRoubleSum_ = ToRoubles(value);
+  incomeRoubleSum_ = ToRoubles(value, Units, Rate);
 }
 
 void mTCurrencyIncome::SetTaxCurrencySum(Money value) {
   taxCurrencySum_ = value;
-  taxRoubleSum_ = ToRoubles(value);
+  taxRoubleSum_ = ToRoubles(value, Units, Rate);
 }
 
 template <class W>

@@ -30,8 +30,13 @@ class mTCurrencyIncome {
   Money SubtractSum;
   uint32_t SubtractPercent = 0;
 
-  // Stores the sum and derives the rouble sum: value * Rate / Units rounded to
-  // kopecks, ties to the even kopeck; 0 when Units is 0.
+  // value * rate / units rounded to kopecks, ties to the even kopeck; 0 when
+  // units is 0. The entry screen shows its rouble sums by the same rule, so
+  // what it shows is what gets stored.
+  static Money ToRoubles(Money value, uint32_t units, Money rate);
+
+  // Stores the sum and derives the rouble sum by ToRoubles from the Units and
+  // Rate set before.
   void SetIncomeCurrencySum(Money value);
   void SetTaxCurrencySum(Money value);
   Money IncomeCurrencySum() const { return incomeCurrencySum_; }
@@ -45,7 +50,6 @@ class mTCurrencyIncome {
   uint64_t EstimateSize() const;
 
  private:
-  Money ToRoubles(Money value) const;
   template <class W>
   void Put(W& w, int index) const;
   Money incomeCurrencySum_, incomeRoubleSum_, taxCurrencySum_, taxRoubleSum_;

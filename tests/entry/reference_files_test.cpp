@@ -33,6 +33,8 @@ class TReferenceFilesTest : public QObject {
   void currencyRatesInDeclaredEncoding();
   void rateLookup_data();
   void rateLookup();
+  void malformedDatesAreSkipped_data();
+  void malformedDatesAreSkipped();
   void missingOrBrokenFilesAreAbsent();
   void shippedRatesFile();
 };
@@ -86,6 +88,8 @@ void TReferenceFilesTest::rateLookup_data() {
   QTest::newRow("between: the last earlier one in file order") << 15 << u"5"_qs;
   QTest::newRow("after all") << 25 << u"20"_qs;
   QTest::newRow("before all") << 1 << QString();
+  QTest::newRow("on the first of them in file order") << 10 << u"10"_qs;
+  QTest::newRow("only later ones") << 4 << QString();
 }
 
 void TReferenceFilesTest::rateLookup() {
@@ -98,6 +102,43 @@ void TReferenceFilesTest::rateLookup() {
     c.Quotes.push_back({{}, dates::EncodeDate(2002, 3, d), QString::number(d)});
   rates.Currencies.push_back(c);
   const TCurrencyQuote* q = rates.FindRate(u"978"_qs, dates::EncodeDate(2002, 3, day));
+  QCOMPARE(q ? q->RateText : QString(), rate);
+  // The time of day of a date of receipt does not move it to another day.
+  q = rates.FindRate(u"978"_qs, dates::EncodeDate(2002, 3, day) + 0.75);
+  QCOMPARE(q ? q->RateText : QString(), rate);
+}
+
+void TReferenceFilesTest::malformedDatesAreSkipped_data() {
+  QTest::addColumn<int>("day");
+  QTest::addColumn<QString>("rate");  // empty: no rate
+  QTest::newRow("on a good date before a bad one") << 1 << u"30,1372"_qs;
+  QTest::newRow("after bad ones: the last good one") << 4 << u"30,2000"_qs;
+  QTest::newRow("a good date after bad ones") << 9 << u"30,5753"_qs;
+  QTest::newRow("late in the month: the last good one") << 31 << u"30,5753"_qs;
+}
+
+void TReferenceFilesTest::malformedDatesAreSkipped() {
+  // A supplier's file with a few broken dates still serves every good one.
+  QFETCH(int, day);
+  QFETCH(QString, rate);
+  QTemporaryDir dir;
+  const QString path = Write(dir, u"CurrencyRates.xml"_qs, Cp1251(uR"(<?xml version="1.0" encoding="windows-1251"?>
+<Rates>
+  <Currency Code="840" Name="Доллар США" Quantity="1">
+    <Rate Date="01.01.2002" Rate="30,1372"/>
+    <Rate Date="03.01.2002" Rate="30,2000"/>
+    <Rate Date="31.02.2002" Rate="1,0000"/>
+    <Rate Date="2002-01-04" Rate="2,0000"/>
+    <Rate Rate="3,0000"/>
+    <Rate Date="" Rate="4,0000"/>
+    <Rate Date="05.ab.2002" Rate="5,0000"/>
+    <Rate Date="09.01.2002" Rate="30,5753"/>
+  </Currency>
+</Rates>)"_qs));
+  const auto rates = LoadCurrencyRates(path);
+  QVERIFY(rates);
+  QCOMPARE(rates->Currencies.front().Quotes.size(), size_t(8));
+  const TCurrencyQuote* q = rates->FindRate(u"840"_qs, dates::EncodeDate(2002, 1, day));
   QCOMPARE(q ? q->RateText : QString(), rate);
 }
 
@@ -121,6 +162,13 @@ void TReferenceFilesTest::shippedRatesFile() {
   const TCurrencyQuote* q = rates->FindRate(u"840"_qs, dates::EncodeDate(2002, 1, 1));
   QVERIFY(q);
   QCOMPARE(q->RateText, u"30,1372"_qs);
+  q = rates->FindRate(u"840"_qs, dates::EncodeDate(2002, 3, 2));
+  QVERIFY(q);
+  QCOMPARE(q->RateText, u"30,9436"_qs);
+  // A Sunday has no quotation of its own: Saturday's serves.
+  q = rates->FindRate(u"840"_qs, dates::EncodeDate(2002, 3, 3));
+  QVERIFY(q);
+  QCOMPARE(q->DateText, u"02.03.2002"_qs);
   for (const TCurrencyEntry& c : rates->Currencies) {
     QVERIFY(!c.Name.isEmpty());
     QVERIFY(c.QuantityText.toInt() > 0);
