@@ -26,7 +26,7 @@
 #include "entry/glyph_art.h"
 #include "entry/input_tax_office_number.h"
 #include "entry/prompter.h"
-#include "entry/section_frames.h"
+#include "entry/placeholder_frame.h"
 #include "entry/thinking_frame.h"
 #include "model/declaration.h"
 #include "storage/storage_errors.h"
@@ -34,32 +34,6 @@
 namespace {
 
 const QString kProgramName = QStringLiteral("Фиснар");
-
-struct TSectionInfo {
-  TSection section;
-  const char* name;
-  const char* caption;
-  const char* hint;
-  TGlyphArt art;
-};
-
-const TSectionInfo kSections[] = {
-    {TSection::InitialData, "fbInitialData", "Задание Условий", "Выбор режима ввода",
-     TGlyphArt::InitialData},
-    {TSection::PersonData, "fbPrsonInfo", "Сведения о декларанте",
-     "Персональные данные налогоплательщика", TGlyphArt::PersonInfo},
-    {TSection::RussianIncome, "fbRussianIncome", "Доходы, полученные в РФ",
-     "Доходы, полученные от налоговых агентов или иных источников, в т.ч. физлиц",
-     TGlyphArt::RussianIncome},
-    {TSection::ForeignIncome, "fbForeignIncome", "Доходы в валюте",
-     "Доходы, полученные в иностранной валюте", TGlyphArt::ForeignIncome},
-    {TSection::BusinessIncome, "fbBusinessIncome", "Предприниматели",
-     "Доходы, полученные от проедпринимательской деятельности без образования юридического "
-     "лица и частной практики",
-     TGlyphArt::BusinessIncome},
-    {TSection::Deduction, "fbDeduction", "Вычеты",
-     "Стандартные, социальные и имущественный налоговые вычеты", TGlyphArt::Deduction},
-};
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -87,27 +61,26 @@ QString TFormMain::Caption(const QString& fileName) {
 TFormMain::TFormMain(const QStringList& arguments, TReportLibrary* library, const QString& programDir)
     : library_(library) {
   setObjectName(QStringLiteral("FormMain"));
-  SetMainWindowLink(this);
-  BuildLayout();
+    BuildLayout();
   ApplyToolBarSettings();
 
   // Numbers with "," and dates as dd.mm.yyyy, whatever the user's locale.
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
-  Document = std::make_unique<mTDeclaration>();
+  document_ = std::make_unique<mTDeclaration>();
   if (const std::optional<QString> file = DocumentArgument(arguments)) {
-    DocumentFileName = *file;
+    documentFileName_ = *file;
     LoadDocumentFile(*file);
   } else {
-    Document = NewDeclaration();
-    DocumentFileName.clear();
+    document_ = NewDeclaration();
+    documentFileName_.clear();
   }
   UpdateCaption();
 
-  ProgramDir = programDir.isEmpty() ? QCoreApplication::applicationDirPath() + QDir::separator()
+  programDir_ = programDir.isEmpty() ? QCoreApplication::applicationDirPath() + QDir::separator()
                                     : programDir;
-  if (!ProgramDir.endsWith(QLatin1Char('/')) && !ProgramDir.endsWith(QDir::separator()))
-    ProgramDir += QLatin1Char('/');
+  if (!programDir_.endsWith(QLatin1Char('/')) && !programDir_.endsWith(QDir::separator()))
+    programDir_ += QLatin1Char('/');
   LoadReferenceFiles();
 
   ShowDocument();
@@ -115,9 +88,8 @@ TFormMain::TFormMain(const QStringList& arguments, TReportLibrary* library, cons
 
 TFormMain::~TFormMain() {
   SavePlacement();
-  delete ActiveFrame;
-  ActiveFrame = nullptr;
-  if (MainWindowLink() == this) SetMainWindowLink(nullptr);
+  delete activeFrame_;
+  activeFrame_ = nullptr;
 }
 
 // ---- layout -------------------------------------------------------------
@@ -232,40 +204,29 @@ void TFormMain::BuildSectionColumn() {
   PnlSelectGroup = new QWidget(this);
   PnlSelectGroup->setObjectName(QStringLiteral("PnlSelectGroup"));
   PnlSelectGroup->setFixedWidth(185);
-  TFlashButton** fields[] = {&fbInitialData,   &fbPrsonInfo,      &fbRussianIncome,
-                             &fbForeignIncome, &fbBusinessIncome, &fbDeduction};
   int top = 0;
-  for (size_t i = 0; i < std::size(kSections); ++i) {
-    const TSectionInfo& info = kSections[i];
+  for (const TSectionEntry& entry : SectionTable()) {
     auto* b = new TFlashButton(PnlSelectGroup);
-    b->setObjectName(QString::fromLatin1(info.name));
+    b->setObjectName(entry.ButtonName);
     b->setGeometry(0, top, 185, 71);
     top += 71;
-    b->SetGlyph(MakeGlyphStrip(info.art, 48));
+    b->SetGlyph(MakeGlyphStrip(entry.Art, 48));
     b->SetLayout(TFlashButton::blGlyphTop);
-    b->SetCaption(Utf8(info.caption));
-    b->setToolTip(Utf8(info.hint));
+    b->SetCaption(entry.Caption);
+    b->setToolTip(entry.Hint);
     b->SetGroupIndex(1);
-    const TSection section = info.section;
+    const TSection section = entry.Section;
     connect(b, &TFlashButton::clicked, this, [this, section] { SectionClick(section); });
-    *fields[i] = b;
+    sectionButtons_.push_back(b);
   }
-  fbInitialData->SetDown(true);
+  sectionButtons_.front()->SetDown(true);
 }
 
 TFlashButton* TFormMain::SectionButton(TSection section) const {
-  switch (section) {
-    case TSection::InitialData: return fbInitialData;
-    case TSection::PersonData: return fbPrsonInfo;
-    case TSection::RussianIncome: return fbRussianIncome;
-    case TSection::ForeignIncome: return fbForeignIncome;
-    case TSection::BusinessIncome: return fbBusinessIncome;
-    case TSection::Deduction: return fbDeduction;
-  }
-  return nullptr;
+  return sectionButtons_.at(static_cast<size_t>(section));
 }
 
-TSection TFormMain::ActiveSection() const { return FrameSection(ActiveFrame); }
+TSection TFormMain::ActiveSection() const { return FrameSection(activeFrame_); }
 
 // ---- tool bar settings ---------------------------------------------------
 
@@ -298,58 +259,50 @@ void TFormMain::N17Click() {
 
 // ---- sections --------------------------------------------------------------
 
-void TFormMain::SetSectionEnabled(TSection section, bool enabled) {
-  SectionButton(section)->setEnabled(enabled);
+void TFormMain::EnableSections(uint8_t sections) {
+  for (const TSectionEntry& entry : SectionTable())
+    SectionButton(entry.Section)->setEnabled(SectionEnabled(entry, sections));
 }
 
-void TFormMain::EnableSections() {
-  const uint8_t s = Document->Sections();
-  fbRussianIncome->setEnabled(s & mTDeclaration::kSectionRussian);
-  fbForeignIncome->setEnabled(s & mTDeclaration::kSectionCurrency);
-  fbBusinessIncome->setEnabled(s & mTDeclaration::kSectionBusiness);
-  fbDeduction->setEnabled(s != 0);
-}
+TPrompter& TFormMain::Prompter() { return ::Prompter(); }
 
 void TFormMain::ReplaceFrame(TSection section) {
-  frameSwitching_ = true;
-  TThinkingFrame* fresh = CreateSectionFrame(section, PnlFormContainer, Document);
+  TFrameSwitchingGuard switching(*this);
+  TThinkingFrame* fresh = CreateSectionFrame(section, PnlFormContainer, *this);
   FillContainer(PnlFormContainer, fresh);
-  delete ActiveFrame;
-  ActiveFrame = fresh;
-  frameSwitching_ = false;
-  ActiveButton = SectionButton(section);
+  delete activeFrame_;
+  activeFrame_ = fresh;
+  activeButton_ = SectionButton(section);
 }
 
 void TFormMain::SectionClick(TSection section) {
-  if (ActiveFrame && ActiveSection() == section) return;
-  ActiveFrame->StoreData();
-  if (const uint16_t code = ActiveFrame->CheckData()) {
-    ActiveButton->SetDown(true);
-    ActiveFrame->FocusError(code);
+  if (activeFrame_ && ActiveSection() == section) return;
+  activeFrame_->StoreData();
+  if (const uint16_t code = activeFrame_->CheckData()) {
+    activeButton_->SetDown(true);
+    activeFrame_->FocusError(code);
     return;
   }
+  TFrameSwitchingGuard switching(*this);
   ReplaceFrame(section);
+  if (const auto& entered = SectionEntry(section).Entered) entered(*activeFrame_);
 }
 
 void TFormMain::DocumentChanged() {
-  if (!frameSwitching_) Saved = false;
+  if (!frameSwitching_) saved_ = false;
 }
 
 // ---- documents ---------------------------------------------------------------
 
-void TFormMain::UpdateCaption() { setWindowTitle(Caption(DocumentFileName)); }
+void TFormMain::UpdateCaption() { setWindowTitle(Caption(documentFileName_)); }
 
 void TFormMain::ShowDocument() {
-  delete ActiveFrame;
-  ActiveFrame = nullptr;
-  frameSwitching_ = true;
-  fbInitialData->SetDown(true);
-  ActiveFrame = CreateSectionFrame(TSection::InitialData, PnlFormContainer, Document);
-  FillContainer(PnlFormContainer, ActiveFrame);
-  ActiveButton = fbInitialData;
-  frameSwitching_ = false;
-  Saved = true;
-  EnableSections();
+  delete activeFrame_;
+  activeFrame_ = nullptr;
+  SectionButton(TSection::InitialData)->SetDown(true);
+  ReplaceFrame(TSection::InitialData);
+  saved_ = true;
+  EnableSections(document_->Sections());
 }
 
 void TFormMain::LoadDocumentFile(const QString& fileName) {
@@ -357,7 +310,7 @@ void TFormMain::LoadDocumentFile(const QString& fileName) {
   try {
     auto loaded = std::make_unique<mTDeclaration>();
     loaded->LoadFromFile(NativePath(fileName));
-    Document = std::move(loaded);
+    document_ = std::move(loaded);
     return;
   } catch (const EConvertError&) {
     failure = QString::fromUtf8(storage_msg::kBadFormat);
@@ -367,15 +320,15 @@ void TFormMain::LoadDocumentFile(const QString& fileName) {
     failure = QString::fromUtf8(e.what());
   }
   Prompter().ShowError(this, failure);
-  DocumentFileName.clear();
-  Document = NewDeclaration();
-  Document->AutoCountDocuments = true;
+  documentFileName_.clear();
+  document_ = NewDeclaration();
+  document_->AutoCountDocuments = true;
 }
 
 bool TFormMain::SaveTo(const QString& fileName) {
-  if (ActiveFrame) ActiveFrame->StoreData();
+  if (activeFrame_) activeFrame_->StoreData();
   try {
-    Document->SaveToFile(NativePath(fileName));
+    document_->SaveToFile(NativePath(fileName));
   } catch (const std::exception& e) {
     Prompter().ShowError(this, QString::fromUtf8(e.what()));
     return false;
@@ -384,63 +337,63 @@ bool TFormMain::SaveTo(const QString& fileName) {
 }
 
 bool TFormMain::SavePrompt() {
-  if (Saved) return true;
+  if (saved_) return true;
   switch (Prompter().AskYesNoCancel(this, QStringLiteral("Вы хотите сохранить декларацию?"))) {
     case TPrompter::TAnswer::Cancel: return false;
     case TPrompter::TAnswer::No: return true;
     case TPrompter::TAnswer::Yes: break;
   }
-  if (DocumentFileName.isEmpty()) {
+  if (documentFileName_.isEmpty()) {
     if (auto name = Prompter().SaveFileName(this, FileFilter(), QStringLiteral("dcl")))
-      DocumentFileName = *name;
+      documentFileName_ = *name;
   }
-  if (DocumentFileName.isEmpty()) return true;  // no name chosen: go on unsaved
-  return SaveTo(DocumentFileName);
+  if (documentFileName_.isEmpty()) return true;  // no name chosen: go on unsaved
+  return SaveTo(documentFileName_);
 }
 
 void TFormMain::CreateDocExecute() {
   if (!SavePrompt()) return;
-  Document = NewDeclaration();
+  document_ = NewDeclaration();
   ShowDocument();
-  DocumentFileName.clear();
+  documentFileName_.clear();
   UpdateCaption();
 }
 
 void TFormMain::OpenDocExecute() {
   if (!SavePrompt()) return;
   // The frame still shows the old document: it goes before the document does.
-  delete ActiveFrame;
-  ActiveFrame = nullptr;
-  Document = std::make_unique<mTDeclaration>();
+  delete activeFrame_;
+  activeFrame_ = nullptr;
+  document_ = std::make_unique<mTDeclaration>();
   if (auto name = Prompter().OpenFileName(this, FileFilter(), QStringLiteral("dcl"))) {
-    DocumentFileName = *name;
+    documentFileName_ = *name;
     LoadDocumentFile(*name);
   } else {
-    Document = NewDeclaration();
-    DocumentFileName.clear();
+    document_ = NewDeclaration();
+    documentFileName_.clear();
   }
   UpdateCaption();
   ShowDocument();
 }
 
 void TFormMain::SaveDocExecute() {
-  if (DocumentFileName.isEmpty()) {
+  if (documentFileName_.isEmpty()) {
     if (auto name = Prompter().SaveFileName(this, FileFilter(), QStringLiteral("dcl")))
-      DocumentFileName = *name;
+      documentFileName_ = *name;
   }
-  if (DocumentFileName.isEmpty()) return;
-  if (!SaveTo(DocumentFileName)) return;
+  if (documentFileName_.isEmpty()) return;
+  if (!SaveTo(documentFileName_)) return;
   UpdateCaption();
-  Saved = true;
+  saved_ = true;
 }
 
 void TFormMain::SaveAsDocExecute() {
   if (auto name = Prompter().SaveFileName(this, FileFilter(), QStringLiteral("dcl")))
-    DocumentFileName = *name;
-  if (DocumentFileName.isEmpty()) return;
-  if (!SaveTo(DocumentFileName)) return;
+    documentFileName_ = *name;
+  if (documentFileName_.isEmpty()) return;
+  if (!SaveTo(documentFileName_)) return;
   UpdateCaption();
-  Saved = true;
+  saved_ = true;
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
@@ -455,38 +408,21 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 // ---- check and hand-offs -----------------------------------------------------
 
 int TFormMain::RunCheck() {
-  ActiveFrame->StoreData();
-  const uint32_t result = CheckDeclaration(this, *Document);
+  activeFrame_->StoreData();
+  const uint32_t result = CheckDeclaration(Prompter(), this, *document_);
   const uint16_t focus = CheckFocusOf(result);
   if (focus == kCheckCancelled) return 2;
   if (focus == 0) return 0;
-  const uint16_t code = CheckSectionOf(result);
-  struct TTarget {
-    TSection section;
-    int subIndex;  // -1: the section's frame itself
-  };
-  std::optional<TTarget> target;
-  switch (code) {
-    case check_section::kInitialData: target = TTarget{TSection::InitialData, -1}; break;
-    case check_section::kPersonNaim:
-    case check_section::kPersonAddress: target = TTarget{TSection::PersonData, code - 2}; break;
-    case check_section::kThirteen:
-    case check_section::kThirty:
-    case check_section::kThirtyFive: target = TTarget{TSection::RussianIncome, code - 4}; break;
-    case check_section::kCurrency: target = TTarget{TSection::ForeignIncome, -1}; break;
-    case check_section::kBusiness: target = TTarget{TSection::BusinessIncome, -1}; break;
-    case check_section::kStandartSocial:
-    case check_section::kConstruction: target = TTarget{TSection::Deduction, code - 9}; break;
-    default: return 1;
+  const std::optional<TCheckTarget> target = CheckTarget(CheckSectionOf(result));
+  if (!target) return 1;
+  if (ActiveSection() != target->Section) {
+    ReplaceFrame(target->Section);
+    activeButton_->SetDown(true);
   }
-  if (ActiveSection() != target->section) {
-    ReplaceFrame(target->section);
-    ActiveButton->SetDown(true);
-  }
-  if (target->subIndex < 0) {
-    ActiveFrame->FocusError(focus);
-  } else if (auto* host = qobject_cast<THostFrame*>(ActiveFrame)) {
-    host->ShowSubFrame(target->subIndex, focus);
+  if (target->SubIndex < 0) {
+    activeFrame_->FocusError(focus);
+  } else if (auto* host = qobject_cast<THostFrame*>(activeFrame_)) {
+    host->ShowSubFrame(target->SubIndex, focus);
   }
   return 1;
 }
@@ -508,17 +444,17 @@ void TFormMain::HandOff(Call call) {
 void TFormMain::PreviewDocExecute() {
   const int check = RunCheck();
   if (check == 1) return;
-  HandOff([&](TReportLibrary& lib) { PreviewReport(lib, *Document, check == 0); });
+  HandOff([&](TReportLibrary& lib) { PreviewReport(lib, *document_, check == 0); });
 }
 
 void TFormMain::PrintDocExecute() {
   if (RunCheck() != 0) return;
-  HandOff([&](TReportLibrary& lib) { PrintReport(lib, *Document); });
+  HandOff([&](TReportLibrary& lib) { PrintReport(lib, *document_); });
 }
 
 void TFormMain::ExportDocExecute() {
   if (RunCheck() != 0) return;
-  HandOff([&](TReportLibrary& lib) { ExportReport(lib, this, *Document); });
+  HandOff([&](TReportLibrary& lib) { ExportReport(lib, this, *document_); });
 }
 
 void TFormMain::CheckDocExecute() {
@@ -534,7 +470,7 @@ void TFormMain::AboutExecute() {
 }
 
 void TFormMain::HelpExecute() {
-  const QString file = ProgramDir + QStringLiteral("Fisnar.chm");
+  const QString file = programDir_ + QStringLiteral("Fisnar.chm");
   if (!QFileInfo::exists(file)) {
     Prompter().ShowError(this, QStringLiteral("Не найден файл справки Fisnar.chm"));
     return;
@@ -552,9 +488,9 @@ void TFormMain::HelpExecute() {
 }
 
 void TFormMain::LoadReferenceFiles() {
-  if (auto list = LoadInspectionNumbers(ProgramDir + QStringLiteral("InspectionNumbers.xml")))
+  if (auto list = LoadInspectionNumbers(programDir_ + QStringLiteral("InspectionNumbers.xml")))
     inspectionPicker_ = new TfmInputInspectionNumber(this, *list);
-  currencyRates_ = LoadCurrencyRates(ProgramDir + QStringLiteral("CurrencyRates.xml"));
+  currencyRates_ = LoadCurrencyRates(programDir_ + QStringLiteral("CurrencyRates.xml"));
 }
 
 void TFormMain::showEvent(QShowEvent* event) {

@@ -5,7 +5,9 @@
 // and export.
 //
 // Every question to the user goes through Prompter(); the report library is
-// whatever TReportLibrary the program (or a test) hands in.
+// whatever TReportLibrary the program (or a test) hands in. The window is the
+// frames' context (frame_context.h); its section column, frames and the
+// whole check's routing come from the section table (section_table.h).
 
 #include <QMainWindow>
 #include <QString>
@@ -13,8 +15,9 @@
 #include <memory>
 #include <optional>
 
-#include "entry/main_window_link.h"
+#include "entry/frame_context.h"
 #include "entry/reference_files.h"
+#include "entry/section_table.h"
 
 class QAction;
 class QToolBar;
@@ -26,7 +29,7 @@ class TThinkingFrame;
 class TfmInputInspectionNumber;
 class mTDeclaration;
 
-class TFormMain : public QMainWindow, public TMainWindowLink {
+class TFormMain : public QMainWindow, public TFrameContext {
   Q_OBJECT
  public:
   // arguments: the command line without the program name (-p and the
@@ -51,25 +54,27 @@ class TFormMain : public QMainWindow, public TMainWindowLink {
   // user chose to fix a fault and has been led to it, 2 the user cancelled.
   int RunCheck();
 
-  // TMainWindowLink
+  // TFrameContext
+  mTDeclaration& Document() override { return *document_; }
   void DocumentChanged() override;
   bool FrameSwitching() const override { return frameSwitching_; }
   void SetFrameSwitching(bool on) override { frameSwitching_ = on; }
-  void SetSectionEnabled(TSection section, bool enabled) override;
+  void EnableSections(uint8_t sections) override;
+  TPrompter& Prompter() override;
   TfmInputInspectionNumber* InspectionPicker() override { return inspectionPicker_; }
   const TCurrencyRates* CurrencyRates() const override {
     return currencyRates_ ? &*currencyRates_ : nullptr;
   }
 
-  std::unique_ptr<mTDeclaration> Document;
-  QString DocumentFileName;
-  bool Saved = false;
-  TThinkingFrame* ActiveFrame = nullptr;
-  TFlashButton* ActiveButton = nullptr;
-  QString ProgramDir;
-
+  // Whether the document is the one last saved or loaded.
+  bool Saved() const { return saved_; }
+  // The file of the document; empty for a new, untitled one.
+  const QString& DocumentFileName() const { return documentFileName_; }
+  TThinkingFrame* ActiveFrame() const { return activeFrame_; }
+  TFlashButton* ActiveButton() const { return activeButton_; }
   TFlashButton* SectionButton(TSection section) const;
   TSection ActiveSection() const;
+  const QString& ProgramDir() const { return programDir_; }
   THelpWindow* HelpWindow() const { return help_.get(); }
 
   QAction *CreateDoc, *OpenDoc, *SaveDoc, *SaveAsDoc, *PreviewDoc, *PrintDoc, *ExportDoc,
@@ -80,8 +85,6 @@ class TFormMain : public QMainWindow, public TMainWindowLink {
   QWidget* PnlSelectGroup;
   QWidget* PnlFormContainer;
   TFlashButton *fbCreate, *fbOpen, *fbSave, *fbView, *fbPrint, *fbExsport, *fbCheck;
-  TFlashButton *fbInitialData, *fbPrsonInfo, *fbRussianIncome, *fbForeignIncome,
-      *fbBusinessIncome, *fbDeduction;
 
   static QString Caption(const QString& fileName);
   static const QString& FileFilter();
@@ -107,7 +110,6 @@ class TFormMain : public QMainWindow, public TMainWindowLink {
   // Loads fileName; on failure shows why and leaves a new untitled document.
   void LoadDocumentFile(const QString& fileName);
   void ShowDocument();
-  void EnableSections();
   void UpdateCaption();
   void LoadReferenceFiles();
   void RestorePlacement();
@@ -116,6 +118,13 @@ class TFormMain : public QMainWindow, public TMainWindowLink {
   void HandOff(Call call);
 
   TReportLibrary* library_;
+  std::unique_ptr<mTDeclaration> document_;
+  QString documentFileName_;
+  QString programDir_;
+  bool saved_ = false;
+  TThinkingFrame* activeFrame_ = nullptr;
+  TFlashButton* activeButton_ = nullptr;
+  std::vector<TFlashButton*> sectionButtons_;  // in section table order
   bool frameSwitching_ = false;
   bool placed_ = false;
   TfmInputInspectionNumber* inspectionPicker_ = nullptr;

@@ -3,55 +3,35 @@
 // declaration: the inspection, the date and way of filing, which kinds of
 // income it has (which switches sections of the main window on and off), the
 // expected business income and deductions, and the number of supporting
-// documents.
+// documents. Layout in frame_initial_data.ui; controls by their designed
+// object names.
 
-#include "entry/thinking_frame.h"
+#include <memory>
 
-class QCheckBox;
-class QDateEdit;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class TMaskedEdit;
+#include "entry/bound_frame.h"
 
-class TfrInitialData : public TThinkingFrame {
+namespace Ui {
+class TfrInitialData;
+}
+
+class TfrInitialData : public TBoundFrame {
   Q_OBJECT
  public:
-  TfrInitialData(QWidget* owner, TDocumentRef document);
+  // Unticking an income kind drops its records from the declaration when
+  // the frame is stored, without a question. With automatic counting off,
+  // an empty count is 0.
+  TfrInitialData(QWidget* owner, TFrameContext& context);
+  ~TfrInitialData() override;
 
-  // Unticking an income kind drops its records from the declaration here,
-  // without a question. With automatic counting off, an empty count is 0.
-  void StoreData() override;
-  // 1: no inspection number.
-  uint16_t CheckData() override;
-  void FocusError(uint16_t code) override;
-
-  static const QString& SectionName();
-
-  QLabel* lbInspection;
-  TMaskedEdit* meInspection;
-  QPushButton* bnInspection;
-  QDateEdit* dtGetDate;
-  QRadioButton* rbGiveSelf;
-  QRadioButton* rbGiveTrustFase;
-  QRadioButton* rbGiveByMail;
-  QRadioButton* rbEmail;
-  QCheckBox* chbIncomeInquiry;
-  QLabel* lbIncomeComment;
-  QCheckBox* chbIncomeCurrency;
-  QCheckBox* chbIncomeBusiness;
-  QLabel* lbSupposeIncome;
-  TMaskedEdit* meSupposeIncome;
-  QLabel* lbSupVich;
-  TMaskedEdit* meSupVich;
-  QCheckBox* chbAutoCalculateApp;
-  TMaskedEdit* meAppendixes;
+ protected:
+  void Filled() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildLayout();
-  void Fill();
-  void IncomeKindClicked(QCheckBox* box);
-  void AutoCalculateClicked();
+  TField<bool> SectionBit(uint8_t bit);
+  void IncomeKindsChanged();
+  void AutoCalculateChanged();
   void InspectionClick();
-  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  std::unique_ptr<Ui::TfrInitialData> ui_;
 };

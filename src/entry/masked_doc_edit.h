@@ -19,6 +19,7 @@
 
 class TMaskedDocEdit : public TMaskedLineEdit {
   Q_OBJECT
+  Q_PROPERTY(TDocumentMaskEnum EditType READ EditType WRITE SetEditType)
  public:
   enum TDocumentMaskEnum { edtR_BB, edt99, edt99_, edtBB, edtBB0, edtNone1, edtNone2 };
   Q_ENUM(TDocumentMaskEnum)

@@ -15,6 +15,11 @@
 
 class TMaskedEdit : public TMaskedLineEdit {
   Q_OBJECT
+  // The settings as properties, so a Designer form can set them on the
+  // promoted control (with stdset="0").
+  Q_PROPERTY(TEditTypeControlEnum EditType READ EditType WRITE SetEditType)
+  Q_PROPERTY(int WholeLength READ WholeLength WRITE SetWholeLength)
+  Q_PROPERTY(int FractionalLength READ FractionalLength WRITE SetFractionalLength)
  public:
   enum TEditTypeControlEnum { edtCurrency, edtDigital, edtChar, edtNone };
   Q_ENUM(TEditTypeControlEnum)

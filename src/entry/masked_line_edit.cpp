@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "entry/main_window_link.h"
 
 TMaskedLineEdit::TMaskedLineEdit(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, &TMaskedLineEdit::OnTextChanged);
@@ -72,7 +71,7 @@ void TMaskedLineEdit::OnTextChanged() {
     // replacement still counts as an edit of the document.
     const QString before = lastGoodText_;
     if (text().contains(QChar(kForbidden)) || !AcceptText()) Restore();
-    if (text() != before) NotifyDocumentChanged();
+    if (text() != before) emit edited();
   }
   if (text() != lastGoodText_) emit changed();
   lastGoodText_ = text();

@@ -7,8 +7,10 @@
 //
 // changed() is the control's change event: it fires only for a text that
 // passed the rules and differs from the last good one. Frames connect to it,
-// not to textChanged(). Every accepted change also tells the main window that
-// the document changed (see main_window_link.h).
+// not to textChanged(). edited() is the document notification: it fires for
+// every accepted change of the text, typed or set by the program, but not for
+// the text put back after a refused change. A bound frame forwards it to its
+// context as "document changed" (see bound_frame.h).
 //
 // Only printable characters and backspace are judged; keys that are not
 // characters (arrows, Delete, Tab, Escape, Enter, and shortcuts such as
@@ -34,6 +36,7 @@ class TMaskedLineEdit : public QLineEdit {
 
  signals:
   void changed();
+  void edited();
 
  protected:
   // The character to insert for a typed ch (possibly replaced), or nullopt to

@@ -1,9 +1,9 @@
 #include "entry/primary_check.h"
 
-#include <functional>
 #include <string>
+#include <vector>
 
-#include "entry/prompter.h"
+#include "entry/check_table.h"
 
 namespace {
 
@@ -42,70 +42,29 @@ bool CheckDigitsRight(std::string_view d) {
   return d[10] - '0' == k11 && d[11] - '0' == k12;
 }
 
-// The last answer of a source check; only the checks read it.
-int lastAnswer = 0;
-
-struct TSourceTest {
-  QString message;
-  uint16_t code;
-};
-
-// Runs the tests in order with the answer rules of a section check.
-uint16_t RunSourceTests(QWidget* owner, const QString& section,
-                        const std::function<bool(int, TSourceTest&)>& test) {
-  lastAnswer = 0;
-  uint16_t result = 0;
-  for (int i = 0; i < 3; ++i) {
-    TSourceTest fault;
-    if (!test(i, fault)) continue;
-    lastAnswer = Prompter().CheckError(owner, section, fault.message);
-    if (lastAnswer == check_answer::kFix) return fault.code;
-    result = 0;
-    if (lastAnswer == check_answer::kSkipAll) return 0;
-  }
-  return result;
-}
-
-uint16_t CheckSourceOfKind(QWidget* owner, const QString& section, const QString& sourceName,
-                           const QString& kppText, const QString& innText, bool dividend) {
+// The faults of a source in the order they are asked: name, ИНН, КПП.
+std::vector<TCheckFault> SourceFaults(const QString& section, const QString& sourceName,
+                                      const QString& kppText, const QString& innText, bool dividend) {
+  std::vector<TCheckFault> faults;
+  auto fault = [&](const QString& message, uint16_t focus) { faults.push_back({section, message, focus}); };
   const QString inn = innText.trimmed();
   const QString kpp = kppText.trimmed();
-  return RunSourceTests(owner, section, [&](int step, TSourceTest& fault) {
-    switch (step) {
-      case 0:
-        fault = {QStringLiteral("Не заполненно поле \"Наименование источника выплаты\""), 1};
-        return sourceName.trimmed().isEmpty();
-      case 1: {
-        const uint16_t r = CheckINN(inn, dividend ? inn_kind::kOrganisation : inn_kind::kAny);
-        if (r == 2 && !dividend) {
-          fault = {QStringLiteral("Длинна ИНН должна быть равна 10 или 12 цифрам"), 2};
-          return true;
-        }
-        if (r == 3 && dividend) {
-          fault = {QStringLiteral("Длинна ИНН должна быть равна 10 цифрам"), 2};
-          return true;
-        }
-        if (r == 5) {
-          fault = {QStringLiteral("Номер ИНН введен неверно"), 2};
-          return true;
-        }
-        return false;
-      }
-      default: {
-        if (inn.size() == 10) {
-          const uint16_t k = CheckKPP(kpp);
-          if (k == 1) fault = {QStringLiteral("Отсутствует КПП"), 3};
-          if (k == 2) fault = {QStringLiteral("Длинна КПП должна быть равна 9 цифрам"), 3};
-          return k != 0;
-        }
-        if (kpp.isEmpty()) return false;
-        fault = inn.isEmpty()
-                    ? TSourceTest{QStringLiteral("Введите ИНН"), 2}
-                    : TSourceTest{QStringLiteral("Длинна ИНН для юрлиц должна быть равна 10 цифрам"), 2};
-        return true;
-      }
-    }
-  });
+  if (sourceName.trimmed().isEmpty())
+    fault(QStringLiteral("Не заполненно поле \"Наименование источника выплаты\""), 1);
+  const uint16_t r = CheckINN(inn, dividend ? inn_kind::kOrganisation : inn_kind::kAny);
+  if (r == 2 && !dividend) fault(QStringLiteral("Длинна ИНН должна быть равна 10 или 12 цифрам"), 2);
+  if (r == 3 && dividend) fault(QStringLiteral("Длинна ИНН должна быть равна 10 цифрам"), 2);
+  if (r == 5) fault(QStringLiteral("Номер ИНН введен неверно"), 2);
+  if (inn.size() == 10) {
+    const uint16_t k = CheckKPP(kpp);
+    if (k == 1) fault(QStringLiteral("Отсутствует КПП"), 3);
+    if (k == 2) fault(QStringLiteral("Длинна КПП должна быть равна 9 цифрам"), 3);
+  } else if (!kpp.isEmpty()) {
+    fault(inn.isEmpty() ? QStringLiteral("Введите ИНН")
+                        : QStringLiteral("Длинна ИНН для юрлиц должна быть равна 10 цифрам"),
+          2);
+  }
+  return faults;
 }
 
 }  // namespace
@@ -136,12 +95,14 @@ uint16_t CheckKPP(std::string_view text) {
 
 uint16_t CheckKPP(const QString& text) { return CheckKPP(text.toStdString()); }
 
-uint16_t CheckSource(QWidget* owner, const QString& section, const QString& sourceName,
-                     const QString& kpp, const QString& inn) {
-  return CheckSourceOfKind(owner, section, sourceName, kpp, inn, false);
+uint16_t CheckSource(TPrompter& prompter, QWidget* owner, const QString& section,
+                     const QString& sourceName, const QString& kpp, const QString& inn) {
+  return AskCheckErrors(prompter, owner, SourceFaults(section, sourceName, kpp, inn, false),
+                        TCheckShape::GoOnAfterSkip);
 }
 
-uint16_t CheckDividendSource(QWidget* owner, const QString& section, const QString& sourceName,
-                             const QString& kpp, const QString& inn) {
-  return CheckSourceOfKind(owner, section, sourceName, kpp, inn, true);
+uint16_t CheckDividendSource(TPrompter& prompter, QWidget* owner, const QString& section,
+                             const QString& sourceName, const QString& kpp, const QString& inn) {
+  return AskCheckErrors(prompter, owner, SourceFaults(section, sourceName, kpp, inn, true),
+                        TCheckShape::GoOnAfterSkip);
 }

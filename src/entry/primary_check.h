@@ -2,13 +2,14 @@
 // Checks of Russian taxpayer numbers (ИНН) and registration reason codes
 // (КПП), and the check every income-source dialog runs before it accepts a
 // source. The number checks are pure; the source checks show their faults
-// through the check dialog (Prompter().CheckError) and return a focus code.
+// through the per-section check dialog (fix, skip, skip all) and return a focus code.
 
 #include <QString>
 #include <cstdint>
 #include <string_view>
 
 class QWidget;
+class TPrompter;
 
 namespace inn_kind {
 inline constexpr int kAny = 0, kOrganisation = 1, kPerson = 2;
@@ -26,8 +27,8 @@ uint16_t CheckKPP(const QString& text);
 
 // Focus codes of the source checks: 0 accepted (or every fault skipped),
 // 1 source name, 2 ИНН, 3 КПП.
-uint16_t CheckSource(QWidget* owner, const QString& section, const QString& sourceName,
-                     const QString& kpp, const QString& inn);
+uint16_t CheckSource(TPrompter& prompter, QWidget* owner, const QString& section,
+                     const QString& sourceName, const QString& kpp, const QString& inn);
 // The same for sources that must be organisations (dividends).
-uint16_t CheckDividendSource(QWidget* owner, const QString& section, const QString& sourceName,
-                             const QString& kpp, const QString& inn);
+uint16_t CheckDividendSource(TPrompter& prompter, QWidget* owner, const QString& section,
+                             const QString& sourceName, const QString& kpp, const QString& inn);

@@ -5,8 +5,8 @@
 
 #include "entry/flash_button.h"
 
-TThinkingFrame::TThinkingFrame(QWidget* owner, TDocumentRef document)
-    : QFrame(owner), DocumentRef(document) {}
+TThinkingFrame::TThinkingFrame(QWidget* owner, TFrameContext& context)
+    : QFrame(owner), context_(context) {}
 
 void FillContainer(QWidget* container, QWidget* frame) {
   QLayout* layout = container->layout();
@@ -19,9 +19,9 @@ void FillContainer(QWidget* container, QWidget* frame) {
   frame->show();
 }
 
-THostFrame::THostFrame(QWidget* owner, TDocumentRef document, std::vector<TSubFrameSpec> subFrames,
+THostFrame::THostFrame(QWidget* owner, TFrameContext& context, std::vector<TSubFrameEntry> subFrames,
                        int glyphSize, bool freeOldFirst)
-    : TThinkingFrame(owner, document), specs_(std::move(subFrames)), freeOldFirst_(freeOldFirst) {
+    : TThinkingFrame(owner, context), entries_(std::move(subFrames)), freeOldFirst_(freeOldFirst) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -31,13 +31,13 @@ THostFrame::THostFrame(QWidget* owner, TDocumentRef document, std::vector<TSubFr
   auto* row = new QHBoxLayout(top);
   row->setContentsMargins(4, 2, 4, 2);
   row->setSpacing(2);
-  for (size_t i = 0; i < specs_.size(); ++i) {
+  for (size_t i = 0; i < entries_.size(); ++i) {
     auto* button = new TFlashButton(top);
-    button->setObjectName(specs_[i].ButtonName);
+    button->setObjectName(entries_[i].ButtonName);
     button->setFixedSize(36, 36);
-    button->SetGlyph(MakeGlyphStrip(specs_[i].Art, glyphSize));
+    button->SetGlyph(MakeGlyphStrip(entries_[i].Art, glyphSize));
     button->SetGroupIndex(1);
-    button->setToolTip(specs_[i].Hint);
+    button->setToolTip(entries_[i].Hint);
     const int index = static_cast<int>(i);
     connect(button, &TFlashButton::clicked, this, [this, index] { SubButtonClick(index); });
     row->addWidget(button);
@@ -45,49 +45,48 @@ THostFrame::THostFrame(QWidget* owner, TDocumentRef document, std::vector<TSubFr
   }
   row->addStretch();
   layout->addWidget(top);
-  PnlFormContainer = new QWidget(this);
-  PnlFormContainer->setObjectName(QStringLiteral("PnlFormContainer"));
-  layout->addWidget(PnlFormContainer, 1);
+  pnlFormContainer_ = new QWidget(this);
+  pnlFormContainer_->setObjectName(QStringLiteral("PnlFormContainer"));
+  layout->addWidget(pnlFormContainer_, 1);
 
   buttons_.front()->SetDown(true);
-  ActiveFrame = specs_.front().Create(PnlFormContainer, DocumentRef);
-  FillContainer(PnlFormContainer, ActiveFrame);
-  ActiveButton = buttons_.front();
+  activeFrame_ = entries_.front().Create(pnlFormContainer_, Context());
+  FillContainer(pnlFormContainer_, activeFrame_);
 }
 
-void THostFrame::StoreData() { ActiveFrame->StoreData(); }
-uint16_t THostFrame::CheckData() { return ActiveFrame->CheckData(); }
-void THostFrame::FocusError(uint16_t code) { ActiveFrame->FocusError(code); }
+void THostFrame::StoreData() { activeFrame_->StoreData(); }
+uint16_t THostFrame::CheckData() { return activeFrame_->CheckData(); }
+void THostFrame::FocusError(uint16_t code) { activeFrame_->FocusError(code); }
 
 void THostFrame::Replace(int index) {
-  TThinkingFrame* old = ActiveFrame;
+  TThinkingFrame* old = activeFrame_;
   if (freeOldFirst_) {
     delete old;
-    ActiveFrame = nullptr;
+    activeFrame_ = nullptr;
   }
-  TThinkingFrame* fresh = specs_[static_cast<size_t>(index)].Create(PnlFormContainer, DocumentRef);
-  FillContainer(PnlFormContainer, fresh);
+  TThinkingFrame* fresh = entries_[static_cast<size_t>(index)].Create(pnlFormContainer_, Context());
+  FillContainer(pnlFormContainer_, fresh);
   if (!freeOldFirst_) delete old;
-  ActiveFrame = fresh;
+  activeFrame_ = fresh;
   activeIndex_ = index;
-  ActiveButton = buttons_[static_cast<size_t>(index)];
 }
 
 void THostFrame::SubButtonClick(int index) {
   if (index == activeIndex_) return;
-  ActiveFrame->StoreData();
-  if (const uint16_t code = ActiveFrame->CheckData()) {
-    ActiveButton->SetDown(true);
-    ActiveFrame->FocusError(code);
+  activeFrame_->StoreData();
+  if (const uint16_t code = activeFrame_->CheckData()) {
+    ActiveButton()->SetDown(true);
+    activeFrame_->FocusError(code);
     return;
   }
   Replace(index);
+  if (const auto& shown = entries_[static_cast<size_t>(index)].Shown) shown(*activeFrame_);
 }
 
 void THostFrame::ShowSubFrame(int index, uint16_t focusCode) {
-  if (index >= 0 && static_cast<size_t>(index) < specs_.size() && index != activeIndex_) {
+  if (index >= 0 && static_cast<size_t>(index) < entries_.size() && index != activeIndex_) {
     Replace(index);
-    ActiveButton->SetDown(true);
+    ActiveButton()->SetDown(true);
   }
-  ActiveFrame->FocusError(focusCode);
+  activeFrame_->FocusError(focusCode);
 }

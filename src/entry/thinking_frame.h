@@ -4,48 +4,56 @@
 //
 // A frame fills its controls from the declaration when it is created and
 // writes them back in StoreData; it never owns the declaration. It reaches the
-// declaration through DocumentRef, a reference to the main window's holder, so
-// it always sees whichever declaration the window holds now.
+// declaration, the document-changed notification and the dialogs only through
+// the TFrameContext it was created with (frame_context.h).
 //
 // CheckData runs the section's own tests when the user leaves it and returns
 // 0 (go on) or the focus code of the fault the user chose to fix; FocusError
 // puts the keyboard focus on the control of such a code. Codes are private to
-// each frame class.
+// each frame class. Most frames derive from TBoundFrame (bound_frame.h),
+// which implements all three from bindings, a check table and a focus map.
 
 #include <QFrame>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
+#include "entry/frame_context.h"
 #include "entry/glyph_art.h"
-#include "entry/main_window_link.h"
 
-class mTDeclaration;
 class TFlashButton;
+class TThinkingFrame;
 
-using TDocumentRef = std::unique_ptr<mTDeclaration>&;
+// Makes a frame for owner (the container that will show it), filled from
+// the context's declaration.
+using TFrameFactory = std::function<TThinkingFrame*(QWidget* owner, TFrameContext& context)>;
 
 class TThinkingFrame : public QFrame {
   Q_OBJECT
  public:
-  // owner: the container panel that shows the frame.
-  TThinkingFrame(QWidget* owner, TDocumentRef document);
+  TThinkingFrame(QWidget* owner, TFrameContext& context);
 
   virtual void StoreData() = 0;
   virtual uint16_t CheckData() = 0;
   virtual void FocusError(uint16_t code) = 0;
 
-  mTDeclaration& Document() const { return *DocumentRef; }
-  TDocumentRef DocumentRef;
+  TFrameContext& Context() const { return context_; }
+  mTDeclaration& Document() const { return context_.Document(); }
+
+ private:
+  TFrameContext& context_;
 };
 
-// How a host frame makes one of its sub-frames.
-struct TSubFrameSpec {
+// One sub-section of a host frame: its button and how its frame is made.
+struct TSubFrameEntry {
   QString ButtonName;  // object name of the sub-section button
-  QString Hint;
+  QString Hint;        // tool tip
   TGlyphArt Art;
-  std::function<TThinkingFrame*(QWidget* owner, TDocumentRef document)> Create;
+  uint16_t CheckSection = 0;  // the whole check's section code that leads here
+  TFrameFactory Create;
+  // Runs after a click has shown this sub-frame (e.g. select the first row
+  // of its list); not after ShowSubFrame.
+  std::function<void(TThinkingFrame&)> Shown{};
 };
 
 // A host frame: a row of sub-section buttons (radio group 1) over a container
@@ -56,7 +64,7 @@ class THostFrame : public TThinkingFrame {
  public:
   // freeOldFirst: switching frees the shown sub-frame before the new one is
   // created (the income host); otherwise the new one is created first.
-  THostFrame(QWidget* owner, TDocumentRef document, std::vector<TSubFrameSpec> subFrames,
+  THostFrame(QWidget* owner, TFrameContext& context, std::vector<TSubFrameEntry> subFrames,
              int glyphSize, bool freeOldFirst);
 
   void StoreData() override;
@@ -68,18 +76,20 @@ class THostFrame : public TThinkingFrame {
   void ShowSubFrame(int index, uint16_t focusCode);
 
   int ActiveIndex() const { return activeIndex_; }
+  TThinkingFrame* ActiveFrame() const { return activeFrame_; }
+  TFlashButton* ActiveButton() const { return buttons_.at(static_cast<size_t>(activeIndex_)); }
   TFlashButton* Button(int index) const { return buttons_.at(static_cast<size_t>(index)); }
-
-  QWidget* PnlFormContainer = nullptr;
-  TThinkingFrame* ActiveFrame = nullptr;
-  TFlashButton* ActiveButton = nullptr;
+  int SubFrameCount() const { return static_cast<int>(entries_.size()); }
+  QWidget* FormContainer() const { return pnlFormContainer_; }
 
  private:
   void SubButtonClick(int index);
   void Replace(int index);
 
-  std::vector<TSubFrameSpec> specs_;
+  std::vector<TSubFrameEntry> entries_;
   std::vector<TFlashButton*> buttons_;
+  QWidget* pnlFormContainer_ = nullptr;
+  TThinkingFrame* activeFrame_ = nullptr;
   int activeIndex_ = 0;
   bool freeOldFirst_ = false;
 };

@@ -18,7 +18,8 @@
 #include "entry/flash_button.h"
 #include "entry/frame_initial_data.h"
 #include "entry/masked_edit.h"
-#include "entry/section_frames.h"
+#include "entry/placeholder_frame.h"
+#include "entry/section_table.h"
 #include "model/declaration.h"
 #include "scripted_prompter.h"
 
@@ -70,6 +71,11 @@ void CompletePerson(mTDeclaration& d) {
 }
 
 TMaskedEdit* Inspection(TFormMain& w) { return w.findChild<TMaskedEdit*>(u"meInspection"_qs); }
+
+template <class T>
+T* Child(QObject* parent, const char16_t* name) {
+  return parent->findChild<T*>(QString::fromUtf16(name));
+}
 
 void Click(TFlashButton* b) {
   QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
@@ -155,18 +161,18 @@ void TFormMainTest::startUp() {
   QCOMPARE(w.windowTitle(), caption);
   QCOMPARE(prompter.Errors(), errors);
   QCOMPARE(Inspection(w)->text(), inspection);
-  QVERIFY(w.Saved);
+  QVERIFY(w.Saved());
   QCOMPARE(w.ActiveSection(), TSection::InitialData);
-  QVERIFY(w.fbInitialData->Down());
+  QVERIFY(w.SectionButton(TSection::InitialData)->Down());
   if (inspection.isEmpty()) {
     // A new document: incomes from statements on, documents counted.
-    QCOMPARE(int(w.Document->Sections()), 1);
-    QVERIFY(w.Document->AutoCountDocuments);
-    QVERIFY(w.DocumentFileName.isEmpty());
+    QCOMPARE(int(w.Document().Sections()), 1);
+    QVERIFY(w.Document().AutoCountDocuments);
+    QVERIFY(w.DocumentFileName().isEmpty());
   } else {
     // The fixture has foreign-currency incomes only.
-    QVERIFY(w.fbForeignIncome->isEnabled());
-    QVERIFY(!w.fbRussianIncome->isEnabled());
+    QVERIFY(w.SectionButton(TSection::ForeignIncome)->isEnabled());
+    QVERIFY(!w.SectionButton(TSection::RussianIncome)->isEnabled());
   }
 }
 
@@ -176,9 +182,9 @@ void TFormMainTest::newOnUnchangedAsksNothing() {
   w.CreateDocExecute();
   QVERIFY(prompter.Events().empty());
   // Filling a fresh frame is not an edit; typing is.
-  QVERIFY(w.Saved);
+  QVERIFY(w.Saved());
   QTest::keyClicks(Inspection(w), u"1"_qs);
-  QVERIFY(!w.Saved);
+  QVERIFY(!w.Saved());
 }
 
 void TFormMainTest::savePromptPaths() {
@@ -192,13 +198,13 @@ void TFormMainTest::savePromptPaths() {
   prompter.Answer(TAnswer::Cancel);
   w.CreateDocExecute();
   QCOMPARE(Inspection(w)->text(), u"12"_qs);
-  QVERIFY(!w.Saved);
+  QVERIFY(!w.Saved());
 
   // Yes on an untitled document, save dialog cancelled: discarded unsaved.
   prompter.Answer(TAnswer::Yes).SaveFile(std::nullopt);
   w.CreateDocExecute();
   QCOMPARE(Inspection(w)->text(), QString());
-  QVERIFY(w.Saved);
+  QVERIFY(w.Saved());
   QVERIFY(!QFile::exists(target));
 
   // Yes with a name: saved with what the frame shows, then a new document.
@@ -242,13 +248,13 @@ void TFormMainTest::openCancelledAndDamaged() {
   w.OpenDocExecute();
   QCOMPARE(Inspection(w)->text(), u"4242"_qs);
   QCOMPARE(w.windowTitle(), u"open.dcl - Фиснар"_qs);
-  QVERIFY(w.fbForeignIncome->isEnabled());
+  QVERIFY(w.SectionButton(TSection::ForeignIncome)->isEnabled());
 
   // Cancelling the dialog leaves a new untitled document.
   prompter.OpenFile(std::nullopt);
   w.OpenDocExecute();
   QCOMPARE(w.windowTitle(), u"Без имени - Фиснар"_qs);
-  QCOMPARE(int(w.Document->Sections()), 1);
+  QCOMPARE(int(w.Document().Sections()), 1);
 
   // A damaged file: the message, then a new untitled document.
   QFile bad(dir_.filePath(u"damaged.dcl"_qs));
@@ -259,8 +265,8 @@ void TFormMainTest::openCancelledAndDamaged() {
   w.OpenDocExecute();
   QCOMPARE(prompter.Errors().size(), 1);
   QCOMPARE(w.windowTitle(), u"Без имени - Фиснар"_qs);
-  QVERIFY(w.DocumentFileName.isEmpty());
-  QVERIFY(w.Document->AutoCountDocuments);
+  QVERIFY(w.DocumentFileName().isEmpty());
+  QVERIFY(w.Document().AutoCountDocuments);
   QCOMPARE(Inspection(w)->text(), QString());
 }
 
@@ -272,9 +278,9 @@ void TFormMainTest::saveAndSaveAs() {
   Inspection(w)->setText(u"77"_qs);
   prompter.SaveFile(first);
   w.SaveDocExecute();
-  QVERIFY(w.Saved);
+  QVERIFY(w.Saved());
   QCOMPARE(w.windowTitle(), u"first.dcl - Фиснар"_qs);
-  QCOMPARE(QFileInfo(first).size(), qint64(w.Document->EstimateSize()));
+  QCOMPARE(QFileInfo(first).size(), qint64(w.Document().EstimateSize()));
 
   // Save with a name asks nothing.
   Inspection(w)->setText(u"78"_qs);
@@ -304,7 +310,7 @@ void TFormMainTest::saveFailureKeepsState() {
   prompter.SaveFile(impossible);
   w.SaveDocExecute();
   QCOMPARE(prompter.Errors().size(), 1);
-  QVERIFY(!w.Saved);
+  QVERIFY(!w.Saved());
   QCOMPARE(w.windowTitle(), u"Без имени - Фиснар"_qs);
   // A close whose save fails stays open.
   prompter.Answer(TAnswer::Yes);
@@ -320,73 +326,78 @@ void TFormMainTest::sectionSwitching() {
 
   // No inspection number: "Исправить" keeps the section and its button.
   prompter.Check(check_answer::kFix);
-  Click(w.fbPrsonInfo);
+  Click(w.SectionButton(TSection::PersonData));
   QCOMPARE(w.ActiveSection(), TSection::InitialData);
-  QVERIFY(w.fbInitialData->Down());
-  QVERIFY(!w.fbPrsonInfo->Down());
+  QVERIFY(w.SectionButton(TSection::InitialData)->Down());
+  QVERIFY(!w.SectionButton(TSection::PersonData)->Down());
   QCOMPARE(prompter.Events().back().Section, u"Задание условий"_qs);
   QCOMPARE(prompter.Events().back().Text, u"Не введен номер инспекции"_qs);
 
   prompter.Check(check_answer::kSkip);
-  Click(w.fbPrsonInfo);
+  Click(w.SectionButton(TSection::PersonData));
   QCOMPARE(w.ActiveSection(), TSection::PersonData);
-  QVERIFY(w.fbPrsonInfo->Down());
+  QVERIFY(w.SectionButton(TSection::PersonData)->Down());
 
   // Clicking the shown section again does nothing.
   const auto before = prompter.Events().size();
-  Click(w.fbPrsonInfo);
+  Click(w.SectionButton(TSection::PersonData));
   QCOMPARE(prompter.Events().size(), before);
 
   prompter.Clear();
-  Click(w.fbInitialData);  // a placeholder's check passes
+  Click(w.SectionButton(TSection::InitialData));  // a placeholder's check passes
   QCOMPARE(w.ActiveSection(), TSection::InitialData);
   prompter.Check(check_answer::kSkipAll);
-  Click(w.fbDeduction);
+  Click(w.SectionButton(TSection::Deduction));
   QCOMPARE(w.ActiveSection(), TSection::Deduction);
   QVERIFY(prompter.Unexpected().isEmpty());
-  QVERIFY(w.Saved);  // switching sections is not an edit
+  QVERIFY(w.Saved());  // switching sections is not an edit
 
   // After New, a failing check presses the initial-data button again.
   w.CreateDocExecute();
   prompter.Check(check_answer::kFix);
-  Click(w.fbDeduction);
-  QVERIFY(w.fbInitialData->Down());
-  QCOMPARE(w.ActiveButton, w.fbInitialData);
+  Click(w.SectionButton(TSection::Deduction));
+  QVERIFY(w.SectionButton(TSection::InitialData)->Down());
+  QCOMPARE(w.ActiveButton(), w.SectionButton(TSection::InitialData));
 }
 
 void TFormMainTest::sectionButtonsFollowDocument() {
   TScriptedPrompter prompter;
   TFormMain w({}, nullptr, dir_.path());
-  QVERIFY(w.fbRussianIncome->isEnabled());
-  QVERIFY(w.fbDeduction->isEnabled());
-  QVERIFY(!w.fbForeignIncome->isEnabled());
-  QVERIFY(!w.fbBusinessIncome->isEnabled());
+  QVERIFY(w.SectionButton(TSection::RussianIncome)->isEnabled());
+  QVERIFY(w.SectionButton(TSection::Deduction)->isEnabled());
+  QVERIFY(!w.SectionButton(TSection::ForeignIncome)->isEnabled());
+  QVERIFY(!w.SectionButton(TSection::BusinessIncome)->isEnabled());
 
-  auto* frame = qobject_cast<TfrInitialData*>(w.ActiveFrame);
+  auto* frame = qobject_cast<TfrInitialData*>(w.ActiveFrame());
   QVERIFY(frame);
-  frame->chbIncomeInquiry->click();  // no income kind at all
-  QVERIFY(!w.fbRussianIncome->isEnabled());
-  QVERIFY(!w.fbDeduction->isEnabled());
-  QVERIFY(w.fbPrsonInfo->isEnabled());
-  QVERIFY(!w.Saved);
-  frame->chbIncomeBusiness->click();
-  QVERIFY(w.fbBusinessIncome->isEnabled());
-  QVERIFY(w.fbDeduction->isEnabled());
-  QVERIFY(frame->meSupposeIncome->isEnabled());
-  frame->meSupposeIncome->setText(u"1000"_qs);
-  frame->chbIncomeBusiness->click();
-  QVERIFY(frame->meSupposeIncome->text().isEmpty());
+  auto* chbIncomeInquiry = Child<QCheckBox>(frame, u"chbIncomeInquiry");
+  auto* chbIncomeBusiness = Child<QCheckBox>(frame, u"chbIncomeBusiness");
+  auto* chbAutoCalculateApp = Child<QCheckBox>(frame, u"chbAutoCalculateApp");
+  auto* meSupposeIncome = Child<TMaskedEdit>(frame, u"meSupposeIncome");
+  auto* meAppendixes = Child<TMaskedEdit>(frame, u"meAppendixes");
+  chbIncomeInquiry->click();  // no income kind at all
+  QVERIFY(!w.SectionButton(TSection::RussianIncome)->isEnabled());
+  QVERIFY(!w.SectionButton(TSection::Deduction)->isEnabled());
+  QVERIFY(w.SectionButton(TSection::PersonData)->isEnabled());
+  QVERIFY(!w.Saved());
+  chbIncomeBusiness->click();
+  QVERIFY(w.SectionButton(TSection::BusinessIncome)->isEnabled());
+  QVERIFY(w.SectionButton(TSection::Deduction)->isEnabled());
+  QVERIFY(meSupposeIncome->isEnabled());
+  meSupposeIncome->setText(u"1000"_qs);
+  chbIncomeBusiness->click();
+  QVERIFY(meSupposeIncome->text().isEmpty());
   frame->StoreData();
-  QVERIFY(w.Document->SupposeIncome.IsZero());
-  QCOMPARE(int(w.Document->Sections()), 0);
+  QVERIFY(w.Document().SupposeIncome.IsZero());
+  QCOMPARE(int(w.Document().Sections()), 0);
 
   // Counting by hand stores the typed number.
-  frame->chbAutoCalculateApp->click();
-  QVERIFY(frame->meAppendixes->isEnabled());
-  frame->meAppendixes->setText(u"5"_qs);
+  chbAutoCalculateApp->click();
+  QVERIFY(meAppendixes->isEnabled());
+  meAppendixes->setText(u"5"_qs);
   frame->StoreData();
-  QCOMPARE(w.Document->DocumentsTotal(), 5u);
-  QVERIFY(!w.Document->AutoCountDocuments);
+  QCOMPARE(w.Document().DocumentsTotal(), 5u);
+  QVERIFY(!w.Document().AutoCountDocuments);
 }
 
 void TFormMainTest::toolBarSettings() {
@@ -491,7 +502,7 @@ void TFormMainTest::placementRules() {
 void TFormMainTest::checkCommand() {
   TScriptedPrompter prompter;
   TFormMain w({}, nullptr, dir_.path());
-  CompletePerson(*w.Document);
+  CompletePerson(w.Document());
   Inspection(w)->setText(u"7701"_qs);
   w.CheckDocExecute();
   QCOMPARE(prompter.Texts(TKind::Information), QStringList{u"Проверка декларации завершена успешно"_qs});
@@ -501,26 +512,26 @@ void TFormMainTest::checkCommand() {
 void TFormMainTest::checkLeadsToSection() {
   TScriptedPrompter prompter;
   TFormMain w({}, nullptr, dir_.path());
-  CompletePerson(*w.Document);
+  CompletePerson(w.Document());
   Inspection(w)->setText(u"7701"_qs);
-  w.Document->PersonInformation.Patronymic.clear();
+  w.Document().PersonInformation.Patronymic.clear();
   prompter.CheckAll(check_answer::kFix);
   QCOMPARE(w.RunCheck(), 1);
   QCOMPARE(w.ActiveSection(), TSection::PersonData);
-  QVERIFY(w.fbPrsonInfo->Down());
-  auto* host = qobject_cast<THostFrame*>(w.ActiveFrame);
+  QVERIFY(w.SectionButton(TSection::PersonData)->Down());
+  auto* host = qobject_cast<THostFrame*>(w.ActiveFrame());
   QVERIFY(host);
   QCOMPARE(host->ActiveIndex(), 0);
-  QCOMPARE(qobject_cast<TPlaceholderFrame*>(host->ActiveFrame)->LastFocusCode, uint16_t(3));
+  QCOMPARE(qobject_cast<TPlaceholderFrame*>(host->ActiveFrame())->LastFocusCode(), uint16_t(3));
 
   // A missing region leads to the address sub-section.
-  w.Document->PersonInformation.Patronymic = "P";
-  w.Document->PersonInformation.RegionCode = 0;
+  w.Document().PersonInformation.Patronymic = "P";
+  w.Document().PersonInformation.RegionCode = 0;
   prompter.CheckAll(check_answer::kFix);
   QCOMPARE(w.RunCheck(), 1);
   QCOMPARE(host->ActiveIndex(), 1);
   QVERIFY(host->Button(1)->Down());
-  QCOMPARE(qobject_cast<TPlaceholderFrame*>(host->ActiveFrame)->LastFocusCode, uint16_t(2));
+  QCOMPARE(qobject_cast<TPlaceholderFrame*>(host->ActiveFrame())->LastFocusCode(), uint16_t(2));
 
   // "Отмена" leads nowhere.
   prompter.CheckAll(check_answer::kSkip);
@@ -530,13 +541,13 @@ void TFormMainTest::checkLeadsToSection() {
   // A new declaration stops at the inspection number and goes back there.
   prompter.Answer(TAnswer::No);
   w.CreateDocExecute();
-  Click(w.fbPrsonInfo);  // skipped: unexpected check answers "Пропустить"
+  Click(w.SectionButton(TSection::PersonData));  // skipped: unexpected check answers "Пропустить"
   prompter.Clear();
   prompter.CheckAll(check_answer::kFix);
   QCOMPARE(w.RunCheck(), 1);
   QCOMPARE(prompter.Texts(TKind::CheckAllError), QStringList{u"Не введен номер инспекции"_qs});
   QCOMPARE(w.ActiveSection(), TSection::InitialData);
-  QVERIFY(w.fbInitialData->Down());
+  QVERIFY(w.SectionButton(TSection::InitialData)->Down());
 }
 
 void TFormMainTest::handOffs() {
@@ -545,7 +556,7 @@ void TFormMainTest::handOffs() {
   TFormMain w({}, &library, dir_.path());
   library.window = &w;
   w.show();
-  CompletePerson(*w.Document);
+  CompletePerson(w.Document());
   Inspection(w)->setText(u"7701"_qs);
 
   w.PreviewDocExecute();
@@ -558,7 +569,7 @@ void TFormMainTest::handOffs() {
   QCOMPARE(library.calls[2].Kind, u"FileOut"_qs);
   for (const auto& c : library.calls) {
     QVERIFY(!c.WindowEnabled);
-    QCOMPARE(c.Block.size(), qsizetype(w.Document->EstimateSize()));
+    QCOMPARE(c.Block.size(), qsizetype(w.Document().EstimateSize()));
     QVERIFY(c.Block.startsWith("DLSG"));
   }
   QVERIFY(w.isEnabled());
@@ -590,7 +601,7 @@ void TFormMainTest::printShortcutUnderRussianLayout() {
   TScriptedPrompter prompter;
   TFakeLibrary library;
   TFormMain w({}, &library, dir_.path());
-  CompletePerson(*w.Document);
+  CompletePerson(w.Document());
   Inspection(w)->setText(u"7701"_qs);
   w.show();
   QApplication::setActiveWindow(&w);

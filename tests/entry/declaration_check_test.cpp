@@ -136,7 +136,7 @@ void TDeclarationCheckTest::firstFault() {
   setup(d);
   TScriptedPrompter prompter;
   prompter.CheckAll(check_answer::kFix);
-  const uint32_t r = CheckDeclaration(nullptr, d);
+  const uint32_t r = CheckDeclaration(prompter, nullptr, d);
   const QStringList shown = prompter.Texts(TScriptedPrompter::TKind::CheckAllError);
   QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
   if (!message.isEmpty()) QCOMPARE(prompter.Events().back().Section, section);
@@ -151,7 +151,7 @@ void TDeclarationCheckTest::answers() {
   d.PersonInformation.Name.clear();
   TScriptedPrompter prompter;
   prompter.CheckAll(check_answer::kSkip);  // "Отмена": one dialog, then the end
-  const uint32_t r = CheckDeclaration(nullptr, d);
+  const uint32_t r = CheckDeclaration(prompter, nullptr, d);
   QCOMPARE(CheckFocusOf(r), kCheckCancelled);
   QCOMPARE(CheckSectionOf(r), check_section::kPersonNaim);
   QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckAllError).size(), 1);

@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "entry/main_window_link.h"
 #include "entry/masked_doc_edit.h"
 #include "entry/masked_edit.h"
 #include "entry/roman_numeral.h"
@@ -14,21 +13,6 @@
 Q_DECLARE_METATYPE(TMaskedEdit::TEditTypeControlEnum)
 Q_DECLARE_METATYPE(TMaskedDocEdit::TDocumentMaskEnum)
 
-namespace {
-// Counts the document-changed notifications, as the main window would see them.
-class TCountingLink : public TMainWindowLink {
- public:
-  TCountingLink() { SetMainWindowLink(this); }
-  ~TCountingLink() override { SetMainWindowLink(nullptr); }
-  void DocumentChanged() override { ++changes; }
-  bool FrameSwitching() const override { return false; }
-  void SetFrameSwitching(bool) override {}
-  void SetSectionEnabled(TSection, bool) override {}
-  TfmInputInspectionNumber* InspectionPicker() override { return nullptr; }
-  const TCurrencyRates* CurrencyRates() const override { return nullptr; }
-  int changes = 0;
-};
-}  // namespace
 
 class TMaskedEditTest : public QObject {
   Q_OBJECT
@@ -188,39 +172,39 @@ void TMaskedEditTest::docPasting() {
 }
 
 void TMaskedEditTest::changeEventOnlyForAcceptedText() {
-  TCountingLink link;
   TMaskedEdit edit(TMaskedEdit::edtCurrency, 8, 2);
   QSignalSpy changed(&edit, &TMaskedEdit::changed);
+  QSignalSpy edited(&edit, &TMaskedEdit::edited);  // what the document hears
 
   TypeKeys(&edit, u"12"_qs);
   QCOMPARE(changed.count(), 2);
-  QCOMPARE(link.changes, 2);
+  QCOMPARE(edited.count(), 2);
 
   // A change that breaks the rules is put back without any event.
   edit.setText(u"12a"_qs);
   QCOMPARE(edit.text(), u"12"_qs);
   QCOMPARE(changed.count(), 2);
-  QCOMPARE(link.changes, 2);
+  QCOMPARE(edited.count(), 2);
 
   // Text set by the program counts as an edit too.
   edit.setText(u"7,5"_qs);
   QCOMPARE(changed.count(), 3);
-  QCOMPARE(link.changes, 3);
+  QCOMPARE(edited.count(), 3);
 
   // Blanks empty the field: one change event, and the document did change.
   edit.setText(u"  "_qs);
   QCOMPARE(edit.text(), QString());
   QCOMPARE(changed.count(), 4);
-  QCOMPARE(link.changes, 4);
+  QCOMPARE(edited.count(), 4);
 
   // The control's own blank in a document number is not a user's edit.
   TMaskedDocEdit doc;
   doc.SetEditType(TMaskedDocEdit::edtBB);
   QSignalSpy docChanged(&doc, &TMaskedDocEdit::changed);
-  link.changes = 0;
-  TypeKeys(&doc, u"аб1"_qs);
+  QSignalSpy docEdited(&doc, &TMaskedDocEdit::edited);
+    TypeKeys(&doc, u"аб1"_qs);
   QCOMPARE(doc.text(), u"АБ 1"_qs);
-  QCOMPARE(link.changes, 3);
+  QCOMPARE(docEdited.count(), 3);
   QCOMPARE(docChanged.count(), 4);
 }
 

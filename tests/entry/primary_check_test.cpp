@@ -85,8 +85,8 @@ void TPrimaryCheckTest::checkSource() {
   TScriptedPrompter prompter;
   if (!message.isEmpty()) prompter.Check(check_answer::kFix);
   const QString section = u"Доходы, облагаемые по ставке 13%"_qs;
-  const uint16_t r = dividend ? CheckDividendSource(nullptr, section, name, kpp, inn)
-                              : CheckSource(nullptr, section, name, kpp, inn);
+  const uint16_t r = dividend ? CheckDividendSource(prompter, nullptr, section, name, kpp, inn)
+                              : CheckSource(prompter, nullptr, section, name, kpp, inn);
   QCOMPARE(int(r), code);
   const QStringList shown = prompter.Texts(TScriptedPrompter::TKind::CheckError);
   QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
@@ -99,19 +99,19 @@ void TPrimaryCheckTest::sourceAnswers() {
   {
     TScriptedPrompter p;  // skip, then fix: the second fault's code
     p.Check(check_answer::kSkip).Check(check_answer::kFix);
-    QCOMPARE(int(CheckSource(nullptr, {}, {}, {}, inn)), 2);
+    QCOMPARE(int(CheckSource(p, nullptr, {}, {}, {}, inn)), 2);
     QCOMPARE(p.Texts(TScriptedPrompter::TKind::CheckError).size(), 2);
   }
   {
     TScriptedPrompter p;  // skip all ends the check with 0
     p.Check(check_answer::kSkipAll);
-    QCOMPARE(int(CheckSource(nullptr, {}, {}, {}, inn)), 0);
+    QCOMPARE(int(CheckSource(p, nullptr, {}, {}, {}, inn)), 0);
     QCOMPARE(p.Texts(TScriptedPrompter::TKind::CheckError).size(), 1);
   }
   {
     TScriptedPrompter p;  // every fault skipped: 0 after all three were shown
     p.Check(check_answer::kSkip).Check(check_answer::kSkip);
-    QCOMPARE(int(CheckSource(nullptr, {}, {}, {}, u"12345678901"_qs)), 0);
+    QCOMPARE(int(CheckSource(p, nullptr, {}, {}, {}, u"12345678901"_qs)), 0);
     QCOMPARE(p.Texts(TScriptedPrompter::TKind::CheckError).size(), 2);
     QVERIFY(p.Unexpected().isEmpty());
   }

@@ -1,0 +1,31 @@
+#include "entry/bound_frame.h"
+
+TBoundFrame::TBoundFrame(QWidget* owner, TFrameContext& context, uint16_t checkSection, TCheckShape shape)
+    : TThinkingFrame(owner, context),
+      bindings_([this] { Context().DocumentChanged(); }),
+      checkSection_(checkSection),
+      shape_(shape) {}
+
+void TBoundFrame::StoreData() { bindings_.Store(); }
+
+uint16_t TBoundFrame::CheckData() {
+  if (checkSection_ == 0) return 0;
+  return RunFrameCheck(Context().Prompter(), this, Document(), checkSection_, shape_);
+}
+
+void TBoundFrame::FocusError(uint16_t code) {
+  const auto entry = focus_.find(code);
+  if (entry != focus_.end()) entry->second();
+}
+
+void TBoundFrame::FocusOn(uint16_t code, QWidget* control) {
+  focus_[code] = [control] { control->setFocus(); };
+}
+
+void TBoundFrame::FocusOn(uint16_t code, std::function<void()> action) { focus_[code] = std::move(action); }
+
+void TBoundFrame::FillFromDocument() {
+  TFrameSwitchingGuard filling(Context());
+  bindings_.Fill();
+  Filled();
+}

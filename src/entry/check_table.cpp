@@ -1,0 +1,42 @@
+#include "entry/check_table.h"
+
+#include "entry/prompter.h"
+
+TCheckTest Test(std::function<bool(const mTDeclaration&)> failed, const QString& message,
+                uint16_t focus) {
+  return {[failed = std::move(failed), message, focus](const mTDeclaration& d) -> std::optional<TCheckFault> {
+            if (!failed(d)) return std::nullopt;
+            return TCheckFault{{}, message, focus};
+          },
+          TCheckUse::Both};
+}
+
+std::vector<TCheckFault> SectionFaults(const mTDeclaration& declaration, uint16_t code, TCheckUse use) {
+  std::vector<TCheckFault> faults;
+  for (const TCheckSection& section : SectionChecks()) {
+    if (section.Code != code || (section.Entered && !section.Entered(declaration))) continue;
+    for (const TCheckTest& test : section.Tests) {
+      if (test.Use != TCheckUse::Both && test.Use != use) continue;
+      if (std::optional<TCheckFault> fault = test.Fault(declaration)) {
+        fault->Section = section.Name;
+        faults.push_back(std::move(*fault));
+      }
+    }
+  }
+  return faults;
+}
+
+uint16_t AskCheckErrors(TPrompter& prompter, QWidget* owner, const std::vector<TCheckFault>& faults,
+                        TCheckShape shape) {
+  for (const TCheckFault& fault : faults) {
+    const int answer = prompter.CheckError(owner, fault.Section, fault.Message);
+    if (answer == check_answer::kFix) return fault.Focus;
+    if (answer == check_answer::kSkipAll || shape == TCheckShape::StopAtFirst) return 0;
+  }
+  return 0;
+}
+
+uint16_t RunFrameCheck(TPrompter& prompter, QWidget* owner, const mTDeclaration& declaration,
+                       uint16_t code, TCheckShape shape) {
+  return AskCheckErrors(prompter, owner, SectionFaults(declaration, code, TCheckUse::FrameOnly), shape);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The checks of the user's data as tables: a section of tests, each test a
+// message and a focus code (0 = passes). One table per section serves both
+// the frame's own check when the user leaves the section (TBoundFrame::
+// CheckData, the per-test dialog with fix / skip / skip all) and the check of
+// the whole declaration (CheckDeclaration, stops at the first fault). The
+// tests read the stored model only: a frame stores before it checks.
+//
+// The tables themselves are in section_checks.cpp, in the order the whole
+// check enters them.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+class TPrompter;
+class mTDeclaration;
+
+// The codes of the whole check's sections; they say where a fault leads
+// (see the section table, section_table.h).
+namespace check_section {
+inline constexpr uint16_t kInitialData = 1, kPersonNaim = 2, kPersonAddress = 3, kThirteen = 4,
+                          kThirty = 5, kThirtyFive = 6, kCurrency = 7, kBusiness = 8,
+                          kStandartSocial = 9, kConstruction = 10;
+}
+
+struct TCheckFault {
+  QString Section;  // the name shown in the dialog's caption
+  QString Message;
+  uint16_t Focus = 0;
+};
+
+// Which of the two checks runs a test.
+enum class TCheckUse { Both, FrameOnly, WholeOnly };
+
+struct TCheckTest {
+  // The fault's message and focus code (Section is filled in by the runner),
+  // or nullopt when the declaration passes.
+  std::function<std::optional<TCheckFault>(const mTDeclaration&)> Fault;
+  TCheckUse Use = TCheckUse::Both;
+};
+
+// A test that fails when failed() holds.
+TCheckTest Test(std::function<bool(const mTDeclaration&)> failed, const QString& message,
+                uint16_t focus);
+
+// A test over a list of records: the first entry in list order that fails
+// gives the fault, its focus code being its position from 1. list returns a
+// pointer to a record list (Count(), Get(i)) or nullptr.
+template <class ListOf, class Failed>
+TCheckTest EachEntry(ListOf list, Failed failed, const QString& message) {
+  return {[=](const mTDeclaration& d) -> std::optional<TCheckFault> {
+            const auto* entries = list(d);
+            if (!entries) return std::nullopt;
+            for (int i = 0; i < entries->Count(); ++i)
+              if (failed(entries->Get(i))) return TCheckFault{{}, message, static_cast<uint16_t>(i + 1)};
+            return std::nullopt;
+          },
+          TCheckUse::Both};
+}
+
+struct TCheckSection {
+  uint16_t Code = 0;
+  QString Name;
+  // Whether the section is checked at all for this declaration; empty: always.
+  std::function<bool(const mTDeclaration&)> Entered;
+  std::vector<TCheckTest> Tests;
+};
+
+// The sections in the order the whole check enters them. Several sections
+// may share a code (they lead to the same place).
+const std::vector<TCheckSection>& SectionChecks();
+
+// The faults of the sections with code, in order, as the given check sees
+// them; a section not entered gives none.
+std::vector<TCheckFault> SectionFaults(const mTDeclaration& declaration, uint16_t code, TCheckUse use);
+
+// How a frame's check answers a skip.
+enum class TCheckShape {
+  GoOnAfterSkip,  // "Пропустить" shows the next fault
+  StopAtFirst,    // the first fault ends the check whatever the answer
+};
+
+// Shows faults one by one in the per-section dialog TfmCheckError:
+// "Исправить" ends with that fault's focus code, "Пропустить все" with 0,
+// "Пропустить" goes on (GoOnAfterSkip) or ends with 0 (StopAtFirst).
+uint16_t AskCheckErrors(TPrompter& prompter, QWidget* owner, const std::vector<TCheckFault>& faults,
+                        TCheckShape shape);
+
+// A frame's own check: the faults of code, asked as above.
+uint16_t RunFrameCheck(TPrompter& prompter, QWidget* owner, const mTDeclaration& declaration,
+                       uint16_t code, TCheckShape shape);

@@ -1,0 +1,205 @@
+#include "entry/field_binding.h"
+
+#include <QAbstractButton>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QVariant>
+
+#include "entry/masked_line_edit.h"
+#include "entry/widget_values.h"
+
+namespace {
+
+// The signal of a line edit that counts as an edit of the document: the
+// project's edit controls judge a change first; a plain line edit counts
+// what the user typed.
+template <class Slot>
+QMetaObject::Connection ConnectEdited(QLineEdit* edit, Slot slot) {
+  if (auto* masked = qobject_cast<TMaskedLineEdit*>(edit))
+    return QObject::connect(masked, &TMaskedLineEdit::edited, slot);
+  return QObject::connect(edit, &QLineEdit::textEdited, slot);
+}
+
+template <class T>
+class TLineBinding : public TBinding {
+ public:
+  using ToText = QString (*)(const T&);
+  using FromText = T (*)(const QString&);
+  TLineBinding(QLineEdit* edit, TField<T> field, ToText toText, FromText fromText)
+      : edit_(edit), field_(std::move(field)), toText_(toText), fromText_(fromText) {}
+  void Fill() override { edit_->setText(toText_(field_.Get())); }
+  void Store() override { field_.Set(fromText_(edit_->text())); }
+
+ private:
+  QLineEdit* edit_;
+  TField<T> field_;
+  ToText toText_;
+  FromText fromText_;
+};
+
+QString TextOf(const std::string& s) { return FromCp1251(s); }
+std::string TextFrom(const QString& s) { return ToCp1251(s); }
+QString SumOf(const Money& m) { return MoneyText(m); }
+Money SumFrom(const QString& s) { return MoneyOfText(s); }
+QString IntegerOf(const int64_t& n) { return QString::number(n); }
+int64_t IntegerFrom(const QString& s) { return s.trimmed().toLongLong(); }
+
+class TDateBinding : public TBinding {
+ public:
+  TDateBinding(QDateEdit* edit, TField<double> field) : edit_(edit), field_(std::move(field)) {}
+  void Fill() override { edit_->setDate(ToQDate(field_.Get())); }
+  void Store() override { field_.Set(FromQDate(edit_->date())); }
+
+ private:
+  QDateEdit* edit_;
+  TField<double> field_;
+};
+
+class TCheckBinding : public TBinding {
+ public:
+  TCheckBinding(QAbstractButton* box, TField<bool> field) : box_(box), field_(std::move(field)) {}
+  void Fill() override { box_->setChecked(field_.Get()); }
+  void Store() override { field_.Set(box_->isChecked()); }
+
+ private:
+  QAbstractButton* box_;
+  TField<bool> field_;
+};
+
+class TRadioBinding : public TBinding {
+ public:
+  TRadioBinding(std::vector<QAbstractButton*> buttons, TField<int> field)
+      : buttons_(std::move(buttons)), field_(std::move(field)) {}
+  void Fill() override {
+    const int value = field_.Get();
+    if (value >= 0 && static_cast<size_t>(value) < buttons_.size())
+      buttons_[static_cast<size_t>(value)]->setChecked(true);
+  }
+  void Store() override {
+    for (size_t i = 0; i < buttons_.size(); ++i)
+      if (buttons_[i]->isChecked()) return field_.Set(static_cast<int>(i));
+    field_.Set(0);
+  }
+
+ private:
+  std::vector<QAbstractButton*> buttons_;
+  TField<int> field_;
+};
+
+}  // namespace
+
+TBinding::~TBinding() {
+  for (const auto& c : connections_) QObject::disconnect(c);
+}
+
+TBinding& TBinding::Silent() {
+  notify_ = nullptr;  // the connections stay: a picker's button still opens it
+  return *this;
+}
+
+TBinding& TBinding::StoreIf(std::function<bool()> condition) {
+  storeIf_ = std::move(condition);
+  return *this;
+}
+
+TPickerBinding::TPickerBinding(QAbstractButton* button, QWidget* nameControl, TField<int> code,
+                               TField<std::string> name, TPick pick)
+    : nameControl_(nameControl), codeField_(std::move(code)), nameField_(std::move(name)),
+      pick_(std::move(pick)) {
+  connections_.push_back(QObject::connect(button, &QAbstractButton::clicked, [this] { Open(); }));
+}
+
+void TPickerBinding::Fill() {
+  code_ = codeField_.Get();
+  nameControl_->setProperty("text", FromCp1251(nameField_.Get()));
+}
+
+void TPickerBinding::Store() {
+  codeField_.Set(code_);
+  nameField_.Set(ToCp1251(Name()));
+}
+
+QString TPickerBinding::Name() const { return nameControl_->property("text").toString(); }
+
+bool TPickerBinding::Open() {
+  const std::optional<TPicked> picked = pick_(TPicked{code_, Name()});
+  if (!picked || picked->Name == Name()) return false;
+  if (notify_) notify_();
+  code_ = picked->Code;
+  nameControl_->setProperty("text", picked->Name);
+  if (chosen_) chosen_(*picked);
+  return true;
+}
+
+TPickerBinding& TPickerBinding::OnChosen(std::function<void(const TPicked&)> chosen) {
+  chosen_ = std::move(chosen);
+  return *this;
+}
+
+TBindingSet::TBindingSet(std::function<void()> documentChanged)
+    : documentChanged_(std::move(documentChanged)) {}
+
+TBindingSet::~TBindingSet() = default;
+
+template <class B>
+B& TBindingSet::Add(std::unique_ptr<B> binding) {
+  B& b = *binding;
+  b.notify_ = documentChanged_;
+  bindings_.push_back(std::move(binding));
+  return b;
+}
+
+TBinding& TBindingSet::Text(QLineEdit* edit, TField<std::string> field) {
+  auto& b = Add(std::make_unique<TLineBinding<std::string>>(edit, std::move(field), TextOf, TextFrom));
+  b.connections_.push_back(ConnectEdited(edit, [&b] { if (b.notify_) b.notify_(); }));
+  return b;
+}
+
+TBinding& TBindingSet::Sum(QLineEdit* edit, TField<Money> field) {
+  auto& b = Add(std::make_unique<TLineBinding<Money>>(edit, std::move(field), SumOf, SumFrom));
+  b.connections_.push_back(ConnectEdited(edit, [&b] { if (b.notify_) b.notify_(); }));
+  return b;
+}
+
+TBinding& TBindingSet::Integer(QLineEdit* edit, TField<int64_t> field) {
+  auto& b = Add(std::make_unique<TLineBinding<int64_t>>(edit, std::move(field), IntegerOf, IntegerFrom));
+  b.connections_.push_back(ConnectEdited(edit, [&b] { if (b.notify_) b.notify_(); }));
+  return b;
+}
+
+TBinding& TBindingSet::Date(QDateEdit* edit, TField<double> field) {
+  auto& b = Add(std::make_unique<TDateBinding>(edit, std::move(field)));
+  b.connections_.push_back(
+      QObject::connect(edit, &QDateEdit::dateChanged, [&b] { if (b.notify_) b.notify_(); }));
+  return b;
+}
+
+TBinding& TBindingSet::Check(QAbstractButton* box, TField<bool> field) {
+  auto& b = Add(std::make_unique<TCheckBinding>(box, std::move(field)));
+  b.connections_.push_back(
+      QObject::connect(box, &QAbstractButton::clicked, [&b] { if (b.notify_) b.notify_(); }));
+  return b;
+}
+
+TBinding& TBindingSet::Radio(std::vector<QAbstractButton*> buttons, TField<int> field) {
+  auto& b = Add(std::make_unique<TRadioBinding>(buttons, std::move(field)));
+  for (QAbstractButton* button : buttons)
+    b.connections_.push_back(
+        QObject::connect(button, &QAbstractButton::clicked, [&b] { if (b.notify_) b.notify_(); }));
+  return b;
+}
+
+TPickerBinding& TBindingSet::Picker(QAbstractButton* button, QWidget* nameControl, TField<int> code,
+                                    TField<std::string> name, TPick pick) {
+  return Add(std::make_unique<TPickerBinding>(button, nameControl, std::move(code), std::move(name),
+                                              std::move(pick)));
+}
+
+void TBindingSet::Fill() {
+  for (const auto& b : bindings_) b->Fill();
+}
+
+void TBindingSet::Store() {
+  for (const auto& b : bindings_)
+    if (b->StoresNow()) b->Store();
+}

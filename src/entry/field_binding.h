@@ -1,0 +1,146 @@
+#pragma once
+// Field bindings: one line ties a control to a field of the model, so a
+// frame or dialog names each field once. A binding fills its control from the
+// field, stores the control's value back, and forwards the control's edits as
+// "document changed" — one connection per binding, none when it is Silent().
+//
+//   kind      control                     field type     sends on
+//   Text      QLineEdit (TMaskedEdit...)  std::string    an accepted edit
+//   Sum       QLineEdit                   Money          an accepted edit
+//   Integer   QLineEdit                   int64_t        an accepted edit
+//   Date      QDateEdit                   double (day)   a changed date
+//   Check     QAbstractButton (check box) bool           a click
+//   Radio     radio buttons in order      int (index)    a click on any
+//   Picker    button + name control       int + string   a different choice
+//
+// Texts in the model are Windows-1251 bytes; the binding converts. An empty
+// sum or integer field stores 0. A Radio field outside the buttons leaves
+// them as designed when filled; storing with none checked stores 0.
+//
+// A field is a getter and a setter (TField). Integer kinds convert, so a
+// uint8_t member binds to Integer or Radio directly. See bound_frame.h for
+// Field(...) over the declaration and RecordField(...) for a record.
+
+#include <QString>
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "base/money.h"
+
+class QAbstractButton;
+class QDateEdit;
+class QLineEdit;
+class QWidget;
+
+template <class T>
+struct TField {
+  std::function<T()> Get;
+  std::function<void(const T&)> Set;
+
+  TField() = default;
+  TField(std::function<T()> get, std::function<void(const T&)> set)
+      : Get(std::move(get)), Set(std::move(set)) {}
+  // A field of another arithmetic type, converted both ways.
+  template <class U>
+    requires(std::is_arithmetic_v<U> && std::is_arithmetic_v<T> && !std::is_same_v<U, T>)
+  TField(TField<U> other)
+      : Get([get = std::move(other.Get)] { return static_cast<T>(get()); }),
+        Set([set = std::move(other.Set)](const T& value) { set(static_cast<U>(value)); }) {}
+};
+
+// A member of a record that outlives the binding (a dialog's own copy).
+template <class R, class M>
+TField<M> RecordField(R& record, M R::*member) {
+  return {[&record, member] { return record.*member; },
+          [&record, member](const M& value) { record.*member = value; }};
+}
+
+class TBinding {
+ public:
+  virtual ~TBinding();
+  virtual void Fill() = 0;
+  virtual void Store() = 0;
+
+  // The control's edits send no document-changed notification.
+  TBinding& Silent();
+  // Stores only while condition holds (otherwise the field keeps its value).
+  TBinding& StoreIf(std::function<bool()> condition);
+  bool StoresNow() const { return !storeIf_ || storeIf_(); }
+
+ protected:
+  friend class TBindingSet;
+  std::vector<QMetaObject::Connection> connections_;
+  std::function<void()> notify_;
+
+ private:
+  std::function<bool()> storeIf_;
+};
+
+// What a picker shows and what it chose.
+struct TPicked {
+  int Code = 0;
+  QString Name;
+};
+// Opens a picker preselected on current; nullopt when cancelled.
+using TPick = std::function<std::optional<TPicked>(const TPicked& current)>;
+
+// A code the frame holds, shown by its name in a read-only control, chosen
+// with a button. A choice whose name differs from the one shown takes the
+// code and name, notifies, and runs OnChosen.
+class TPickerBinding : public TBinding {
+ public:
+  TPickerBinding(QAbstractButton* button, QWidget* nameControl, TField<int> code,
+                 TField<std::string> name, TPick pick);
+  void Fill() override;
+  void Store() override;
+
+  // The button's click: opens the picker; true when a different one was chosen.
+  bool Open();
+  TPickerBinding& OnChosen(std::function<void(const TPicked&)> chosen);
+  int Code() const { return code_; }
+  QString Name() const;
+
+ private:
+  QPointer<QWidget> nameControl_;
+  TField<int> codeField_;
+  TField<std::string> nameField_;
+  TPick pick_;
+  std::function<void(const TPicked&)> chosen_;
+  int code_ = 0;
+};
+
+// The bindings of one frame or dialog, in the order they fill and store.
+class TBindingSet {
+ public:
+  // documentChanged: what an edit of a bound control calls (may be empty).
+  explicit TBindingSet(std::function<void()> documentChanged);
+  ~TBindingSet();
+  TBindingSet(const TBindingSet&) = delete;
+  TBindingSet& operator=(const TBindingSet&) = delete;
+
+  TBinding& Text(QLineEdit* edit, TField<std::string> field);
+  TBinding& Sum(QLineEdit* edit, TField<Money> field);
+  TBinding& Integer(QLineEdit* edit, TField<int64_t> field);
+  TBinding& Date(QDateEdit* edit, TField<double> field);
+  TBinding& Check(QAbstractButton* box, TField<bool> field);
+  TBinding& Radio(std::vector<QAbstractButton*> buttons, TField<int> field);
+  TPickerBinding& Picker(QAbstractButton* button, QWidget* nameControl, TField<int> code,
+                         TField<std::string> name, TPick pick);
+
+  void Fill();
+  void Store();
+
+ private:
+  template <class B>
+  B& Add(std::unique_ptr<B> binding);
+
+  std::function<void()> documentChanged_;
+  std::vector<std::unique_ptr<TBinding>> bindings_;
+};

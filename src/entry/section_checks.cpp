@@ -1,0 +1,212 @@
+// The tests of every section, in the order the whole check enters them. A
+// section's frame runs the same rows of its code when the user leaves it.
+#include <cmath>
+#include <string>
+
+#include "base/date_time.h"
+#include "base/number_text.h"
+#include "entry/check_table.h"
+#include "entry/primary_check.h"
+#include "model/declaration.h"
+
+namespace {
+
+bool BlankText(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+// The date 14 years after the birth date; 29 February falls on 28 February.
+double FourteenYearsAfter(double birth) {
+  int y = 0, m = 0, d = 0;
+  dates::DecodeDate(birth, y, m, d);
+  y += 14;
+  if (m == 2 && d == 29 && !dates::IsValidDate(y, m, d)) d = 28;
+  return dates::EncodeDate(y, m, d);
+}
+
+const mTPersonInformation& Person(const mTDeclaration& d) { return d.PersonInformation; }
+
+bool Declares(const mTDeclaration& d, uint8_t kind) { return d.Sections() & kind; }
+
+std::vector<TCheckTest> PersonNaimTests() {
+  return {
+      Test([](auto& d) { return Person(d).SurName.empty(); }, QStringLiteral("Не введена фамилия"), 1),
+      Test([](auto& d) { return Person(d).Name.empty(); }, QStringLiteral("Не введено имя"), 2),
+      Test([](auto& d) { return Person(d).Patronymic.empty(); }, QStringLiteral("Не введено отчество"), 3),
+      Test([](auto& d) { return CheckINN(Person(d).INN, inn_kind::kPerson) == 4; },
+           QStringLiteral("Длинна ИНН должна быть равна 12 цифрам"), 4),
+      Test([](auto& d) { return CheckINN(Person(d).INN, inn_kind::kPerson) == 5; },
+           QStringLiteral("Номер ИНН введен неверно"), 4),
+      Test([](auto& d) { return Person(d).DocType == 0; },
+           QStringLiteral("Не указан документ, удостоверяющий личность"), 5),
+      {[](const mTDeclaration& d) -> std::optional<TCheckFault> {
+         if (!Person(d).Serial.empty()) return std::nullopt;
+         return TCheckFault{{},
+                            QStringLiteral("Не указаны серия и номер документа, удостоверяющего личность"),
+                            uint16_t(Person(d).DocType == 0 ? 5 : 6)};
+       }},
+      Test([](auto& d) { return std::floor(Person(d).RegDate) < std::floor(Person(d).BirthDate); },
+           QStringLiteral("Дата выдачи документа не может быть меньше даты рождения"), 7),
+      Test(
+          [](auto& d) {
+            const mTPersonInformation& p = Person(d);
+            return std::floor(p.RegDate) >= std::floor(p.BirthDate) && p.DocType != 0 &&
+                   p.DocType != 3 && p.DocType != 91 &&
+                   FourteenYearsAfter(p.BirthDate) >= std::floor(p.RegDate);
+          },
+          QStringLiteral("Дата выдачи документа должна быть больше даты рождения как минимум на 14 лет"), 7),
+      Test([](auto& d) { return Person(d).IsForeigner && Person(d).InnerDays.empty(); },
+           QStringLiteral("Не указано число дней пребывания на территории РФ"), 9),
+      Test(
+          [](auto& d) {
+            if (!Person(d).IsForeigner || Person(d).InnerDays.empty()) return false;
+            const std::optional<int32_t> days = numtext::ParseInt32(Person(d).InnerDays);
+            return !days || *days < 183 || *days > 365;
+          },
+          QStringLiteral("Число дней пребывания для резидента должно быть в пределах от 183 до 365"), 9),
+      Test([](auto& d) { return Person(d).IsForeigner && Person(d).Citizenship.empty(); },
+           QStringLiteral("Не указано гражданство"), 10),
+  };
+}
+
+Money MonthsTotal(const mTThirteenPercent& s) {
+  Money sum;
+  for (int m = 0; m < 12; ++m)
+    if (s.MonthsSet() & (1u << m)) sum += s.GetMonth(m);
+  return sum;
+}
+
+Money EntriesTotal(const mTThirteenPercent& s) {
+  Money sum;
+  for (int i = 0; i < s.IncomeCount(); ++i) sum += s.GetIncome(i).IncomeSum - s.GetIncome(i).SubtractSum;
+  return sum;
+}
+
+std::vector<TCheckTest> ThirteenTests() {
+  auto list = [](const mTDeclaration& d) { return d.ThirteenPercentList(); };
+  return {
+      EachEntry(list, [](const mTThirteenPercent& s) { return s.IncomeSum < s.HoldSum; },
+                QStringLiteral("По данному источнику выплаты общая сумма дохода меньше удеражанной суммы")),
+      EachEntry(list,
+                [](const mTThirteenPercent& s) { return s.PrimaryWorkplace && MonthsTotal(s) != EntriesTotal(s); },
+                QStringLiteral("Общая сумма дохода отличается от суммы доходов по месяцам. (возможно, Вы "
+                               "забыли разнести по месяцам доходы от продажи имущества и ценных бумаг "
+                               "(7-й пункт справки о доходах))")),
+  };
+}
+
+std::vector<TCheckTest> CurrencyTests() {
+  auto list = [](const mTDeclaration& d) { return d.CurrencyIncomeList(); };
+  return {
+      EachEntry(list, [](const mTCurrencyIncome& c) { return c.CurrencyCode.empty(); },
+                QStringLiteral("По данному источнику выплаты не указан код валюты")),
+      EachEntry(list, [](const mTCurrencyIncome& c) { return c.Units == 0 || c.Rate.IsZero(); },
+                QStringLiteral("По данному источнику выплаты не указан курс валюты")),
+      EachEntry(list, [](const mTCurrencyIncome& c) { return c.IncomeCode == 0; },
+                QStringLiteral("По данному источнику выплаты не указан код дохода")),
+      EachEntry(list, [](const mTCurrencyIncome& c) { return c.IncomeCurrencySum().IsZero(); },
+                QStringLiteral("По данному источнику выплаты не указана сумма дохода")),
+      EachEntry(list, [](const mTCurrencyIncome& c) { return c.SubtractCode != 0 && c.SubtractSum.IsZero(); },
+                QStringLiteral("По данному источнику выплаты не указана сумма вычета")),
+  };
+}
+
+// Activity by activity: the first one that fails either test ends the section.
+std::optional<TCheckFault> BusinessFault(const mTDeclaration& d) {
+  const auto* list = d.BusinessIncomeList();
+  if (!list) return std::nullopt;
+  for (int i = 0; i < list->Count(); ++i) {
+    const mTBusinessIncome& b = list->Get(i);
+    Money income = b.PeriodIncome();
+    if (b.IncomeByMonth()) {
+      income = Money();
+      for (int m = 0; m < 12; ++m) income += b.GetMonthIncome(m);
+    }
+    const auto position = static_cast<uint16_t>(i + 1);
+    if (income.IsZero())
+      return TCheckFault{{}, QStringLiteral("По данному источнику выплаты не введены доходы"), position};
+    if (income < b.ResultExpense)
+      return TCheckFault{
+          {}, QStringLiteral("По данному источнику выплаты сумма расходов превышает сумму доходов"), position};
+  }
+  return std::nullopt;
+}
+
+bool NoSocialData(const mTDeclaration& d) {
+  const mTSocialDeduct& s = d.SocialDeduct;
+  bool education = false;
+  for (int i = 0; i < s.ChildEduCount(); ++i) education |= !s.GetChildEduSum(i).IsZero();
+  return s.GrantingSocDeduct && s.CharitySum.IsZero() && s.SelfEducationSum.IsZero() &&
+         s.MedicalSum.IsZero() && s.ExpensiveMedicalSum.IsZero() && !education;
+}
+
+bool TwoWorkplacesAtOnce(const mTDeclaration& d) {
+  const auto* list = d.ThirteenPercentList();
+  if (!list) return false;
+  uint16_t seen = 0;
+  for (int i = 0; i < list->Count(); ++i) {
+    const uint16_t months = list->Get(i).MonthsSet() & 0x0FFF;
+    if (seen & months) return true;
+    seen |= months;
+  }
+  return false;
+}
+
+std::vector<TCheckTest> ConstructionTests() {
+  auto c = [](const mTDeclaration& d) -> const mTConstructionDeduct& { return d.ConstructionDeduct; };
+  return {
+      Test([c](auto& d) { return BlankText(c(d).ObjectNaim); }, QStringLiteral("Не введено наименование объекта"), 1),
+      Test([c](auto& d) { return BlankText(c(d).PostIndex); }, QStringLiteral("Не введен почтовый индекс"), 2),
+      Test([c](auto& d) { return BlankText(c(d).ObjectAdress); }, QStringLiteral("Не введен адрес объекта"), 3),
+      Test([c](auto& d) { return std::floor(c(d).RegRightDate) < std::floor(c(d).BayDate); },
+           QStringLiteral("Дата регистрации прав собственности меньше даты приобретения"), 4),
+      Test(
+          [c](auto& d) {
+            const int use = dates::YearOf(c(d).BeginningUsePrivilegeDate);
+            return use > 2000 && use < dates::YearOf(c(d).RegRightDate);
+          },
+          QStringLiteral("Год начала пользования льготой меньше даты регистрации прав собственности"), 5),
+      Test([c](auto& d) { return dates::YearOf(c(d).BeginningUsePrivilegeDate) < dates::YearOf(c(d).BayDate); },
+           QStringLiteral("Год начала пользования льготой меньше даты приобретения"), 5),
+  };
+}
+
+std::vector<TCheckSection> BuildSectionChecks() {
+  using namespace check_section;
+  const QString person = QStringLiteral("Сведения о декларанте");
+  return {
+      {kInitialData, QStringLiteral("Задание условий"), {},
+       {Test([](auto& d) { return d.InspectionNumber.empty(); }, QStringLiteral("Не введен номер инспекции"), 1)}},
+      {kPersonNaim, person, {}, PersonNaimTests()},
+      {kPersonAddress, person, {},
+       {Test([](auto& d) { return Person(d).RegionCode == 0; },
+             QStringLiteral("Не указан регион постоянного местожительства"), 2),
+        Test([](auto& d) { return Person(d).Area.empty() && Person(d).Street.empty(); },
+             QStringLiteral("Не указан населенный пункт (село, поселок) или улица (проспект, переулок)"), 5)}},
+      {kThirteen, QStringLiteral("Доходы, облагаемые ставкой 13%"),
+       [](auto& d) { return Declares(d, mTDeclaration::kSectionRussian); }, ThirteenTests()},
+      {kCurrency, QStringLiteral("Доходы в валюте"),
+       [](auto& d) { return Declares(d, mTDeclaration::kSectionCurrency); }, CurrencyTests()},
+      {kBusiness, QStringLiteral("Доходы от предпринимательской деятельности"),
+       [](auto& d) { return Declares(d, mTDeclaration::kSectionBusiness); }, {{BusinessFault}}},
+      {kStandartSocial, QStringLiteral("Социальные вычеты"), [](auto& d) { return d.Sections() != 0; },
+       {Test(NoSocialData, QStringLiteral("Не введены данные по социальным налоговым вычетам"), 1)}},
+      {kStandartSocial, QStringLiteral("Стандартные вычеты"),
+       [](auto& d) {
+         const mTStandartDeduct& st = d.StandartDeduct;
+         return d.Sections() != 0 && !st.Zayava && st.GrantingStanDeduct &&
+                Declares(d, mTDeclaration::kSectionRussian) && !Declares(d, mTDeclaration::kSectionBusiness);
+       },
+       {Test(TwoWorkplacesAtOnce,
+             QStringLiteral("Вы не могли получать стандартные вычеты работая в нескольких местах "
+                            "ОДНОВРЕМЕННО. Напишите заявление на перерасчет."),
+             2)}},
+      {kConstruction, QStringLiteral("Имущественный налоговый вычет"),
+       [](auto& d) { return d.Sections() != 0 && d.ConstructionDeduct.GrantingDeduct; }, ConstructionTests()},
+  };
+}
+
+}  // namespace
+
+const std::vector<TCheckSection>& SectionChecks() {
+  static const std::vector<TCheckSection> table = BuildSectionChecks();
+  return table;
+}

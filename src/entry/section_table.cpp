@@ -1,0 +1,156 @@
+#include "entry/section_table.h"
+
+#include <QVariant>
+
+#include "entry/check_table.h"
+#include "entry/frame_initial_data.h"
+#include "entry/placeholder_frame.h"
+#include "model/declaration.h"
+
+namespace {
+
+const char* const kSectionProperty = "fisnarSection";
+
+// The frame of a section whose entry screen is not written yet.
+TFrameFactory Placeholder(const QString& name, const QString& objectName = {}) {
+  return [name, objectName](QWidget* owner, TFrameContext& context) -> TThinkingFrame* {
+    auto* frame = new TPlaceholderFrame(owner, context, name);
+    if (!objectName.isEmpty()) frame->setObjectName(objectName);
+    return frame;
+  };
+}
+
+template <class Frame>
+TFrameFactory Make() {
+  return [](QWidget* owner, TFrameContext& context) -> TThinkingFrame* { return new Frame(owner, context); };
+}
+
+std::vector<TSectionEntry> BuildTable() {
+  using namespace check_section;
+  std::vector<TSectionEntry> table;
+
+  table.push_back({.Section = TSection::InitialData,
+                   .ButtonName = QStringLiteral("fbInitialData"),
+                   .Caption = QStringLiteral("Задание Условий"),
+                   .Hint = QStringLiteral("Выбор режима ввода"),
+                   .Art = TGlyphArt::InitialData,
+                   .FrameName = QStringLiteral("frInitialData"),
+                   .Create = Make<TfrInitialData>(),
+                   .CheckSection = kInitialData});
+
+  table.push_back(
+      {.Section = TSection::PersonData,
+       .ButtonName = QStringLiteral("fbPrsonInfo"),
+       .Caption = QStringLiteral("Сведения о декларанте"),
+       .Hint = QStringLiteral("Персональные данные налогоплательщика"),
+       .Art = TGlyphArt::PersonInfo,
+       .FrameName = QStringLiteral("frPersonData"),
+       .SubFrames = {
+           {QStringLiteral("fbPersonNaim"), QStringLiteral("Сведения о ФИО и документе, удостоверяющем личность"),
+            TGlyphArt::PersonNaim, kPersonNaim,
+            Placeholder(QStringLiteral("Сведения о декларанте: фамилия, имя, отчество и документ")), {}},
+           {QStringLiteral("fbPersonAddress"), QStringLiteral("Сведения о месте жительства"),
+            TGlyphArt::PersonAddress, kPersonAddress,
+            Placeholder(QStringLiteral("Сведения о декларанте: адрес")), {}}}});
+
+  table.push_back(
+      {.Section = TSection::RussianIncome,
+       .ButtonName = QStringLiteral("fbRussianIncome"),
+       .Caption = QStringLiteral("Доходы, полученные в РФ"),
+       .Hint = QStringLiteral("Доходы, полученные от налоговых агентов или иных источников, в т.ч. физлиц"),
+       .Art = TGlyphArt::RussianIncome,
+       .FrameName = QStringLiteral("frRussianIncome"),
+       .EnabledBy = mTDeclaration::kSectionRussian,
+       .SubFrames = {
+           {QStringLiteral("FlashButton1"),
+            QStringLiteral("Доходы, облагаемые по ставке 13%, полученные от налоговых агентов или иных "
+                           "источников выплаты, в т.ч. от физических лиц"),
+            TGlyphArt::Percent13, kThirteen, Placeholder(QStringLiteral("Доходы, облагаемые по ставке 13%")), {}},
+           {QStringLiteral("FlashButton2"), QStringLiteral("Доходы в виде дивидентов"), TGlyphArt::Percent30,
+            kThirty, Placeholder(QStringLiteral("Доходы, облагаемые по ставке 30%")), {}},
+           {QStringLiteral("FlashButton3"), QStringLiteral("Доходы, облагаемые по ставке 35%"),
+            TGlyphArt::Percent35, kThirtyFive, Placeholder(QStringLiteral("Доходы, облагаемые по ставке 35%")),
+            {}}},
+       .SubGlyphSize = 35,
+       .FreeOldFirst = true});
+
+  table.push_back({.Section = TSection::ForeignIncome,
+                   .ButtonName = QStringLiteral("fbForeignIncome"),
+                   .Caption = QStringLiteral("Доходы в валюте"),
+                   .Hint = QStringLiteral("Доходы, полученные в иностранной валюте"),
+                   .Art = TGlyphArt::ForeignIncome,
+                   .FrameName = QStringLiteral("frCurrency"),
+                   .EnabledBy = mTDeclaration::kSectionCurrency,
+                   .Create = Placeholder(QStringLiteral("Доходы в валюте")),
+                   .CheckSection = kCurrency});
+
+  table.push_back({.Section = TSection::BusinessIncome,
+                   .ButtonName = QStringLiteral("fbBusinessIncome"),
+                   .Caption = QStringLiteral("Предприниматели"),
+                   .Hint = QStringLiteral("Доходы, полученные от проедпринимательской деятельности без "
+                                          "образования юридического лица и частной практики"),
+                   .Art = TGlyphArt::BusinessIncome,
+                   .FrameName = QStringLiteral("frBusinessIncome"),
+                   .EnabledBy = mTDeclaration::kSectionBusiness,
+                   .Create = Placeholder(QStringLiteral("Доходы от предпринимательской деятельности")),
+                   .CheckSection = kBusiness});
+
+  table.push_back(
+      {.Section = TSection::Deduction,
+       .ButtonName = QStringLiteral("fbDeduction"),
+       .Caption = QStringLiteral("Вычеты"),
+       .Hint = QStringLiteral("Стандартные, социальные и имущественный налоговые вычеты"),
+       .Art = TGlyphArt::Deduction,
+       .FrameName = QStringLiteral("frFrameDeductData"),
+       .EnabledBy = mTDeclaration::kSectionRussian | mTDeclaration::kSectionCurrency |
+                    mTDeclaration::kSectionBusiness,
+       .SubFrames = {{QStringLiteral("fbStandartDeduct"),
+                      QStringLiteral("Стандартные и социальные налоговые вычеты"), TGlyphArt::StandartDeduct,
+                      kStandartSocial, Placeholder(QStringLiteral("Стандартные и социальные налоговые вычеты")),
+                      {}},
+                     {QStringLiteral("fbConstructionDeduct"),
+                      QStringLiteral("Имущественный налоговый вычет на строительство"),
+                      TGlyphArt::ConstructionDeduct, kConstruction,
+                      Placeholder(QStringLiteral("Имущественный налоговый вычет")), {}}}});
+  return table;
+}
+
+}  // namespace
+
+const std::vector<TSectionEntry>& SectionTable() {
+  static const std::vector<TSectionEntry> table = BuildTable();
+  return table;
+}
+
+const TSectionEntry& SectionEntry(TSection section) {
+  return SectionTable().at(static_cast<size_t>(section));
+}
+
+bool SectionEnabled(const TSectionEntry& entry, uint8_t sections) {
+  return entry.EnabledBy == 0 || (sections & entry.EnabledBy) != 0;
+}
+
+TThinkingFrame* CreateSectionFrame(TSection section, QWidget* owner, TFrameContext& context) {
+  const TSectionEntry& entry = SectionEntry(section);
+  TThinkingFrame* frame =
+      entry.SubFrames.empty()
+          ? entry.Create(owner, context)
+          : new THostFrame(owner, context, entry.SubFrames, entry.SubGlyphSize, entry.FreeOldFirst);
+  frame->setObjectName(entry.FrameName);
+  frame->setProperty(kSectionProperty, static_cast<int>(section));
+  return frame;
+}
+
+TSection FrameSection(const QWidget* frame) {
+  return static_cast<TSection>(frame->property(kSectionProperty).toInt());
+}
+
+std::optional<TCheckTarget> CheckTarget(uint16_t checkSection) {
+  for (const TSectionEntry& entry : SectionTable()) {
+    if (entry.SubFrames.empty() && entry.CheckSection == checkSection) return TCheckTarget{entry.Section, -1};
+    for (size_t i = 0; i < entry.SubFrames.size(); ++i)
+      if (entry.SubFrames[i].CheckSection == checkSection)
+        return TCheckTarget{entry.Section, static_cast<int>(i)};
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Values between the model and the widgets: texts (the model holds
+// Windows-1251 bytes), sums (decimal comma), dates (day numbers), and the
+// grey look of a field that takes no input.
+
+#include <QDate>
+#include <QString>
+#include <string>
+
+#include "base/money.h"
+
+class QWidget;
+
+QString FromCp1251(const std::string& text);
+std::string ToCp1251(const QString& text);
+
+// A sum as the edit controls show it: the stored text with a decimal comma.
+QString MoneyText(Money value);
+// What a sum field holds; an empty or unreadable text is 0.
+Money MoneyOfText(const QString& text);
+
+// The day of a day number (the time of day is dropped), and back.
+QDate ToQDate(double day);
+double FromQDate(const QDate& date);
+
+// Paints an input field white (takes input) or in the window colour (does
+// not), as the rest of the program does.
+void SetWhite(QWidget* field, bool white);
+// Enables or disables a field and paints it to match.
+void SetInputEnabled(QWidget* field, bool enabled);
