@@ -100,6 +100,7 @@ class TFormMainTest : public QObject {
   void saveFailureKeepsState();
   void sectionSwitching();
   void sectionButtonsFollowDocument();
+  void sectionTableWalk();
   void toolBarSettings();
   void settingsIgnoreCase();
   void placementRules_data();
@@ -398,6 +399,76 @@ void TFormMainTest::sectionButtonsFollowDocument() {
   frame->StoreData();
   QCOMPARE(w.Document().DocumentsTotal(), 5u);
   QVERIFY(!w.Document().AutoCountDocuments);
+}
+
+void TFormMainTest::sectionTableWalk() {
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  w.show();
+  Inspection(w)->setText(u"7701"_qs);  // the conditions pass their check
+  auto* frame = w.ActiveFrame();
+  const QList<QCheckBox*> kinds = {Child<QCheckBox>(frame, u"chbIncomeInquiry"),
+                                   Child<QCheckBox>(frame, u"chbIncomeCurrency"),
+                                   Child<QCheckBox>(frame, u"chbIncomeBusiness")};
+  // Income kinds ticked -> enabled buttons in column order: conditions,
+  // personal data, Russia, currency, business, deductions.
+  const struct {
+    int kinds;
+    const char* enabled;
+  } rules[] = {{0, "110000"}, {1, "111001"}, {2, "110101"}, {4, "110011"}, {7, "111111"}};
+  for (const auto& rule : rules) {
+    for (int bit = 0; bit < 3; ++bit)
+      if (kinds[bit]->isChecked() != bool(rule.kinds & (1 << bit))) kinds[bit]->click();
+    QString enabled;
+    for (const TSectionEntry& entry : SectionTable())
+      enabled += w.SectionButton(entry.Section)->isEnabled() ? u'1' : u'0';
+    QCOMPARE(enabled, QString::fromLatin1(rule.enabled));
+  }
+
+  // Every section of the table through its button: its frame shown, its
+  // button down and captioned, a host with its sub-section buttons.
+  QCOMPARE(int(SectionTable().size()), 6);
+  int top = 0;
+  for (const TSectionEntry& entry : SectionTable()) {
+    TFlashButton* button = w.SectionButton(entry.Section);
+    QCOMPARE(button->objectName(), entry.ButtonName);
+    QCOMPARE(button->Caption(), entry.Caption);
+    QCOMPARE(button->toolTip(), entry.Hint);
+    QCOMPARE(button->geometry(), QRect(0, top, 185, 71));
+    top += 71;
+    Click(button);
+    QCOMPARE(w.ActiveSection(), entry.Section);
+    QCOMPARE(w.ActiveFrame()->objectName(), entry.FrameName);
+    QVERIFY(w.ActiveFrame()->isVisible());
+    QCOMPARE(w.ActiveFrame()->parentWidget(), w.PnlFormContainer);
+    QCOMPARE(w.ActiveButton(), button);
+    for (const TSectionEntry& other : SectionTable())
+      QCOMPARE(w.SectionButton(other.Section)->Down(), other.Section == entry.Section);
+    auto* host = qobject_cast<THostFrame*>(w.ActiveFrame());
+    QCOMPARE(host != nullptr, !entry.SubFrames.empty());
+    for (size_t i = 0; host && i < entry.SubFrames.size(); ++i) {
+      QCOMPARE(host->Button(int(i))->objectName(), entry.SubFrames[i].ButtonName);
+      QCOMPARE(host->Button(int(i))->toolTip(), entry.SubFrames[i].Hint);
+    }
+    QCOMPARE(w.PnlFormContainer->findChildren<TThinkingFrame*>(Qt::FindDirectChildrenOnly).size(), 1);
+  }
+  QVERIFY(prompter.Events().empty());
+  QVERIFY(!w.Saved());  // the ticked boxes were edits; walking the sections was not
+
+  // Every code of the whole check leads to a section of the table.
+  const std::pair<uint16_t, std::pair<TSection, int>> targets[] = {
+      {1, {TSection::InitialData, -1}},  {2, {TSection::PersonData, 0}},    {3, {TSection::PersonData, 1}},
+      {4, {TSection::RussianIncome, 0}}, {5, {TSection::RussianIncome, 1}}, {6, {TSection::RussianIncome, 2}},
+      {7, {TSection::ForeignIncome, -1}}, {8, {TSection::BusinessIncome, -1}}, {9, {TSection::Deduction, 0}},
+      {10, {TSection::Deduction, 1}}};
+  for (const auto& [code, where] : targets) {
+    const std::optional<TCheckTarget> target = CheckTarget(code);
+    QVERIFY(target);
+    QCOMPARE(target->Section, where.first);
+    QCOMPARE(target->SubIndex, where.second);
+  }
+  QVERIFY(!CheckTarget(0));
+  QVERIFY(!CheckTarget(11));
 }
 
 void TFormMainTest::toolBarSettings() {

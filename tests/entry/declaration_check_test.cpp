@@ -50,6 +50,9 @@ class TDeclarationCheckTest : public QObject {
   void firstFault_data();
   void firstFault();
   void answers();
+  void frameCheckShapes_data();
+  void frameCheckShapes();
+  void frameAndWholeShareTheTable();
 };
 
 void TDeclarationCheckTest::firstFault_data() {
@@ -155,6 +158,71 @@ void TDeclarationCheckTest::answers() {
   QCOMPARE(CheckFocusOf(r), kCheckCancelled);
   QCOMPARE(CheckSectionOf(r), check_section::kPersonNaim);
   QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckAllError).size(), 1);
+}
+
+void TDeclarationCheckTest::frameCheckShapes_data() {
+  QTest::addColumn<bool>("stopAtFirst");
+  QTest::addColumn<QList<int>>("answers");
+  QTest::addColumn<int>("code");
+  QTest::addColumn<int>("shown");
+  using namespace check_answer;
+  // Three faults with focus codes 1, 2, 3.
+  QTest::newRow("fix the first") << false << QList<int>{kFix} << 1 << 1;
+  QTest::newRow("skip, then fix") << false << QList<int>{kSkip, kFix} << 2 << 2;
+  QTest::newRow("skip all") << false << QList<int>{kSkip, kSkipAll} << 0 << 2;
+  QTest::newRow("skip every one") << false << QList<int>{kSkip, kSkip, kSkip} << 0 << 3;
+  QTest::newRow("stopping: fix") << true << QList<int>{kFix} << 1 << 1;
+  QTest::newRow("stopping: skip ends it") << true << QList<int>{kSkip} << 0 << 1;
+  QTest::newRow("stopping: skip all ends it") << true << QList<int>{kSkipAll} << 0 << 1;
+}
+
+void TDeclarationCheckTest::frameCheckShapes() {
+  QFETCH(bool, stopAtFirst);
+  QFETCH(QList<int>, answers);
+  QFETCH(int, code);
+  QFETCH(int, shown);
+  TScriptedPrompter prompter;
+  for (int a : answers) prompter.Check(a);
+  const std::vector<TCheckFault> faults = {
+      {u"Раздел"_qs, u"первая"_qs, 1}, {u"Раздел"_qs, u"вторая"_qs, 2}, {u"Раздел"_qs, u"третья"_qs, 3}};
+  const uint16_t r = AskCheckErrors(prompter, nullptr, faults,
+                                    stopAtFirst ? TCheckShape::StopAtFirst : TCheckShape::GoOnAfterSkip);
+  QCOMPARE(int(r), code);
+  QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckError).size(), shown);
+  QVERIFY(prompter.Done());
+  QCOMPARE(prompter.Events().front().Section, u"Раздел"_qs);
+}
+
+void TDeclarationCheckTest::frameAndWholeShareTheTable() {
+  // A frame's check asks every fault of its section in table order; the
+  // whole check shows the first of them.
+  mTDeclaration d;
+  Complete(d);
+  d.PersonInformation.Name.clear();
+  d.PersonInformation.DocType = 0;
+  d.PersonInformation.Serial.clear();
+  const std::vector<TCheckFault> faults = SectionFaults(d, check_section::kPersonNaim, TCheckUse::FrameOnly);
+  QStringList messages;
+  QList<int> codes;
+  for (const TCheckFault& f : faults) {
+    messages << f.Message;
+    codes << f.Focus;
+    QCOMPARE(f.Section, u"Сведения о декларанте"_qs);
+  }
+  QCOMPARE(messages, (QStringList{u"Не введено имя"_qs, u"Не указан документ, удостоверяющий личность"_qs,
+                                  u"Не указаны серия и номер документа, удостоверяющего личность"_qs}));
+  QCOMPARE(codes, (QList<int>{2, 5, 5}));
+
+  TScriptedPrompter prompter;
+  prompter.Check(check_answer::kSkip).Check(check_answer::kSkip).Check(check_answer::kFix);
+  QCOMPARE(int(RunFrameCheck(prompter, nullptr, d, check_section::kPersonNaim, TCheckShape::GoOnAfterSkip)), 5);
+  QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckError), messages);
+
+  prompter.Clear();
+  prompter.CheckAll(check_answer::kFix);
+  const uint32_t whole = CheckDeclaration(prompter, nullptr, d);
+  QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckAllError), QStringList{messages.front()});
+  QCOMPARE(int(CheckFocusOf(whole)), 2);
 }
 
 QTEST_MAIN(TDeclarationCheckTest)
