@@ -22,31 +22,40 @@
 //    - Design-time state (ticked, disabled) goes in the form; behaviour
 //      (enabling, greying with SetInputEnabled, pickers) stays in C++.
 //
-// 2. Class: derive from TBoundFrame, keep the Ui object as a member, and in
-//    the constructor, after setupUi(this):
+// 2. Class: derive from TBoundFrame; hold the form as
+//    std::unique_ptr<Ui::TfrPersonNaim> ui_ (forward-declare Ui::TfrPersonNaim
+//    in the header, include "ui_frame_person_naim.h" in the .cpp only: the
+//    generated header is private to fis_entry). In the constructor:
 //
 //      TfrPersonNaim::TfrPersonNaim(QWidget* owner, TFrameContext& context)
-//          : TBoundFrame(owner, context, check_section::kPersonNaim) {
-//        ui_.setupUi(this);
+//          : TBoundFrame(owner, context, check_section::kPersonNaim),
+//            ui_(std::make_unique<Ui::TfrPersonNaim>()) {
+//        ui_->setupUi(this);
+//        using D = mTDeclaration;
 //        using P = mTPersonInformation;
-//        Bind().Text(ui_.meSurName, Field(&mTDeclaration::PersonInformation, &P::SurName));
-//        Bind().Radio({ui_.rbM, ui_.rbZh}, TField<int>(...)).Silent();   // sends none
-//        Bind().Date(ui_.dtRegDate, Field(&mTDeclaration::PersonInformation, &P::RegDate));
-//        docKind_ = &Bind().Picker(ui_.bnDocType, ui_.pnlDocType,
-//                                  Field(&mTDeclaration::PersonInformation, &P::DocType),
-//                                  Field(&mTDeclaration::PersonInformation, &P::DocTypeName),
-//                                  [this](const TPicked& now) { return PickDocType(now); });
-//        FocusOn(1, ui_.meSurName);
-//        FocusOn(5, [this] { ui_.bnDocType->setFocus(); docKind_->Open(); });
+//        Bind().Text(ui_->meSurName, Field(&D::PersonInformation, &P::SurName));
+//        Bind().Date(ui_->dtRegDate, Field(&D::PersonInformation, &P::RegDate));
+//        Bind().Radio({ui_->rbM, ui_->rbZh},
+//                     TField<int>([this] { return Document().PersonInformation.Sex == "0" ? 0 : 1; },
+//                                 [this](const int& i) { Document().PersonInformation.Sex = i ? "1" : "0"; }))
+//            .Silent();  // the sex buttons send no document-changed
+//        docKind_ = &Bind().Picker(ui_->bnDocType, ui_->pnlDocType,
+//                                  Field(&D::PersonInformation, &P::DocType),
+//                                  Field(&D::PersonInformation, &P::DocTypeName),
+//                                  [this](const TPicked& now) { return PickDocType(now); })
+//                        .OnChosen([this](const TPicked& p) { SerialLayoutFor(p.Code); });
+//        FocusOn(1, ui_->meSurName);
+//        FocusOn(5, [this] { ui_->bnDocType->setFocus(); docKind_->Open(); });
 //        FillFromDocument();   // last: fills under FrameSwitching, then Filled()
 //      }
 //
 //    One line per field: it fills, stores and sends "document changed" once.
 //    The binding kinds are listed in field_binding.h. A field that needs a
 //    setter of the model (SetDocumentsTotal) or a bit of a set is a
-//    TField{getter, setter} of two lambdas over Document(). StoreIf() stores
-//    a field only while a condition holds; Silent() sends no notification.
-//    Dialogs own a TBindingSet directly over their record (RecordField).
+//    TField{getter, setter} of two lambdas over Document() (see
+//    frame_initial_data.cpp). StoreIf() stores a field only while a condition
+//    holds; Silent() sends no notification. Bindings store in the order they
+//    were made. Dialogs own a TBindingSet over their record (RecordField).
 //
 // 3. State that follows a control (a box enabling fields, a section button):
 //    connect the control's clicked() to a frame function that only sets
