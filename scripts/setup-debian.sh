@@ -7,6 +7,8 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth
+  qt6-translations-l10n
+  dbus dbus-x11 at-spi2-core python3-pyatspi libx11-6
   libchm-dev python3
   fonts-paratype fonts-dejavu-extra fonts-liberation2
   poppler-utils
@@ -33,6 +35,12 @@ fi
 if ! command -v chmcmd >/dev/null 2>&1; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends fp-utils \
     || echo "chmcmd is not available: the help file will not be built"
+fi
+
+# The end-to-end test starts a session bus; libdbus needs the machine's id,
+# which a fresh container may lack.
+if [ ! -s /etc/machine-id ] && [ ! -s /var/lib/dbus/machine-id ]; then
+  $SUDO dbus-uuidgen --ensure
 fi
 
 # A locale with a decimal comma, so the tests can show that number texts never

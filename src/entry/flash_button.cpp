@@ -1,5 +1,7 @@
 #include "entry/flash_button.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCursor>
 #include <algorithm>
@@ -69,11 +71,115 @@ bool IsGreyish(QRgb p) {
 }
 bool IsWhitish(QRgb p) { return qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) > 230; }
 
+// What assistive technology sees of the button: a push button named by its
+// caption, or by its hint when the tool bar shows no captions, that latches
+// like a radio button when it is grouped. Without this Qt would report an
+// unnamed filler, and a screen reader user could not tell the tool bar and
+// the section column apart from empty space.
+class TFlashButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit TFlashButtonAccessible(TFlashButton* button)
+      : QAccessibleWidget(button, QAccessible::Button) {}
+
+  TFlashButton* Button() const { return static_cast<TFlashButton*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name: {
+        if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+        const QString caption = StripMnemonic(Button()->Caption());
+        return caption.isEmpty() ? widget()->toolTip() : caption;
+      }
+      case QAccessible::Description:
+        if (!widget()->accessibleDescription().isEmpty()) return widget()->accessibleDescription();
+        // The hint is already the name of a button without a caption.
+        return Button()->Caption().isEmpty() ? QString() : widget()->toolTip();
+      case QAccessible::Accelerator: {
+        const QKeySequence key = QKeySequence::mnemonic(Button()->Caption());
+        return key.isEmpty() ? QString() : key.toString(QKeySequence::NativeText);
+      }
+      default: return QAccessibleWidget::text(t);
+    }
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focusable = false;  // the button never takes the keyboard focus
+    if (Button()->GroupIndex() != 0) {
+      s.checkable = true;
+      s.checked = Button()->Down();
+    }
+    s.pressed = Button()->Down() || Button()->State() == TFlashState::Pressed;
+    return s;
+  }
+
+  QStringList actionNames() const override {
+    if (!widget()->isEnabled()) return {};
+    return {pressAction()};
+  }
+
+  void doAction(const QString& name) override {
+    if (name == pressAction() && widget()->isEnabled()) Button()->Click();
+  }
+
+  QStringList keyBindingsForAction(const QString& name) const override {
+    const QString key = text(QAccessible::Accelerator);
+    if (name == pressAction() && !key.isEmpty()) return {key};
+    return {};
+  }
+
+ private:
+  // "&Файл" reads "Файл"; "&&" stands for one ampersand.
+  static QString StripMnemonic(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+      if (caption[i] == QLatin1Char('&')) {
+        if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) out += caption[++i];
+        continue;
+      }
+      out += caption[i];
+    }
+    return out;
+  }
+};
+
+QAccessibleInterface* FlashButtonAccessibleFactory(const QString& key, QObject* object) {
+  if (key == QLatin1String("TFlashButton") && object && object->isWidgetType())
+    return new TFlashButtonAccessible(static_cast<TFlashButton*>(object));
+  return nullptr;
+}
+
+void InstallAccessibleFactory() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&FlashButtonAccessibleFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+// Down and the pressed look changed: screen readers announce "pressed".
+void NotifyLatch(TFlashButton* button) {
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.checked = true;
+  changed.pressed = true;
+  QAccessibleStateChangeEvent event(button, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+void NotifyNameChanged(TFlashButton* button) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(button, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
 
 int FlashButtonSharedImages(QSize size) { return TGlyphCache::Used(size); }
 
 TFlashButton::TFlashButton(QWidget* parent) : QWidget(parent) {
+  InstallAccessibleFactory();
   resize(22, 23);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_Hover, false);
@@ -142,6 +248,7 @@ void TFlashButton::SetCaption(const QString& caption) {
   const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
   if (!mnemonic.isEmpty()) shortcutId_ = grabShortcut(mnemonic);
   update();
+  NotifyNameChanged(this);
 }
 
 void TFlashButton::SetGroupIndex(int index) {
@@ -164,10 +271,12 @@ void TFlashButton::SetDown(bool value) {
       state_ = TFlashState::Down;
     if (!isEnabled()) state_ = TFlashState::Disabled;
     update();
+    NotifyLatch(this);
     TellGroup();
   } else {
     if (isEnabled()) state_ = TFlashState::Up;
     update();
+    NotifyLatch(this);
   }
 }
 
@@ -180,6 +289,7 @@ void TFlashButton::TellGroup() {
       other->down_ = false;
       if (other->isEnabled()) other->state_ = TFlashState::Up;
       other->update();
+      NotifyLatch(other);
     }
     other->allowAllUp_ = allowAllUp_;
   }
@@ -503,6 +613,8 @@ void TFlashButton::changeEvent(QEvent* event) {
 }
 
 bool TFlashButton::event(QEvent* event) {
+  // A button without a caption is named by its hint.
+  if (event->type() == QEvent::ToolTipChange && caption_.isEmpty()) NotifyNameChanged(this);
   if (event->type() == QEvent::Shortcut) {
     auto* shortcut = static_cast<QShortcutEvent*>(event);
     if (shortcut->shortcutId() == shortcutId_) {

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/form_main.h"
+#include "app/qt_translations.h"
 #include "app/start_splash.h"
 #include "fisnar/fisblank_library.h"
 
@@ -58,6 +59,10 @@ int main(int argc, char* argv[]) {
   // title, and each window already carries the caption it is designed with.
   QApplication::setApplicationName(QStringLiteral("Фиснар"));
   QApplication::setOrganizationName(QStringLiteral("Вектран ТАРК России"));
+  if (!InstallRussianQtTranslations(app))
+    std::fputs("fisnar: Qt's Russian translations (qtbase_ru.qm, package qt6-translations-l10n) "
+               "are missing; Qt's own dialogs will read English.\n",
+               stderr);
 
   const bool grabbing = !command.GrabDir.isEmpty();
   TfmStart splash(grabbing ? 0 : 3000);

@@ -1,5 +1,7 @@
 // The image button: glyph strips, states and colours under the mouse, radio
 // groups, the layout rule and the accelerator.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QPainter>
 #include <QSignalSpy>
@@ -48,6 +50,9 @@ class TFlashButtonTest : public QObject {
   void actionDrivesCaptionAndClick();
   void ownStripsHaveTheDesignedSizes();
   void sharedCacheReleasesImages();
+  void accessibleNameAndRole_data();
+  void accessibleNameAndRole();
+  void accessibleGroupAndPress();
 };
 
 void TFlashButtonTest::glyphCountFromStrip() {
@@ -272,6 +277,83 @@ void TFlashButtonTest::sharedCacheReleasesImages() {
     QCOMPARE(FlashButtonSharedImages(size), 1);
   }
   QCOMPARE(FlashButtonSharedImages(size), 0);
+}
+
+// What a screen reader hears: a push button named by its caption, or by its
+// hint where there is no caption.
+void TFlashButtonTest::accessibleNameAndRole_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("hint");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("description");
+  QTest::newRow("caption") << u"Вычеты"_qs << u"Стандартные, социальные и имущественный"_qs
+                           << u"Вычеты"_qs << u"Стандартные, социальные и имущественный"_qs;
+  QTest::newRow("accelerator mark") << u"&Вход && выход"_qs << QString() << u"Вход & выход"_qs
+                                    << QString();
+  QTest::newRow("hint without caption") << QString() << u"Адрес постоянного места жительства"_qs
+                                        << u"Адрес постоянного места жительства"_qs << QString();
+}
+
+void TFlashButtonTest::accessibleNameAndRole() {
+  QFETCH(QString, caption);
+  QFETCH(QString, hint);
+  TFlashButton b;
+  b.SetCaption(caption);
+  b.setToolTip(hint);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&b);
+  QVERIFY(a);
+  QCOMPARE(a->role(), QAccessible::Button);
+  QTEST(a->text(QAccessible::Name), "name");
+  QTEST(a->text(QAccessible::Description), "description");
+  QVERIFY(!a->state().focusable);
+  QVERIFY(!a->state().checkable);
+
+  QSignalSpy clicks(&b, &TFlashButton::clicked);
+  QAccessibleActionInterface* actions = a->actionInterface();
+  QVERIFY(actions);
+  QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(clicks.count(), 1);
+
+  b.setEnabled(false);
+  QVERIFY(a->state().disabled);
+  QVERIFY(actions->actionNames().isEmpty());
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(clicks.count(), 1);
+}
+
+// A section button latches like a radio button: the pressed one reports
+// checked and pressed, the one it replaced no longer does. (That both tell
+// the screen reader is seen in the end-to-end test: without a bridge to
+// the accessibility bus Qt sends no events.)
+void TFlashButtonTest::accessibleGroupAndPress() {
+  QWidget column;
+  TFlashButton first(&column), second(&column);
+  for (TFlashButton* b : {&first, &second}) b->SetGroupIndex(1);
+  first.SetCaption(u"Задание Условий"_qs);
+  second.SetCaption(u"Сведения о декларанте"_qs);
+  first.SetDown(true);
+  QAccessibleInterface* a1 = QAccessible::queryAccessibleInterface(&first);
+  QAccessibleInterface* a2 = QAccessible::queryAccessibleInterface(&second);
+  QVERIFY(a1->state().checkable && a1->state().checked && a1->state().pressed);
+  QVERIFY(a2->state().checkable && !a2->state().checked && !a2->state().pressed);
+
+  a2->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QVERIFY(second.Down());
+  QVERIFY(!first.Down());
+  QVERIFY(a2->state().checked && a2->state().pressed);
+  QVERIFY(!a1->state().checked && !a1->state().pressed);
+
+  // Pressing the down button again keeps it down.
+  a2->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QVERIFY(second.Down() && a2->state().checked);
+
+  // A new caption, or a new hint of a button without one, is a new name.
+  second.SetCaption(u"Персональные данные"_qs);
+  QCOMPARE(a2->text(QAccessible::Name), u"Персональные данные"_qs);
+  second.SetCaption(QString());
+  second.setToolTip(u"Персональные данные налогоплательщика"_qs);
+  QCOMPARE(a2->text(QAccessible::Name), u"Персональные данные налогоплательщика"_qs);
 }
 
 QTEST_MAIN(TFlashButtonTest)

@@ -1,0 +1,727 @@
+"""Drives the real fisnar through the accessibility interface (AT-SPI).
+
+The tests find controls the way a screen reader does, by role and accessible
+name, and act on them as a person would: press buttons, tick boxes, type into
+fields, answer dialogs. Afterwards they read the saved document with dcltool
+and fisblank. This only works while every control carries its caption as its
+accessible name and every image button reports a button role, which is also
+what blind users of the program need.
+
+A test script calls run_test(body): outside the buses it starts itself again
+under xvfb-run (a private X display) and dbus-run-session (a private session
+bus, on which the accessibility bus of at-spi2-core is started on demand).
+The script must run under Debian's /usr/bin/python3, where python3-pyatspi
+lives. When any of these is missing the test is skipped (exit code 77).
+
+Typical use:
+
+    def body(t):
+        doc = t.new_document("new.dcl")
+        app = t.start_fisnar("-p", doc)
+        app.press(app.find(ROLE_PUSH_BUTTON, "Сохранить", within=app.tool_bar()))
+        streams = t.dcltool_dump(doc)
+
+    sys.exit(run_test(body))
+
+An action that opens a modal dialog does not return before the dialog closes
+(the program answers the accessibility call from inside the dialog's event
+loop): use press_async() for such buttons, then wait_dialog().
+"""
+
+import argparse
+import configparser
+import ctypes
+import ctypes.util
+import os
+import random
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import traceback
+import zlib
+
+SKIP = 77
+_INSIDE = "FISNAR_E2E_UNDER_BUSES"
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+try:  # only present under Debian's Python with python3-pyatspi
+    import pyatspi
+    from gi.repository import Atspi, Gio, GLib
+except ImportError:  # the outer run only needs the standard library
+    pyatspi = None
+    Atspi = Gio = GLib = None
+
+_PRESS = ("Press", "press", "click")
+
+
+class Failure(AssertionError):
+    """A check of the test failed; the message says what was expected."""
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+# ---- starting under the buses ------------------------------------------------
+
+def _missing_tools():
+    missing = [tool for tool in ("xvfb-run", "dbus-run-session") if shutil.which(tool) is None]
+    if not os.path.exists(SYSTEM_PYTHON):
+        missing.append(SYSTEM_PYTHON)
+    elif subprocess.run([SYSTEM_PYTHON, "-c", "import pyatspi"], capture_output=True).returncode:
+        missing.append("python3-pyatspi")
+    if not any(os.path.exists(p) for p in ("/usr/libexec/at-spi-bus-launcher",
+                                           "/usr/lib/at-spi2-core/at-spi-bus-launcher")):
+        missing.append("at-spi2-core")
+    return missing
+
+
+def _parse_arguments(argv):
+    parser = argparse.ArgumentParser(description="End-to-end test of fisnar through AT-SPI")
+    parser.add_argument("--fisnar", required=True, help="the fisnar program")
+    parser.add_argument("--dcltool", required=True, help="the dcltool program")
+    parser.add_argument("--fisblank", help="the fisblank program")
+    parser.add_argument("--shots", help="keep screenshots in this folder")
+    parser.add_argument("--keep", action="store_true", help="keep the work folder")
+    return parser.parse_args(argv)
+
+
+def run_test(body, argv=None):
+    """Runs body(TestRun) under a private X display and session bus.
+
+    Returns the process exit code: 0 passed, 1 failed, SKIP when the tools
+    are missing."""
+    argv = sys.argv[1:] if argv is None else argv
+    args = _parse_arguments(argv)
+    if os.environ.get(_INSIDE) != "1":
+        missing = _missing_tools()
+        if missing:
+            print("SKIP: the accessibility test needs " + ", ".join(missing))
+            return SKIP
+        env = dict(os.environ)
+        env[_INSIDE] = "1"
+        # Private display: the server number is searched from a random start
+        # so that tests running side by side do not race for the same one.
+        # Without -noreset the server resets whenever its last client leaves
+        # (the accessibility bus launcher is the first to come and go) and
+        # refuses the program that connects in that moment.
+        first = str(random.randint(100, 4000))
+        command = ["xvfb-run", "-a", "-n", first, "-s", "-screen 0 1280x1024x24 -nolisten tcp -noreset",
+                   "dbus-run-session", "--", SYSTEM_PYTHON, os.path.abspath(sys.argv[0])] + argv
+        return subprocess.run(command, env=env).returncode
+    if pyatspi is None:
+        print("SKIP: pyatspi cannot be imported by " + sys.executable)
+        return SKIP
+    run = TestRun(args)
+    try:
+        body(run)
+    except Exception:  # report every failure with the state of the screen
+        traceback.print_exc()
+        run.on_failure()
+        print("FAILED")
+        return 1
+    finally:
+        run.close()
+    print("PASSED")
+    return 0
+
+
+# ---- the test run: documents, programs, tools --------------------------------
+
+class TestRun:
+    """A work folder, the programs under test and the tools that read results."""
+
+    def __init__(self, args):
+        self.args = args
+        self.work = tempfile.mkdtemp(prefix="fisnar-e2e-")
+        self.apps = []
+        self.shots = args.shots
+        if self.shots:
+            os.makedirs(self.shots, exist_ok=True)
+        # The program keeps its settings per user: a private folder keeps the
+        # tester's own settings out and lets a test choose them.
+        self.config = os.path.join(self.work, "config")
+        os.makedirs(self.config)
+        self.started = time.monotonic()
+
+    def step(self, what):
+        """Says where the test is, with the seconds since it started."""
+        print("%6.2f s  %s" % (time.monotonic() - self.started, what), flush=True)
+
+    def path(self, name):
+        return os.path.join(self.work, name)
+
+    def write_settings(self, **values):
+        """Writes the program's settings (e.g. TextLabels=False) before it starts."""
+        folder = os.path.join(self.config, "Вектран ТАРК России")
+        os.makedirs(folder, exist_ok=True)
+        parser = configparser.ConfigParser()
+        parser.optionxform = str
+        parser["General"] = {k: str(v).lower() if isinstance(v, bool) else str(v)
+                             for k, v in values.items()}
+        with open(os.path.join(folder, "Фиснар.ini"), "w", encoding="utf-8") as f:
+            parser.write(f)
+
+    def new_document(self, name, date=None):
+        """A new document made by dcltool, as the program's New makes it."""
+        path = self.path(name)
+        command = [self.args.dcltool, "new", path]
+        if date:
+            command += ["--date", date]
+        subprocess.run(command, check=True, capture_output=True)
+        return path
+
+    def start_fisnar(self, *arguments, timeout=30):
+        app = Fisnar(self, list(arguments))
+        self.apps.append(app)
+        app.start(timeout)
+        return app
+
+    def dcltool_dump(self, path):
+        """The document's streams: {"@DeclInfo": ["7701", ...], ...}."""
+        out = subprocess.run([self.args.dcltool, "dump", path], check=True,
+                             capture_output=True, text=True).stdout
+        return parse_dump(out)
+
+    def fisblank_summary(self, path):
+        """Every summary line of the declaration: {"02.1": "0.0000", ...}."""
+        check(self.args.fisblank, "--fisblank was not given")
+        out = subprocess.run([self.args.fisblank, "summary", path], check=True,
+                             capture_output=True, text=True).stdout
+        lines = {}
+        for line in out.splitlines():
+            key, _, value = line.partition(" ")
+            if value:
+                lines[key] = value.strip()
+        return lines
+
+    def screenshot(self, name):
+        """Saves the whole screen as name.png in the screenshot folder (or the work folder)."""
+        folder = self.shots or self.work
+        path = os.path.join(folder, name + ".png")
+        save_screen_png(path)
+        return path
+
+    def on_failure(self):
+        for app in self.apps:
+            try:
+                print("---- accessibility tree of fisnar at the failure ----")
+                print(describe_tree(app.app))
+            except Exception as e:  # the program may be gone
+                print("(no tree: %s)" % e)
+        try:
+            print("screen at the failure: " + self.screenshot("failure"))
+        except Exception as e:
+            print("(no screenshot: %s)" % e)
+        self.args.keep = True
+
+    def close(self):
+        for app in self.apps:
+            app.stop()
+        if self.args.keep:
+            print("work folder kept: " + self.work)
+        else:
+            shutil.rmtree(self.work, ignore_errors=True)
+
+
+def parse_dump(text):
+    """Reads dcltool dump's listing into {stream name: [field texts]}."""
+    streams = {}
+    current = None
+    for line in text.splitlines():
+        if line.startswith("stream "):
+            current = streams.setdefault(line.split()[1], [])
+        elif current is not None and line.startswith("  [") and "] " in line:
+            value = line.split("] ", 1)[1]
+            current.append(value[1:-1] if value.startswith('"') and value.endswith('"') else value)
+        else:
+            current = None
+    return streams
+
+
+# ---- the program under test ----------------------------------------------------
+
+class Fisnar:
+    """One running fisnar and its accessibility tree."""
+
+    def __init__(self, run, arguments):
+        self.run = run
+        self.arguments = arguments
+        self.process = None
+        self.app = None
+        self.log = open(run.path("fisnar-%d.log" % len(run.apps)), "w+")
+
+    def start(self, timeout):
+        env = dict(os.environ)
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env["XDG_CONFIG_HOME"] = self.run.config
+        env.pop("QT_QPA_PLATFORM", None)  # the private X display, not offscreen
+        self.process = subprocess.Popen([self.run.args.fisnar] + self.arguments, env=env,
+                                        stdout=self.log, stderr=subprocess.STDOUT,
+                                        cwd=self.run.work)
+        # The splash comes first; the main window follows after its three seconds.
+        self.app = wait_for(self._find_application, timeout, "fisnar on the accessibility bus")
+        # Names and states change under the test: read them fresh every time.
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+        wait_for(lambda: self.main_window(wait=0), timeout, "the main window of fisnar")
+
+    def _find_application(self):
+        check(self.process.poll() is None, "fisnar ended at start-up:\n" + self.output())
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def output(self):
+        self.log.flush()
+        self.log.seek(0)
+        return self.log.read()
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
+
+    def exit_code(self, timeout=10):
+        return self.process.wait(timeout)
+
+    # -- finding ------------------------------------------------------------------
+
+    def windows(self):
+        """The program's top-level windows (the main window, dialogs)."""
+        return [w for w in children(self.app) if is_showing(w)]
+
+    def main_window(self, wait=5):
+        def found():
+            for w in self.windows():
+                if w.getRole() == pyatspi.ROLE_FRAME and w.name.endswith(" - Фиснар"):
+                    return w
+            return None
+        return found() if wait == 0 else wait_for(found, wait, "the main window")
+
+    def tool_bar(self):
+        return self.find(pyatspi.ROLE_TOOL_BAR, "Стандартная панель")
+
+    def snapshot(self, within=None):
+        """The shown controls of the main window (or of within), read at once."""
+        return Snapshot(within if within is not None else self.main_window())
+
+    def find(self, role, name, within=None, timeout=5, showing=True):
+        """The one control of role and accessible name, waiting for it to appear."""
+        root = within if within is not None else self.main_window()
+        def found():
+            hits = find_all(root, role, name, showing)
+            check(len(hits) <= 1, "%d controls %s %r" % (len(hits), role_name(role), name))
+            return hits[0] if hits else None
+        try:
+            return wait_for(found, timeout, "%s %r" % (role_name(role), name))
+        except Failure:
+            raise Failure("no %s named %r in:\n%s" % (role_name(role), name, describe_tree(root)))
+
+    def wait_dialog(self, name=None, role=None, timeout=10):
+        """A new top-level window (message box, file dialog, picker) of the program."""
+        def found():
+            for w in self.windows():
+                if w.getRole() == pyatspi.ROLE_FRAME and w.name.endswith(" - Фиснар"):
+                    continue
+                if role is not None and w.getRole() != role:
+                    continue
+                if name is None or w.name == name:
+                    return w
+            return None
+        return wait_for(found, timeout, "a dialog %r" % (name or ""))
+
+    def wait_closed(self, window, timeout=10):
+        wait_for(lambda: not is_showing(window, default=False), timeout,
+                 "the window %r to close" % window.name)
+
+    # -- acting -------------------------------------------------------------------
+
+    def press(self, control):
+        """Presses a button through its accessibility action, as a screen reader does."""
+        check(is_enabled(control), "%r is disabled" % control.name)
+        do_action(control, _PRESS)
+
+    def press_async(self, control):
+        """Presses a button that opens a modal dialog: the call returns only when
+        the dialog closes, so it runs on a thread of its own."""
+        check(is_enabled(control), "%r is disabled" % control.name)
+        pending = PendingCall(control, action_index(control, _PRESS))
+        pending.start()
+        return pending
+
+    def click(self, control):
+        """Clicks the middle of a control with the pointer, as a person does. Check
+        boxes and radio buttons take a click: their accessibility action would
+        switch them without the click the program listens to."""
+        check(is_enabled(control), "%r is disabled" % control.name)
+        x, y = centre(control)
+        pyatspi.Registry.generateMouseEvent(x, y, pyatspi.MOUSE_B1C)
+
+    def set_checked(self, control, checked=True):
+        """Ticks or clears a check box (or chooses a radio button) with a click."""
+        if is_checked(control) != checked:
+            self.click(control)
+            wait_for(lambda: is_checked(control) == checked, 5,
+                     "%r to become %s" % (control.name, "checked" if checked else "clear"))
+
+    def set_text(self, control, text):
+        """Replaces the text of a field through the accessibility interface."""
+        control.queryEditableText().setTextContents(text)
+        wait_for(lambda: text_of(control) == text, 5, "%r to read %r" % (control.name, text))
+
+    def type_text(self, control, text, expect=None):
+        """Focuses a field, selects what it holds and types text key by key;
+        then waits until the field reads expect (by default text: a field
+        that refuses some keys reads less)."""
+        expect = text if expect is None else expect
+        focus(control)
+        key_combo("ctrl+a")
+        for ch in text:
+            pyatspi.Registry.generateKeyboardEvent(0, ch, pyatspi.KEY_STRING)
+        wait_for(lambda: text_of(control) == expect, 5, "%r to read %r, not %r"
+                 % (control.name, expect, text_of(control)))
+
+
+class PendingCall(threading.Thread):
+    """An accessibility action that may wait on a modal dialog.
+
+    The call goes over a bus connection of its own, so that the test keeps
+    reading the accessibility tree through pyatspi while it waits."""
+
+    def __init__(self, control, index):
+        super().__init__(daemon=True)
+        self.bus_name = control.app.bus_name
+        self.path = control.path
+        self.index = index
+        self.error = None
+        self.done = threading.Event()
+
+    def run(self):
+        try:
+            bus = _accessibility_bus()
+            bus.call_sync(self.bus_name, self.path, "org.a11y.atspi.Action", "DoAction",
+                          GLib.Variant("(i)", (self.index,)), GLib.VariantType("(b)"),
+                          Gio.DBusCallFlags.NONE, 10 * 60 * 1000, None)
+        except Exception as e:
+            self.error = e
+        self.done.set()
+
+    def finish(self, timeout=10):
+        """Waits for the action to return, which it does once its dialogs closed."""
+        self.join(timeout)
+        check(not self.is_alive(), "the pressed button did not return after its dialog closed")
+        check(self.error is None, "the pressed button failed: %s" % self.error)
+
+
+_bus = None
+
+
+def _accessibility_bus():
+    """A connection of our own to the accessibility bus."""
+    global _bus
+    if _bus is None:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                     None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000,
+                                     None).unpack()[0]
+        flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+                 Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+        _bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+    return _bus
+
+
+def action_index(node, preferred):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for wanted in preferred:
+        if wanted in names:
+            return names.index(wanted)
+    check(names, "%r offers no action" % node.name)
+    return 0
+
+
+class EventLog:
+    """Records accessibility events (e.g. "object:state-changed:checked") as a
+    screen reader receives them."""
+
+    def __init__(self, *kinds):
+        self.kinds = kinds
+        self.events = []
+        self._listener = self.events.append  # kept: the registry holds no reference
+        pyatspi.Registry.registerEventListener(self._listener, *kinds)
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def wait_for(self, source, timeout=5):
+        """Waits for an event sent by the control source."""
+        def seen():
+            self.pump()
+            return any(e.source is not None and e.source.path == source.path for e in self.events)
+        wait_for(seen, timeout, "%s from %r" % ("/".join(self.kinds), source.name))
+
+    def stop(self):
+        pyatspi.Registry.deregisterEventListener(self._listener, *self.kinds)
+
+
+# ---- the accessibility tree ----------------------------------------------------
+
+def wait_for(probe, timeout, what, interval=0.05):
+    """Calls probe until it gives a true value; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+def children(node):
+    result = []
+    try:
+        count = node.childCount
+    except Exception:
+        return result
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is not None:
+            result.append(child)
+    return result
+
+
+def states(node):
+    try:
+        return set(node.getState().getStates())
+    except Exception:
+        return set()
+
+
+def is_showing(node, default=False):
+    s = states(node)
+    return pyatspi.STATE_SHOWING in s if s else default
+
+
+def is_enabled(node):
+    return pyatspi.STATE_SENSITIVE in states(node)
+
+
+def is_checked(node):
+    return pyatspi.STATE_CHECKED in states(node)
+
+
+def role_name(role):
+    return Atspi.Role(role).value_nick.replace("-", " ") if Atspi else str(role)
+
+
+def walk(root, showing=True, roles=None):
+    """(control, role) for every control under root, depth first; with showing,
+    only those on screen. Each question is a call to the program, so a leaf
+    of another role is not asked whether it shows."""
+    def visit(node):
+        for child in children(node):
+            role = child.getRole()
+            count = child.childCount
+            wanted = roles is None or role in roles
+            if showing and (wanted or count) and not is_showing(child):
+                continue
+            if wanted:
+                yield child, role
+            if count:
+                yield from visit(child)
+    yield from visit(root)
+
+
+def find_all(root, role, name, showing=True):
+    """Every control under root with role and name (None: any name)."""
+    return [node for node, _ in walk(root, showing, {role})
+            if name is None or node.name == name]
+
+
+class Snapshot:
+    """The shown controls under a root, read in one walk: many lookups in one
+    screen cost one walk instead of one each."""
+
+    def __init__(self, root):
+        self.root = root
+        self.controls = [(node, role, node.name) for node, role in walk(root)]
+
+    def all(self, role):
+        return [node for node, r, _ in self.controls if r == role]
+
+    def names(self, role):
+        return [name for _, r, name in self.controls if r == role]
+
+    def get(self, role, name):
+        hits = [node for node, r, n in self.controls if r == role and n == name]
+        check(len(hits) == 1, "%d controls %s %r among:\n%s" % (
+            len(hits), role_name(role), name,
+            "\n".join("%s %r" % (role_name(r), n) for _, r, n in self.controls)))
+        return hits[0]
+
+
+def describe_tree(root, depth=0):
+    lines = []
+    def visit(node, depth):
+        marks = []
+        s = states(node)
+        for state, mark in ((pyatspi.STATE_SENSITIVE, ""), (pyatspi.STATE_CHECKED, "checked"),
+                            (pyatspi.STATE_PRESSED, "pressed"), (pyatspi.STATE_SHOWING, "")):
+            if mark and state in s:
+                marks.append(mark)
+        if pyatspi.STATE_SENSITIVE not in s:
+            marks.append("disabled")
+        if pyatspi.STATE_SHOWING not in s:
+            marks.append("hidden")
+        text = ""
+        try:
+            if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_SPIN_BUTTON):
+                text = " = %r" % text_of(node)
+        except Exception:
+            pass
+        lines.append("%s%s %r%s%s" % ("  " * depth, node.getRoleName(), node.name, text,
+                                      (" [" + ", ".join(marks) + "]") if marks else ""))
+        for child in children(node):
+            visit(child, depth + 1)
+    visit(root, depth)
+    return "\n".join(lines)
+
+
+# Roles of the controls a person acts on: each must carry a name.
+CONTROL_ROLES = set() if pyatspi is None else {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_SPIN_BUTTON,
+    pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_PAGE_TAB}
+
+
+def unnamed_controls(root):
+    """Shown controls a person acts on whose accessible name is empty."""
+    return [node for node, _ in walk(root, True, CONTROL_ROLES) if not node.name]
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def do_action(node, preferred):
+    node.queryAction().doAction(action_index(node, preferred))
+
+
+def centre(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def focus(node):
+    """Gives a control the keyboard focus: through the accessibility interface,
+    or with a click when its window is not the active one (no window manager
+    runs on the private display to activate it)."""
+    node.queryComponent().grabFocus()
+    try:
+        wait_for(lambda: pyatspi.STATE_FOCUSED in states(node), 0.5, "")
+        return
+    except Failure:
+        pass
+    x, y = centre(node)
+    pyatspi.Registry.generateMouseEvent(x, y, pyatspi.MOUSE_B1C)
+    wait_for(lambda: pyatspi.STATE_FOCUSED in states(node), 5, "%r to take the focus" % node.name)
+
+
+_KEYSYMS = {"ctrl": 0xFFE3, "shift": 0xFFE1, "alt": 0xFFE9, "enter": 0xFF0D,
+            "escape": 0xFF1B, "tab": 0xFF09, "space": 0x20}
+
+
+def key_combo(combo):
+    """Presses keys like "ctrl+a" or "enter" on the keyboard."""
+    parts = combo.split("+")
+    syms = [_KEYSYMS.get(p, ord(p) if len(p) == 1 else None) for p in parts]
+    check(all(s is not None for s in syms), "unknown key in " + combo)
+    for sym in syms[:-1]:
+        pyatspi.Registry.generateKeyboardEvent(sym, None, pyatspi.KEY_SYM | pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(syms[-1], None, pyatspi.KEY_SYM)
+    for sym in reversed(syms[:-1]):
+        pyatspi.Registry.generateKeyboardEvent(sym, None, pyatspi.KEY_SYM | pyatspi.KEY_RELEASE)
+
+
+# ---- screenshots -------------------------------------------------------------------
+
+def save_screen_png(path):
+    """Writes the X display's whole screen as a PNG file, through Xlib alone."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XDefaultScreen.argtypes = [ctypes.c_void_p]
+    x11.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XGetImage.restype = ctypes.c_void_p
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                              ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x11.XGetPixel.restype = ctypes.c_ulong
+    x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class XImage(ctypes.Structure):  # the leading fields of Xlib's XImage
+        _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int),
+                    ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                    ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
+                    ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                    ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                    ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+    display = x11.XOpenDisplay(None)
+    check(display, "cannot open the X display")
+    try:
+        screen = x11.XDefaultScreen(display)
+        width, height = x11.XDisplayWidth(display, screen), x11.XDisplayHeight(display, screen)
+        image_ptr = x11.XGetImage(display, x11.XDefaultRootWindow(display), 0, 0, width, height,
+                                  0xFFFFFFFF, 2)  # AllPlanes, ZPixmap
+        check(image_ptr, "cannot read the screen")
+        image = XImage.from_address(image_ptr)
+        check(image.bits_per_pixel == 32, "unexpected screen depth")
+        stride = image.bytes_per_line
+        raw = ctypes.string_at(image.data, stride * height)
+    finally:
+        x11.XCloseDisplay(display)
+    rows = []
+    for y in range(height):
+        line = raw[y * stride:y * stride + width * 4]
+        # BGRX in memory to RGB
+        rgb = bytearray(width * 3)
+        rgb[0::3] = line[2::4]
+        rgb[1::3] = line[1::4]
+        rgb[2::3] = line[0::4]
+        rows.append(b"\x00" + bytes(rgb))
+    _write_png(path, width, height, b"".join(rows))
+
+
+def _write_png(path, width, height, filtered_rows):
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(filtered_rows, 6)))
+        f.write(chunk(b"IEND", b""))
