@@ -351,8 +351,10 @@ void TFormMainTest::sectionSwitching() {
   QCOMPARE(prompter.Events().size(), before);
 
   prompter.Clear();
-  Click(w.SectionButton(TSection::InitialData));  // a placeholder's check passes
+  prompter.Check(check_answer::kSkipAll);  // the empty taxpayer's first fault
+  Click(w.SectionButton(TSection::InitialData));
   QCOMPARE(w.ActiveSection(), TSection::InitialData);
+  QCOMPARE(prompter.Texts(TKind::CheckError), QStringList{u"Не введена фамилия"_qs});
   prompter.Check(check_answer::kSkipAll);
   Click(w.SectionButton(TSection::Deduction));
   QCOMPARE(w.ActiveSection(), TSection::Deduction);
@@ -412,6 +414,7 @@ void TFormMainTest::sectionTableWalk() {
   TFormMain w({}, nullptr, dir_.path());
   w.show();
   Inspection(w)->setText(u"7701"_qs);  // the conditions pass their check
+  CompletePerson(w.Document());          // and so does the taxpayer
   auto* frame = w.ActiveFrame();
   const QList<QCheckBox*> kinds = {Child<QCheckBox>(frame, u"chbIncomeInquiry"),
                                    Child<QCheckBox>(frame, u"chbIncomeCurrency"),
