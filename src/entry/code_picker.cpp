@@ -12,12 +12,12 @@
 namespace {
 QString FromCp(const std::string& text) { return QString::fromStdString(cp1251::ToUtf8(text)); }
 
-std::optional<TPickedCode> Pick(TPrompter& prompter, TfmCodePicker& picker, uint16_t current) {
-  picker.Preselect(current);
+std::optional<TPicked> Pick(TPrompter& prompter, TfmCodePicker& picker, int current) {
+  picker.Preselect(static_cast<uint16_t>(current));
   if (prompter.Exec(picker) != QDialog::Accepted) return std::nullopt;
   const std::optional<uint16_t> code = picker.ChosenCode();
   if (!code) return std::nullopt;
-  return TPickedCode{*code, picker.ChosenName()};
+  return TPicked{*code, picker.ChosenName()};
 }
 }  // namespace
 
@@ -109,12 +109,12 @@ TfmRegionName::TfmRegionName(QWidget* owner)
     : TfmCodePicker(owner, QStringLiteral("fmRegionName"), QStringLiteral("Справочник регионов"),
                     QStringLiteral("Наименование региона"), reftables::Regions()) {}
 
-std::optional<TPickedCode> PickDocType(TPrompter& prompter, QWidget* owner, uint16_t current) {
+std::optional<TPicked> PickDocType(TPrompter& prompter, QWidget* owner, int current) {
   TfmDocType picker(owner);
   return Pick(prompter, picker, current);
 }
 
-std::optional<TPickedCode> PickRegion(TPrompter& prompter, QWidget* owner, uint16_t current) {
+std::optional<TPicked> PickRegion(TPrompter& prompter, QWidget* owner, int current) {
   TfmRegionName picker(owner);
   return Pick(prompter, picker, current);
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "entry/field_binding.h"
 #include "model/reference_tables.h"
 
 class QPushButton;
@@ -55,14 +56,9 @@ class TfmRegionName : public TfmCodePicker {
   explicit TfmRegionName(QWidget* owner);
 };
 
-// What a picker closed with OK on a row gives back.
-struct TPickedCode {
-  uint16_t Code = 0;
-  QString Name;
-};
-
-// Open the picker on current through prompter. nullopt when the user
+// Open the picker on current through prompter; the chosen row's code and
+// name (a picker binding takes them, see field_binding.h). nullopt when the user
 // cancelled, or closed it with OK while no row was selected (a code without
 // a row opens with none): the caller then keeps what it had.
-std::optional<TPickedCode> PickDocType(TPrompter& prompter, QWidget* owner, uint16_t current);
-std::optional<TPickedCode> PickRegion(TPrompter& prompter, QWidget* owner, uint16_t current);
+std::optional<TPicked> PickDocType(TPrompter& prompter, QWidget* owner, int current);
+std::optional<TPicked> PickRegion(TPrompter& prompter, QWidget* owner, int current);

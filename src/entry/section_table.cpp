@@ -4,6 +4,8 @@
 
 #include "entry/check_table.h"
 #include "entry/frame_initial_data.h"
+#include "entry/frame_person_address.h"
+#include "entry/frame_person_naim.h"
 #include "entry/placeholder_frame.h"
 #include "model/declaration.h"
 
@@ -47,11 +49,9 @@ std::vector<TSectionEntry> BuildTable() {
        .FrameName = QStringLiteral("frPersonData"),
        .SubFrames = {
            {QStringLiteral("fbPersonNaim"), QStringLiteral("Сведения о ФИО и документе, удостоверяющем личность"),
-            TGlyphArt::PersonNaim, kPersonNaim,
-            Placeholder(QStringLiteral("Сведения о декларанте: фамилия, имя, отчество и документ")), {}},
+            TGlyphArt::PersonNaim, kPersonNaim, Make<TfrPersonNaim>(), {}},
            {QStringLiteral("fbPersonAddress"), QStringLiteral("Сведения о месте жительства"),
-            TGlyphArt::PersonAddress, kPersonAddress,
-            Placeholder(QStringLiteral("Сведения о декларанте: адрес")), {}}}});
+            TGlyphArt::PersonAddress, kPersonAddress, Make<TfrPersonAddress>(), {}}}});
 
   table.push_back(
       {.Section = TSection::RussianIncome,

@@ -14,6 +14,7 @@
 #include "app/settings.h"
 #include "app/window_placement.h"
 #include "app/command_line.h"
+#include "base/cp1251.h"
 #include "base/date_time.h"
 #include "entry/flash_button.h"
 #include "entry/frame_initial_data.h"
@@ -22,6 +23,8 @@
 #include "entry/section_table.h"
 #include "model/declaration.h"
 #include "scripted_prompter.h"
+
+Q_DECLARE_METATYPE(std::function<void(mTPersonInformation&)>)
 
 using TKind = TScriptedPrompter::TKind;
 using TAnswer = TPrompter::TAnswer;
@@ -63,6 +66,7 @@ void CompletePerson(mTDeclaration& d) {
   p.Name = "N";
   p.Patronymic = "P";
   p.DocType = 21;
+  p.DocTypeName = cp1251::FromUtf8("Паспорт гражданина РФ");
   p.Serial = "45 01 123456";
   p.BirthDate = dates::EncodeDate(1970, 5, 1);
   p.RegDate = dates::EncodeDate(2001, 5, 1);
@@ -107,6 +111,8 @@ class TFormMainTest : public QObject {
   void placementRules();
   void checkCommand();
   void checkLeadsToSection();
+  void personFaultsLandOnTheirControls_data();
+  void personFaultsLandOnTheirControls();
   void handOffs();
   void printShortcutUnderRussianLayout();
   void helpMissing();
@@ -345,8 +351,10 @@ void TFormMainTest::sectionSwitching() {
   QCOMPARE(prompter.Events().size(), before);
 
   prompter.Clear();
-  Click(w.SectionButton(TSection::InitialData));  // a placeholder's check passes
+  prompter.Check(check_answer::kSkipAll);  // the empty taxpayer's first fault
+  Click(w.SectionButton(TSection::InitialData));
   QCOMPARE(w.ActiveSection(), TSection::InitialData);
+  QCOMPARE(prompter.Texts(TKind::CheckError), QStringList{u"Не введена фамилия"_qs});
   prompter.Check(check_answer::kSkipAll);
   Click(w.SectionButton(TSection::Deduction));
   QCOMPARE(w.ActiveSection(), TSection::Deduction);
@@ -406,6 +414,7 @@ void TFormMainTest::sectionTableWalk() {
   TFormMain w({}, nullptr, dir_.path());
   w.show();
   Inspection(w)->setText(u"7701"_qs);  // the conditions pass their check
+  CompletePerson(w.Document());          // and so does the taxpayer
   auto* frame = w.ActiveFrame();
   const QList<QCheckBox*> kinds = {Child<QCheckBox>(frame, u"chbIncomeInquiry"),
                                    Child<QCheckBox>(frame, u"chbIncomeCurrency"),
@@ -593,16 +602,20 @@ void TFormMainTest::checkLeadsToSection() {
   auto* host = qobject_cast<THostFrame*>(w.ActiveFrame());
   QVERIFY(host);
   QCOMPARE(host->ActiveIndex(), 0);
-  QCOMPARE(qobject_cast<TPlaceholderFrame*>(host->ActiveFrame())->LastFocusCode(), uint16_t(3));
+  auto* patronymic = Child<TMaskedEdit>(host->ActiveFrame(), u"mePatronymic");
+  QCOMPARE(host->ActiveFrame()->focusWidget(), patronymic);
 
-  // A missing region leads to the address sub-section.
-  w.Document().PersonInformation.Patronymic = "P";
+  // Typed where the check led; a missing region then leads to the address
+  // sub-section and opens its picker.
+  patronymic->setText(u"P"_qs);
   w.Document().PersonInformation.RegionCode = 0;
-  prompter.CheckAll(check_answer::kFix);
+  prompter.CheckAll(check_answer::kFix).Dialog([](QDialog&) { return int(QDialog::Rejected); });
   QCOMPARE(w.RunCheck(), 1);
   QCOMPARE(host->ActiveIndex(), 1);
   QVERIFY(host->Button(1)->Down());
-  QCOMPARE(qobject_cast<TPlaceholderFrame*>(host->ActiveFrame())->LastFocusCode(), uint16_t(2));
+  QCOMPARE(prompter.Texts(TKind::Dialog), QStringList{u"fmRegionName"_qs});
+  QCOMPARE(host->ActiveFrame()->focusWidget()->objectName(), u"bnRegion"_qs);
+  QCOMPARE(w.Document().PersonInformation.Patronymic, std::string("P"));
 
   // "Отмена" leads nowhere.
   prompter.CheckAll(check_answer::kSkip);
@@ -619,6 +632,66 @@ void TFormMainTest::checkLeadsToSection() {
   QCOMPARE(prompter.Texts(TKind::CheckAllError), QStringList{u"Не введен номер инспекции"_qs});
   QCOMPARE(w.ActiveSection(), TSection::InitialData);
   QVERIFY(w.SectionButton(TSection::InitialData)->Down());
+}
+
+using TPersonChange = std::function<void(mTPersonInformation&)>;
+
+void TFormMainTest::personFaultsLandOnTheirControls_data() {
+  QTest::addColumn<TPersonChange>("change");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<int>("subFrame");
+  QTest::addColumn<QString>("focused");
+  QTest::addColumn<QString>("picker");  // the picker the fix opens, if any
+  auto row = [](const char* name, TPersonChange c, const QString& message, int sub, const char* focused,
+                const QString& picker = {}) {
+    QTest::newRow(name) << c << message << sub << QString::fromLatin1(focused) << picker;
+  };
+  row("surname", [](auto& p) { p.SurName.clear(); }, u"Не введена фамилия"_qs, 0, "meSurName");
+  row("name", [](auto& p) { p.Name.clear(); }, u"Не введено имя"_qs, 0, "meName");
+  row("INN", [](auto& p) { p.INN = "123"; }, u"Длинна ИНН должна быть равна 12 цифрам"_qs, 0, "meINN");
+  row("document kind", [](auto& p) { p.DocType = 0; }, u"Не указан документ, удостоверяющий личность"_qs, 0,
+      "bnDocType", u"fmDocType"_qs);
+  row("series", [](auto& p) { p.Serial.clear(); },
+      u"Не указаны серия и номер документа, удостоверяющего личность"_qs, 0, "meSerial");
+  row("14 years", [](auto& p) { p.RegDate = dates::EncodeDate(1984, 5, 1); },
+      u"Дата выдачи документа должна быть больше даты рождения как минимум на 14 лет"_qs, 0, "dtRegDate");
+  row("days", [](auto& p) { p.IsForeigner = true; p.InnerDays = "100"; p.Citizenship = "X"; },
+      u"Число дней пребывания для резидента должно быть в пределах от 183 до 365"_qs, 0, "meInnerDays");
+  row("citizenship", [](auto& p) { p.IsForeigner = true; p.InnerDays = "200"; },
+      u"Не указано гражданство"_qs, 0, "meCitizenship");
+  row("region", [](auto& p) { p.RegionCode = 0; }, u"Не указан регион постоянного местожительства"_qs, 1,
+      "bnRegion", u"fmRegionName"_qs);
+  row("settlement or street", [](auto& p) { p.Street.clear(); },
+      u"Не указан населенный пункт (село, поселок) или улица (проспект, переулок)"_qs, 1, "meArea");
+}
+
+// "Исправить" in the whole check opens the section, the sub-frame and the
+// very control (or picker) that the section's own check leads to.
+void TFormMainTest::personFaultsLandOnTheirControls() {
+  QFETCH(TPersonChange, change);
+  QFETCH(QString, message);
+  QFETCH(int, subFrame);
+  QFETCH(QString, focused);
+  QFETCH(QString, picker);
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  CompletePerson(w.Document());
+  Inspection(w)->setText(u"7701"_qs);
+  change(w.Document().PersonInformation);
+  prompter.CheckAll(check_answer::kFix);
+  if (!picker.isEmpty()) prompter.Dialog([](QDialog&) { return int(QDialog::Rejected); });
+  QCOMPARE(w.RunCheck(), 1);
+  QCOMPARE(prompter.Texts(TKind::CheckAllError), QStringList{message});
+  QCOMPARE(prompter.Events().front().Section, u"Сведения о декларанте"_qs);
+  QCOMPARE(w.ActiveSection(), TSection::PersonData);
+  auto* host = qobject_cast<THostFrame*>(w.ActiveFrame());
+  QVERIFY(host);
+  QCOMPARE(host->ActiveIndex(), subFrame);
+  QVERIFY(host->Button(subFrame)->Down());
+  QCOMPARE(host->ActiveFrame()->objectName(), subFrame == 0 ? u"frPersonNaim"_qs : u"frPersonAddress"_qs);
+  QCOMPARE(prompter.Texts(TKind::Dialog), picker.isEmpty() ? QStringList() : QStringList{picker});
+  QVERIFY(host->ActiveFrame()->focusWidget());
+  QCOMPARE(host->ActiveFrame()->focusWidget()->objectName(), focused);
 }
 
 void TFormMainTest::handOffs() {
