@@ -77,9 +77,9 @@ def body(t):
     events.wait_for(section["Задание Условий"], 5)
     events.wait_for(section["Сведения о декларанте"], 5)
     events.stop()
-    naim = app.find(pyatspi.ROLE_PUSH_BUTTON, "Фамилия, имя, отчество и документ")
+    naim = app.find(pyatspi.ROLE_PUSH_BUTTON, "Сведения о ФИО и документе, удостоверяющем личность")
     check(e2e.is_checked(naim), "the first sub-section is shown")
-    app.find(pyatspi.ROLE_PUSH_BUTTON, "Адрес постоянного места жительства")
+    app.find(pyatspi.ROLE_PUSH_BUTTON, "Сведения о месте жительства")
 
     t.step("section switched")
     app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сохранить", within=bar))
