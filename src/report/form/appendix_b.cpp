@@ -25,6 +25,10 @@ std::string RateCells(Money rate, int32_t units) {
 
 namespace {
 
+// The captions of the taxes paid abroad are long for the room beside their
+// cells: in the note size they would run over the next line or the row's rule.
+constexpr FontSpec kTaxAbroadFont = FormFont(6);
+
 // The incomes of one rate in the list's order.
 std::vector<const kTInoValutDoh*> IncomesOfRate(const FormContext& ctx, int32_t stav) {
   std::vector<const kTInoValutDoh*> out;
@@ -67,19 +71,23 @@ double Row(Band& band, const kTInoValutDoh* v) {
               Cp("Курс иностранной валюты, установленной ЦБ РФ на дату получения дохода"),
               kSmallFont);
   CellRow(band, 30.5, 10, shown ? RateCells(i.Rate, i.Units) : "", 7);
-  clGeneralStroka(band, 16, 37, 2, i.CurrencyName, 30, Cp("Наименование валюты"));
+  // From cell 3: the caption ends past the second cell's column.
+  clGeneralStroka(band, 16, 37, 3, i.CurrencyName, 30, Cp("Наименование валюты"));
 
   LeftAmount(band, 43, Cp("Сумма полученного дохода в иностранной валюте"), k10Whole,
              Shown(shown, i.IncomeCurrencySum));
   // The tax in currency has two cells fewer: its caption gets their room.
   AmountField(band, kRightCaption, 43, 37,
               Cp("Сумма налога, уплаченная в иностранном государстве        в иностранной валюте"),
-              25, k8, Shown(shown, i.TaxCurrencySum), kNoteFont);
+              25, k8, Shown(shown, i.TaxCurrencySum), kTaxAbroadFont);
   LeftAmount(band, 52,
              Cp("Сумма полученного дохода в рублях по курсу ЦБ            на дату получения"), k10,
              Shown(shown, i.IncomeRoubleSum));
-  RightAmount(band, 52, Cp("Сумма налога, уплаченная в иност- ранном государстве, в рублях"),
-              k10, Shown(shown, i.TaxRoubleSum), kNoteFont);
+  // Its three lines start a little higher so that they end above the rule
+  // that closes the row; the cells keep their line.
+  band.AddBox(kRightCaption, 51, kRightCaptionWidth, 8,
+              Cp("Сумма налога, уплаченная в иност- ранном государстве, в рублях"), kTaxAbroadFont);
+  clStrokaSum(band, 53, kRightCell, AmountCells(k10, Shown(shown, i.TaxRoubleSum)), 10);
   DottedRule(band, 59.5);
   return 60;
 }

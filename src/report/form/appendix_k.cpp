@@ -92,11 +92,15 @@ double CategoryBand(Band& band, const kTSvodSumPrilK& k, int c, size_t sheet) {
   band.AddBox(16, 0.5, 187, 5, Cp(cat.heading), FormFont(7, true));
   InnKppLine(band, 7, row ? row->INN : "", row ? row->KPP : "");
   clLabelGeneralText(band, 16, 11.3, Cp("Наименование источника выплаты"));
-  CellRow(band, 15, -3, row ? row->SourseName : "", 36);
+  // The cells stand clear below their caption: it takes the line's height.
+  CellRow(band, 16, -3, row ? row->SourseName : "", 36);
   ValueRow(band, 20, cat.first);
-  if (cat.second.empty()) return 35;
+  // 1 below the cells' row, so that the separators' tails keep off the rule
+  // that opens the totals.
+  if (cat.second.empty()) return 36;
   ValueRow(band, 35, cat.second);
-  band.AddLine(7, 50, 196.5, 0, 1);
+  // Low enough in the band that the group separators' tails keep off it.
+  band.AddLine(7, 50.7, 196.5, 0, 1);
   return 51;
 }
 

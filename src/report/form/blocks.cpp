@@ -74,7 +74,8 @@ void DateCellRow(Band& band, double top, double cellsLeft, std::string_view text
 void clStrokaData(Band& band, double left, double top, double cellsLeft, std::string_view text,
                   std::string_view caption) {
   if (!caption.empty()) clLabelGeneralText(band, left, top, caption);
-  clLabelGeneralText(band, cellsLeft + 0.3, top - 4.3, Cp("Цифрами день, месяц, год"),
+  // High enough that the descenders of the form's face stay off the cells.
+  clLabelGeneralText(band, cellsLeft + 0.3, top - 4.7, Cp("Цифрами день, месяц, год"),
                      kSmallFont);
   DateCellRow(band, top - 1, cellsLeft, text);
 }
@@ -122,6 +123,11 @@ void Divider(Band& band, double x, double top) {
   band.AddRect(x, top, 1, kCellHeight, Fill::Grey, 0, PenStyle::None);
 }
 
+// "Рублей" and "Копеек" stand in the gap above their cells, which on the
+// closest rows of the form is 3 high: placed here, the form's face keeps clear
+// of both its own cells and the row above.
+constexpr double kUnitsAbove = 3.65;
+
 }  // namespace
 
 void clStrokaSum(Band& band, double top, int S, std::string_view text, int N) {
@@ -134,14 +140,14 @@ void clStrokaSum(Band& band, double top, int S, std::string_view text, int N) {
   x = sepRight + 0.4;
   for (int k = 0; k < 3; ++k, x += 5) clShapeOneSymb(band, x, top, CellChar(text, i++));
   sepRight = Separator(band, x - 5 + kCellWidth + 1.2, top);
-  clLabelGeneralText(band, sepRight + 3.4, top - 3.5, Cp("Рублей"), kSmallFont);
+  clLabelGeneralText(band, sepRight + 3.4, top - kUnitsAbove, Cp("Рублей"), kSmallFont);
   x = sepRight + 0.4;
   for (int k = 0; k < 3; ++k, x += 5) clShapeOneSymb(band, x, top, CellChar(text, i++));
   double divider = x - 5 + kCellWidth + 0.6;
   Divider(band, divider, top);
   if (N == 10) {
     double right = divider + 1 + 0.6;
-    clLabelGeneralText(band, right, top - 3.5, Cp("Копеек"), kSmallFont);
+    clLabelGeneralText(band, right, top - kUnitsAbove, Cp("Копеек"), kSmallFont);
     for (int k = 0; k < 2; ++k, right += 5) clShapeOneSymb(band, right, top, CellChar(text, i++));
   }
 }
@@ -151,13 +157,13 @@ void clShortStrokaSum(Band& band, double top, int S, std::string_view text) {
   double x = CellColumn(S);
   clShapeOneSymb(band, x, top, CellChar(text, i++));
   double sepRight = Separator(band, x + kCellWidth + 1.2, top);
-  clLabelGeneralText(band, sepRight + 3.4, top - 3.5, Cp("Рублей"), kSmallFont);
+  clLabelGeneralText(band, sepRight + 3.4, top - kUnitsAbove, Cp("Рублей"), kSmallFont);
   x = sepRight + 0.4;
   for (int k = 0; k < 3; ++k, x += 5) clShapeOneSymb(band, x, top, CellChar(text, i++));
   double divider = x - 5 + kCellWidth + 0.6;
   Divider(band, divider, top);
   double right = divider + 1 + 0.6;
-  clLabelGeneralText(band, right, top - 3.5, Cp("Копеек"), kSmallFont);
+  clLabelGeneralText(band, right, top - kUnitsAbove, Cp("Копеек"), kSmallFont);
   for (int k = 0; k < 2; ++k, right += 5) clShapeOneSymb(band, right, top, CellChar(text, i++));
 }
 
@@ -193,17 +199,21 @@ double clZagLists(Band& band, std::string_view pageNumber, std::string_view shee
   return 27.5 + CaptionHeight(kCaptionFont.size) + 3;
 }
 
+// The notes under the signature lines sit inside the bottom of their frames,
+// clear of the frames' thick border.
+constexpr double kNoteTop = 18.5;
+
 double clPodpisi(Band& band) {
   band.AddBox(7, 7, 30, 14,
               Cp("Правильность сведений, указанных мною на данной странице декларации, "
                  "подтверждаю"),
               kSmallFont);
   band.AddRect(38, 6, 73, 16, Fill::None, 2);
-  band.AddText(40.5, 19.2, Cp("(Подпись налогоплательщика. НЕ ВЫХОДИТЬ за ограничительную линию!)"),
+  band.AddText(40.5, kNoteTop, Cp("(Подпись налогоплательщика. НЕ ВЫХОДИТЬ за ограничительную линию!)"),
                kNoteFont);
   band.AddBox(116, 7, 10, 7, Cp("Расчет составил"), kSmallFont);
   band.AddRect(129, 6, 73, 16, Fill::None, 2);
-  band.AddText(131.5, 19.2,
+  band.AddText(131.5, kNoteTop,
                Cp("(Дата составления, должность, ФИО, подпись работника налогового органа)"),
                kNoteFont);
   return 6 + 16 + 1;

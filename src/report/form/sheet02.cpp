@@ -84,7 +84,9 @@ double clRaschPrepolDoh(Page& page, double top, const kTSvodSumList02& s) {
   band.AddLine(kColumnLeft, 0, 0, height - 20, 2);
   band.AddLine(kColumnLeft + kColumnWidth, 0, 0, height - 20, 2);
   clGreyRest(band, 7, kBarTop, 196.5, barHeight);
-  band.AddBox(9, 1.75, 143, 12,
+  // Two lines of the bar's caption: from just under the bar's top, so that the
+  // second ends above the bar's bottom border.
+  band.AddBox(9, 1, 143, 12,
               Cp("V Расчет предполагаемого дохода (заполняется предпринимателями, частными "
                  "нотариусами и другими лицами, занимающимися частной практикой)"),
               kWhiteFont, Colour::White);

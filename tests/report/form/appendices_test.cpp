@@ -143,7 +143,7 @@ TEST(AppendixK, CategoryTotalsBesideTheLastRow) {
   d.Sheets(kPrilK, 3);
   const auto pages = form::BuildAppendixK(d.Ctx());
   ASSERT_EQ(pages.size(), 3u);
-  const double cat11 = kRowsAfterTitle, cat13 = cat11 + 2 * 51, totals = cat11 + 3 * 51 + 35;
+  const double cat11 = kRowsAfterTitle, cat13 = cat11 + 2 * 51, totals = cat11 + 3 * 51 + 36;
   for (size_t s = 0; s < 3; ++s) {
     const form::Page& p = pages[s];
     EXPECT_EQ(Row(p, cat11 + 6, 0, 110), std::to_string(7700000001LL + s) + "..");

@@ -79,7 +79,7 @@ TEST(DateLine, DayMonthYearAroundTwoDividers) {
   auto hint = Texts(page, "Цифрами день, месяц, год");
   ASSERT_EQ(hint.size(), 1u);
   EXPECT_DOUBLE_EQ(hint[0]->x, 31.8);
-  EXPECT_DOUBLE_EQ(hint[0]->y, 62.7);
+  EXPECT_DOUBLE_EQ(hint[0]->y, 62.3);
 }
 
 // Money lines: two cells, a separator, three, a separator, three, a divider,
