@@ -70,9 +70,9 @@ void BM_WritePdf20Pages(benchmark::State& state) {
 }
 BENCHMARK(BM_WritePdf20Pages)->Unit(benchmark::kMillisecond);
 
-// Every list at 1000 with four items a payer: about five thousand pages.
+// Every list at 1000 with six items a payer: 4 539 pages.
 struct Large {
-  std::vector<uint8_t> block = form_fixtures::ToBlock(form_fixtures::MakeLarge(1000, 4));
+  std::vector<uint8_t> block = form_fixtures::ToBlock(form_fixtures::MakeLarge(1000, 6));
   kTReportSession session{block.data(), static_cast<uint32_t>(block.size())};
 };
 
