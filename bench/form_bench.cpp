@@ -1,5 +1,7 @@
 // The printed form: building the pages, painting one sheet into a 150 dpi A4
-// image, and writing the PDF of a 20-page declaration.
+// image, writing the PDF of a 20-page declaration and of a large one (CPU per
+// page and the process's peak memory), and building one page of a part of
+// thousands of sheets.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 #include "form_fixtures.h"
 #include "report/form/sheets.h"
@@ -66,6 +69,59 @@ void BM_WritePdf20Pages(benchmark::State& state) {
   state.counters["pages"] = pages;
 }
 BENCHMARK(BM_WritePdf20Pages)->Unit(benchmark::kMillisecond);
+
+// Every list at 1000 with six items a payer: 4 539 pages.
+struct Large {
+  std::vector<uint8_t> block = form_fixtures::ToBlock(form_fixtures::MakeLarge(1000, 6));
+  kTReportSession session{block.data(), static_cast<uint32_t>(block.size())};
+};
+
+Large& LargeDeclaration() {
+  static Large large;
+  return large;
+}
+
+double PeakRssMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// The whole large declaration as one PDF; ms_per_page is the CPU time of a
+// page, peak_rss_mb the process's high-water mark after the run (the
+// benchmark process holds the declaration and its model besides).
+void BM_WritePdfLarge(benchmark::State& state) {
+  const kTReportSession& s = LargeDeclaration().session;
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("large.pdf"));
+  int pages = 0;
+  for (auto _ : state) pages = WritePdf(s, file);
+  state.counters["pages"] = pages;
+  state.counters["ms_per_page"] =
+      benchmark::Counter(static_cast<double>(pages) * static_cast<double>(state.iterations()) /
+                             1000.0,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["peak_rss_mb"] = PeakRssMb();
+}
+BENCHMARK(BM_WritePdfLarge)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
+
+// One page from the middle of the longest part, as the preview shows it.
+void BM_BuildOnePageOfLongPart(benchmark::State& state) {
+  const kTReportSession& s = LargeDeclaration().session;
+  int longest = 0;
+  for (int part = 1; part < form::kPartCount; ++part)
+    if (form::PartSheetCount(s.Log(), part) > form::PartSheetCount(s.Log(), longest))
+      longest = part;
+  const int sheet = form::PartSheetCount(s.Log(), longest) / 2;
+  for (auto _ : state) {
+    size_t items = 0;
+    form::BuildPartSheets(s.Context(), longest, sheet, sheet,
+                          [&](form::Page&& p) { items += p.items.size(); });
+    benchmark::DoNotOptimize(items);
+  }
+  state.counters["part_sheets"] = form::PartSheetCount(s.Log(), longest);
+}
+BENCHMARK(BM_BuildOnePageOfLongPart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

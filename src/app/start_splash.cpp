@@ -1,5 +1,6 @@
 #include "app/start_splash.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -42,7 +43,30 @@ TfmStart::TfmStart(int milliseconds) : QWidget(nullptr, Qt::SplashScreen | Qt::F
   tmStartTimer = new QTimer(this);
   tmStartTimer->setObjectName(QStringLiteral("tmStartTimer"));
   tmStartTimer->setSingleShot(true);
+  // A coarse timer may fire up to 5 % early; the splash promises its time.
+  tmStartTimer->setTimerType(Qt::PreciseTimer);
+  connect(tmStartTimer, &QTimer::timeout, this, &TfmStart::tmStartTimerTimer);
+  minimumNs_ = qint64(milliseconds) * 1000000;
+  shown_.start();
   tmStartTimer->start(milliseconds);
+}
+
+void TfmStart::tmStartTimerTimer() {
+  // Timers count whole milliseconds and may round towards the deadline:
+  // whatever is left by the clock is waited out.
+  const qint64 leftNs = minimumNs_ - shown_.nsecsElapsed();
+  if (leftNs > 0) tmStartTimer->start(static_cast<int>((leftNs + 999999) / 1000000));
+}
+
+void TfmStart::WaitUntilElapsed() {
+  if (Elapsed()) return;
+  // Blocks in the event loop until the timer's last tick: no polling, the
+  // process sleeps while it waits.
+  QEventLoop loop;
+  connect(tmStartTimer, &QTimer::timeout, &loop, [this, &loop] {
+    if (Elapsed()) loop.quit();
+  });
+  loop.exec();
 }
 
 void TfmStart::paintEvent(QPaintEvent*) {

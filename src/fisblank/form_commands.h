@@ -14,8 +14,7 @@ int RunPng(const std::vector<std::string>& args);
 // fisblank items FILE.dcl --page N
 int RunItems(const std::vector<std::string>& args);
 
-// Runs Qt without a display when none is there (before any Qt application
-// object exists).
-void UseOffscreenWithoutDisplay();
+// The module that draws the printed form for pdf and png.
+inline constexpr const char* kPainterModule = "fisblank-painter.so";
 
 }  // namespace fisblank

@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
   TFisblankLibrary library;
   TFormMain window(command.Arguments, &library);
   // The splash stays at least its three seconds, and until the window exists.
-  while (!splash.Elapsed()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  splash.WaitUntilElapsed();
   splash.hide();
   window.show();
   if (grabbing) {

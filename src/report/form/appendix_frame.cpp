@@ -1,5 +1,6 @@
 #include "report/form/appendix_frame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "report/form/blocks.h"
@@ -42,7 +43,9 @@ std::vector<Page> BuildAppendixSheets(const FormContext& ctx, const AppendixLayo
   std::vector<Page> pages;
   const int part = PartOfSheet(layout.sheet);
   const int sheets = PartSheetCount(ctx.log, part);
-  for (int k = 0; k < sheets; ++k) {
+  const int from = std::max(ctx.firstSheet, 1) - 1;
+  const int to = std::min(ctx.lastSheet, sheets);
+  for (int k = from; k < to; ++k) {
     const bool last = k + 1 == sheets;
     Page page;
     page.globalPage = PartFirstPage(ctx.log, part) + k;
@@ -68,7 +71,10 @@ std::vector<Page> BuildAppendixSheets(const FormContext& ctx, const AppendixLayo
     }
     Band signature(page, top);
     SignatureBand(signature, layout, last);
-    pages.push_back(std::move(page));
+    if (ctx.sink)
+      (*ctx.sink)(std::move(page));
+    else
+      pages.push_back(std::move(page));
   }
   return pages;
 }

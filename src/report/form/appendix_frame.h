@@ -40,7 +40,8 @@ struct AppendixLayout {
 };
 
 // The pages of an appendix, numbered page offset + k from 1; empty when the
-// appendix has no sheet.
+// appendix has no sheet. Only the context's sheets are built; with its sink
+// they go there one by one and the list stays empty.
 std::vector<Page> BuildAppendixSheets(const FormContext& ctx, const AppendixLayout& layout);
 
 // The three cells of a count of document sheets at the cell line `top`, from

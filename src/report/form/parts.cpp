@@ -1,5 +1,6 @@
 // The table of the form's parts: their names, letters and builders.
 
+#include <algorithm>
 #include <array>
 
 #include "report/form/appendix_frame.h"
@@ -67,6 +68,29 @@ std::vector<Page> BuildPart(const FormContext& ctx, int part) {
   if (PartSheetCount(ctx.log, part) <= 0) return {};
   const PartEntry& e = Entry(part);
   return e.build ? e.build(ctx) : FrameOnly(ctx, part);
+}
+
+int BuildPartSheets(const FormContext& ctx, int part, int first, int last, const PageSink& take) {
+  first = std::max(first, 1);
+  last = std::min(last, PartSheetCount(ctx.log, part));
+  if (first > last) return 0;
+  int taken = 0;
+  const PageSink count = [&](Page&& page) {
+    ++taken;
+    take(std::move(page));
+  };
+  FormContext sheets = ctx;
+  sheets.firstSheet = first;
+  sheets.lastSheet = last;
+  sheets.sink = &count;
+  // The appendix frame honours the range and the sink itself; a one-sheet
+  // part comes back as a list, which is then passed on.
+  const int firstPage = PartFirstPage(ctx.log, part);
+  for (Page& page : BuildPart(sheets, part)) {
+    const int sheet = page.globalPage - firstPage + 1;
+    if (sheet >= first && sheet <= last) count(std::move(page));
+  }
+  return taken;
 }
 
 }  // namespace form

@@ -9,6 +9,8 @@
 // one builder in a table, so an appendix gets its layout by registering one.
 
 #include <array>
+#include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,19 @@ class kTSvodSum;
 
 namespace form {
 
+// Takes each page as soon as it is complete.
+using PageSink = std::function<void(Page&&)>;
+
 struct FormContext {
   const kTDanLog& log;
   const kTSvodSum& sums;
+  // Which sheets of a part to build, from 1, both included; the others are
+  // skipped without being laid out. With a sink each page goes there as soon
+  // as it is complete instead of into the builder's list, so a part of any
+  // length costs the memory of one page. Set by BuildPartSheets.
+  int firstSheet = 1;
+  int lastSheet = INT_MAX;
+  const PageSink* sink = nullptr;
 };
 
 inline constexpr int kPartList01 = 0;
@@ -41,6 +53,12 @@ int PartFirstPage(const kTDanLog& log, int part);
 // All pages of a part, in sheet order, numbered with their global pages; empty
 // when the part has no sheet.
 std::vector<Page> BuildPart(const FormContext& ctx, int part);
+
+// Sheets first..last (from 1, cut to the part's sheets) of a part, built and
+// handed to take one at a time in sheet order; returns how many were taken.
+// Only these sheets are laid out, so a page range, or the one page a preview
+// shows, costs its own pages whatever the length of the part.
+int BuildPartSheets(const FormContext& ctx, int part, int first, int last, const PageSink& take);
 
 Page BuildSheet01(const FormContext& ctx);
 Page BuildSheet02(const FormContext& ctx);

@@ -30,12 +30,11 @@ class kTPageCanvas : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Dark));
-    if (!owner_->pages_ || owner_->pages_->empty()) return;
+    if (!owner_->report_ || owner_->report_->PageCount() <= 0) return;
     const kTMmToDevice mm(owner_->PixelsPerMm());
     p.translate(kPageMargin, kPageMargin);
     p.fillRect(mm.Rect(0, 0, form::kPageWidth, form::kPageHeight), Qt::white);
-    const size_t index = static_cast<size_t>(owner_->page_ - 1);
-    paintPage((*owner_->pages_)[std::min(index, owner_->pages_->size() - 1)], p, mm);
+    paintPage(owner_->report_->SheetPage(owner_->page_), p, mm);
   }
 
  private:
@@ -49,14 +48,14 @@ kTPagePreview::kTPagePreview(QWidget* parent) : QScrollArea(parent) {
   setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
-void kTPagePreview::SetPages(const std::vector<form::Page>* pages) {
-  pages_ = pages;
+void kTPagePreview::SetPages(TFisformReport* report) {
+  report_ = report;
   page_ = 1;
   Relayout();
   ShowTop();
 }
 
-int kTPagePreview::PageCount() const { return pages_ ? static_cast<int>(pages_->size()) : 0; }
+int kTPagePreview::PageCount() const { return report_ ? report_->PageCount() : 0; }
 
 void kTPagePreview::SetPageNumber(int page) {
   page_ = std::clamp(page, 1, std::max(1, PageCount()));
@@ -209,7 +208,7 @@ void TMyFormPreview::EnableNavigation() {
 }
 
 void TMyFormPreview::PreviewReport(TFisformReport& report) {
-  QRPreview1->SetPages(&report.Pages());
+  QRPreview1->SetPages(&report);
   KolVoStranic->setText(QString::number(session_.Log().TotalPages));
   EnableNavigation();
 }

@@ -28,7 +28,9 @@ class kTPagePreview : public QScrollArea {
   enum class Zoom { FitWidth, FitPage, Percent120 };
   explicit kTPagePreview(QWidget* parent = nullptr);
 
-  void SetPages(const std::vector<form::Page>* pages);
+  // The part whose pages are shown; page 1 is shown first. The report
+  // builds each page when it is shown.
+  void SetPages(TFisformReport* report);
   int PageCount() const;
   // The page shown, from 1.
   int PageNumber() const { return page_; }
@@ -46,7 +48,7 @@ class kTPagePreview : public QScrollArea {
   void Relayout();
   void ShowTop();
 
-  const std::vector<form::Page>* pages_ = nullptr;
+  TFisformReport* report_ = nullptr;
   int page_ = 1;
   Zoom zoom_ = Zoom::FitWidth;
   QWidget* canvas_;

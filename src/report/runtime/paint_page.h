@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
+#include <memory>
 
 #include "report/form/page.h"
 
@@ -45,6 +46,26 @@ QFont FormFont(const form::FontSpec& spec, const kTMmToDevice& mm);
 // form takes the scale from the painter's device resolution.
 void paintPage(const form::Page& page, QPainter& painter);
 void paintPage(const form::Page& page, QPainter& painter, const kTMmToDevice& mm);
+
+// paintPage for many pages on one painter at one scale (a print job, a PDF):
+// what the pages share is prepared once, not per item and page — the fonts
+// and their metrics, each text in Qt's form with its width.
+class kTFormPainter {
+ public:
+  kTFormPainter(QPainter& painter, const kTMmToDevice& mm);
+  ~kTFormPainter();
+  kTFormPainter(const kTFormPainter&) = delete;
+  kTFormPainter& operator=(const kTFormPainter&) = delete;
+
+  void Paint(const form::Page& page);
+
+  struct Cache;  // the fonts and texts already prepared
+
+ private:
+  QPainter& painter_;
+  kTMmToDevice mm_;
+  std::unique_ptr<Cache> cache_;
+};
 
 class QImage;
 // The page as a white A4 image at the given resolution.

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <memory>
 #include <stdexcept>
 
 #include "report/form/print_selection.h"
@@ -27,22 +28,24 @@ int PrintPages(const kTReportSession& session, QPagedPaintDevice& device, int fr
   const auto ranges = form::SelectPrintPages(log.SheetCount, log.PageOffset, from, to);
   QPainter painter;
   int painted = 0;
-  for (const form::PrintRange& r : ranges) {
-    // Pages are built for the printing only; the preview's stay untouched.
-    const std::vector<form::Page> pages = form::BuildPart(session.Context(), r.part);
-    for (int sheet = r.firstSheet; sheet <= r.lastSheet; ++sheet) {
-      if (static_cast<size_t>(sheet) > pages.size()) break;
-      if (painted == 0) {
-        if (!painter.begin(&device)) throw std::runtime_error("Не удается начать печать.");
-      } else if (!device.newPage()) {
-        throw std::runtime_error("Не удается начать новую страницу печати.");
-      }
-      const kTMmToDevice mm = kTMmToDevice::FromDpi(device.logicalDpiX());
-      painter.fillRect(mm.Rect(0, 0, form::kPageWidth, form::kPageHeight), Qt::white);
-      paintPage(pages[static_cast<size_t>(sheet - 1)], painter, mm);
-      ++painted;
+  const kTMmToDevice mm = kTMmToDevice::FromDpi(device.logicalDpiX());
+  // Each page is painted as soon as it is built and then dropped, so the
+  // memory a job needs does not grow with its pages. The pages are built for
+  // the printing only; the preview's stay untouched.
+  std::unique_ptr<kTFormPainter> formPainter;
+  const form::PageSink paint = [&](form::Page&& page) {
+    if (painted == 0) {
+      if (!painter.begin(&device)) throw std::runtime_error("Не удается начать печать.");
+      formPainter = std::make_unique<kTFormPainter>(painter, mm);
+    } else if (!device.newPage()) {
+      throw std::runtime_error("Не удается начать новую страницу печати.");
     }
-  }
+    painter.fillRect(mm.Rect(0, 0, form::kPageWidth, form::kPageHeight), Qt::white);
+    formPainter->Paint(page);
+    ++painted;
+  };
+  for (const form::PrintRange& r : ranges)
+    form::BuildPartSheets(session.Context(), r.part, r.firstSheet, r.lastSheet, paint);
   if (painted > 0) painter.end();
   return painted;
 }

@@ -33,14 +33,22 @@ class kTReportSession {
   kTSvodSum sums_;
 };
 
-// TFisformReport: the prepared pages of one part of the form.
+// TFisformReport: one part of the form as the preview shows it. Its pages are
+// built when asked for, one at a time, and only the last one asked for is
+// kept: showing a page of a long part costs that page alone.
 class TFisformReport {
  public:
   TFisformReport(const kTReportSession& session, int part);
   int Part() const { return part_; }
-  const std::vector<form::Page>& Pages() const { return pages_; }
+  int PageCount() const { return pageCount_; }
+  // Sheet `sheet` of the part, from 1 (cut to the part's sheets). The
+  // reference holds until the next call.
+  const form::Page& SheetPage(int sheet);
 
  private:
+  const kTReportSession& session_;
   int part_;
-  std::vector<form::Page> pages_;
+  int pageCount_;
+  int builtSheet_ = 0;  // the sheet in page_, 0 for none
+  form::Page page_;
 };

@@ -412,4 +412,54 @@ std::vector<uint8_t> ToBlock(const mTDeclaration& d) {
   return std::vector<uint8_t>(loader.View(), loader.View() + n);
 }
 
+mTDeclaration MakeLarge(int perList, int itemsPerPayer) {
+  mTDeclaration d(kToday);
+  Person(d, true);
+  d.SetSections(mTDeclaration::kSectionRussian | mTDeclaration::kSectionCurrency |
+                mTDeclaration::kSectionBusiness);
+  // Author's fees, civil contracts, securities and gifts in turn.
+  const mTSourseIncome kinds[] = {
+      Item(2201, "Авторские вознаграждения за создание литературных произведений", 2000, 405,
+           400, 20),
+      Item(2100, "Договоры гражданско-правового характера", 1500, 403, 150),
+      Item(1530, "Продажа ценных бумаг", 10000, 307, 12000),
+      Item(2720, "Подарки", 300, 501),
+  };
+  for (int i = 0; i < perList; ++i) {
+    mTThirteenPercent& p =
+        Payer(d, Cp("Общество с ограниченной ответственностью Источник № ") + std::to_string(i + 1),
+              1300);
+    for (int k = 0; k < itemsPerPayer; ++k) p.AddIncome(kinds[k % 4]);
+  }
+  for (int i = 0; i < perList; ++i) {
+    Currency(d, i % 3 == 0 ? 13 : i % 3 == 1 ? 6 : 35,
+             Cp("США, Нью-Йорк, Acme Trading ") + std::to_string(i + 1))
+        .SetIncomeCurrencySum(Money::FromRoubles(100 + i));
+    auto* b = d.BusinessIncomeList();
+    mTBusinessIncome& a = b->Get(b->Add());
+    a.ActivityType = Cp("Ремонт обуви ") + std::to_string(i + 1);
+    a.SetIncomeByMonth(false);
+    a.SetPeriodIncome(Money::FromRoubles(1000));
+    a.SetExpensesConfirmed(false);
+    a.ResultExpense = Money::FromRoubles(200);
+    auto* l35 = d.ThirtyFivePercentList();
+    mTThirtyFivePercent& t = l35->Get(l35->Add());
+    t.IncomeCode = 3020;
+    t.INN = "7706000001";
+    t.SourseName = Cp("Лотерея ") + std::to_string(i + 1);
+    t.IncomeSum = Money::FromRoubles(500);
+    t.HoldSum = Money::FromRoubles(175);
+    auto* l30 = d.ThirtyPercentList();
+    mTThirtyPercent& v = l30->Get(l30->Add());
+    v.IncomeCode = 1010;
+    v.INN = "7707000001";
+    v.KPP = "770701001";
+    v.SourseName = Cp("АО Дивиденд ") + std::to_string(i + 1);
+    v.IncomeSum = Money::FromRoubles(1000);
+    v.HoldSum = Money::FromRoubles(60);
+  }
+  Deductions(d);
+  return d;
+}
+
 }  // namespace form_fixtures

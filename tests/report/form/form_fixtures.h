@@ -26,6 +26,12 @@ mTDeclaration Make(const std::string& name);
 // page counts and timing.
 mTDeclaration MakeRich(int payers);
 
+// A large declaration for timing and memory: every list holds `perList`
+// records (at most 1000) and each 13 % payer `itemsPerPayer` income items of
+// the kinds that fill Appendices Г, Д and К, so that with many items
+// Appendix Д alone runs to thousands of sheets.
+mTDeclaration MakeLarge(int perList, int itemsPerPayer);
+
 // The document block the program would hand to the library.
 std::vector<uint8_t> ToBlock(const mTDeclaration& d);
 

@@ -97,6 +97,46 @@ TEST_P(GoldenForm, EveryPageFitsOnTheSheet) {
   EXPECT_EQ(pages, log->TotalPages);
 }
 
+// A sheet built alone, as the preview and a page range build it, is the very
+// page the whole part holds; a range is cut to the part and taken in order.
+TEST_P(GoldenForm, SheetsBuiltAloneMatchTheWholePart) {
+  const fs::path dir = fs::path(FISNAR_TEST_DATA) / "form" / GetParam();
+  const std::string bytes = ReadFile(dir / "decl.dcl");
+  auto log = kTDanLog::Build(reinterpret_cast<const uint8_t*>(bytes.data()),
+                             static_cast<uint32_t>(bytes.size()));
+  kTSvodSum sums;
+  ASSERT_TRUE(sums.Compute(*log));
+  const form::FormContext ctx{*log, sums};
+  for (int part = 0; part < form::kPartCount; ++part) {
+    const std::vector<form::Page> whole = form::BuildPart(ctx, part);
+    const int n = static_cast<int>(whole.size());
+    for (int sheet = 1; sheet <= n; ++sheet) {
+      std::vector<form::Page> one;
+      EXPECT_EQ(form::BuildPartSheets(ctx, part, sheet, sheet,
+                                      [&](form::Page&& p) { one.push_back(std::move(p)); }),
+                1);
+      ASSERT_EQ(one.size(), 1u) << "part " << part << " sheet " << sheet;
+      EXPECT_EQ(one[0].globalPage, whole[static_cast<size_t>(sheet - 1)].globalPage);
+      EXPECT_EQ(form::DumpItems(one[0]), form::DumpItems(whole[static_cast<size_t>(sheet - 1)]))
+          << "part " << part << " sheet " << sheet;
+    }
+    struct Range {
+      int first, last, taken;
+    };
+    for (const Range r : {Range{0, n + 5, n}, Range{2, n, std::max(0, n - 1)},
+                          Range{n + 1, n + 3, 0}, Range{3, 2, 0}}) {
+      std::vector<int> pages;
+      EXPECT_EQ(form::BuildPartSheets(ctx, part, r.first, r.last,
+                                      [&](form::Page&& p) { pages.push_back(p.globalPage); }),
+                r.taken);
+      ASSERT_EQ(static_cast<int>(pages.size()), r.taken);
+      for (size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i], form::PartFirstPage(*log, part) + std::max(r.first, 1) - 1 +
+                                static_cast<int>(i));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenForm,
                          ::testing::Values("male", "female", "foreigner", "six_payers", "rich",
                                            "every_appendix", "social_only"));
