@@ -19,14 +19,18 @@ i128 DivRoundHalfEven(i128 n, i128 d) {
   return q;
 }
 
-}  // namespace
-
-Money Money::RoundedToKopecks() const {
-  return FromRaw(static_cast<int64_t>(DivRoundHalfEven(raw_, 100) * 100));
+Money Checked(i128 raw) {
+  if (raw > std::numeric_limits<int64_t>::max() || raw < std::numeric_limits<int64_t>::min())
+    throw EMoneyRange();
+  return Money::FromRaw(static_cast<int64_t>(raw));
 }
 
+}  // namespace
+
+Money Money::RoundedToKopecks() const { return Checked(DivRoundHalfEven(raw_, 100) * 100); }
+
 Money Money::RoundedToRoubles() const {
-  if (raw_ >= 0) return FromRaw((raw_ + kScale / 2) / kScale * kScale);
+  if (raw_ >= 0) return Checked((i128{raw_} + kScale / 2) / kScale * kScale);
   return FromRaw(raw_ / kScale * kScale);  // C++ division truncates towards zero
 }
 
@@ -40,7 +44,7 @@ Money Money::MulDivToKopecks(Money value, Money factor, int64_t denominator) {
     den = -den;
   }
   i128 kopecks = DivRoundHalfEven(num, den);
-  return FromRaw(static_cast<int64_t>(kopecks * 100));
+  return Checked(kopecks * 100);
 }
 
 std::string Money::ToStoredText() const {

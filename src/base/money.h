@@ -1,7 +1,8 @@
 #pragma once
 // Money: a signed 64-bit count of ten-thousandths of a rouble.
 //
-// Addition and subtraction are exact. The two rounding rules of the program are
+// Addition and subtraction are exact and checked: a result outside the 64-bit
+// range throws EMoneyRange. The two rounding rules of the program are
 // explicit helpers: kopecks with ties to the even kopeck (conversions and
 // percentages in the entry program), whole roubles with 0.5 rounding up and a
 // negative value dropping its fraction (taxes and limits of the report).
@@ -10,8 +11,17 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+
+// An amount that does not fit the 64-bit count: thrown by every sum and
+// rounding instead of a wrapped, wrong amount. Its message is the one the
+// calculation shows for an amount outside its range.
+class EMoneyRange : public std::overflow_error {
+ public:
+  EMoneyRange() : std::overflow_error("Сумма вне диапазона, допустимого для расчета декларации.") {}
+};
 
 class Money {
  public:
@@ -31,20 +41,23 @@ class Money {
   constexpr bool IsZero() const { return raw_ == 0; }
   double ToDouble() const { return static_cast<double>(raw_) / kScale; }
 
-  constexpr Money operator+(Money o) const { return FromRaw(raw_ + o.raw_); }
-  constexpr Money operator-(Money o) const { return FromRaw(raw_ - o.raw_); }
-  constexpr Money operator-() const { return FromRaw(-raw_); }
-  constexpr Money& operator+=(Money o) {
-    raw_ += o.raw_;
-    return *this;
+  constexpr Money operator+(Money o) const {
+    int64_t r = 0;
+    if (__builtin_add_overflow(raw_, o.raw_, &r)) throw EMoneyRange();
+    return FromRaw(r);
   }
-  constexpr Money& operator-=(Money o) {
-    raw_ -= o.raw_;
-    return *this;
+  constexpr Money operator-(Money o) const {
+    int64_t r = 0;
+    if (__builtin_sub_overflow(raw_, o.raw_, &r)) throw EMoneyRange();
+    return FromRaw(r);
   }
+  constexpr Money operator-() const { return Money() - *this; }
+  constexpr Money& operator+=(Money o) { return *this = *this + o; }
+  constexpr Money& operator-=(Money o) { return *this = *this - o; }
   constexpr auto operator<=>(const Money&) const = default;
 
-  // Rounded to whole kopecks, a tie going to the even kopeck.
+  // Rounded to whole kopecks, a tie going to the even kopeck. The roundings
+  // and MulDivToKopecks throw EMoneyRange for a result outside the range.
   Money RoundedToKopecks() const;
   // Rounded to whole roubles: a fraction of 0.5 rouble or more rounds up; a
   // negative amount drops its fraction (rounds towards zero).

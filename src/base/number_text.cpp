@@ -55,7 +55,7 @@ std::optional<double> ParseDouble(std::string_view t, char sep) {
     } else if (c == sep && !sawSep && !sawExp) {
       sawSep = true;
       s += '.';
-    } else if ((c == '+' || c == '-') && (i == b || s.back() == 'e')) {
+    } else if ((c == '+' || c == '-') && (i == b || (!s.empty() && s.back() == 'e'))) {
       if (c == '-') s += c;
     } else if ((c == 'e' || c == 'E') && sawDigit && !sawExp) {
       sawExp = true;

@@ -89,7 +89,7 @@ void mTBusinessIncome::SetPeriodExpenses(std::optional<mTExpenseGroup> group) {
 template <class W>
 void mTBusinessIncome::Put(W& w, int index) const {
   w.BeginStream(IndexedName("@BusinessIncome", index));
-  w.WriteString(ActivityType);
+  w.WriteString(ActivityType, "Вид деятельности");
   w.WriteByte(incomeByMonth_ ? 1 : 0);
   if (incomeByMonth_) {
     w.WriteWord(IncomeMonths);

@@ -14,9 +14,9 @@ void mTConstructionDeduct::Put(W& w) const {
   w.BeginStream("@ConstructionDeduct");
   w.WriteByte(GrantingDeduct ? 1 : 0);
   if (!GrantingDeduct) return;
-  w.WriteString(ObjectNaim);
-  w.WriteString(PostIndex);
-  w.WriteString(ObjectAdress);
+  w.WriteString(ObjectNaim, "Наименование обьекта");
+  w.WriteString(PostIndex, "Почтовый индекс обьекта");
+  w.WriteString(ObjectAdress, "Адрес обьекта");
   w.WriteDateTime(RegRightDate);
   w.WriteDateTime(BayDate);
   w.WriteDateTime(BeginningUsePrivilegeDate);

@@ -39,4 +39,5 @@ namespace model_code {
 inline constexpr uint16_t kHeaderNotNumber = 392;  // mEBadStorage: version field not a number
 inline constexpr uint16_t kListFull = 240;         // mEMemoryAllocate: Add on a full list
 inline constexpr uint16_t kCountTooLarge = 241;    // mEBadStorage: stored count over the limit
+inline constexpr uint16_t kNegativeCardinal = 242; // mEBadStorage: a negative code, count or percentage
 }  // namespace model_code

@@ -2,6 +2,7 @@
 
 #include "base/date_time.h"
 #include "model/context_code.h"
+#include "model/stored_number.h"
 #include "model/record_list.h"
 #include "model/size_counter.h"
 #include "storage/document_storage.h"
@@ -28,14 +29,14 @@ void mTCurrencyIncome::Put(W& w, int index) const {
   w.BeginStream(IndexedName("@CurrencyIncome", index));
   w.WriteCardinal(Stav);
   w.WriteCardinal(IncomeCode);
-  w.WriteString(IncomeName);
-  w.WriteString(SourseName);
+  w.WriteString(IncomeName, "Наименование дохода");
+  w.WriteString(SourseName, "Наименование источника выплаты");
   w.WriteDateTime(IncomeDate);
   w.WriteByte(AutoExchange ? 1 : 0);
-  w.WriteString(CurrencyCode);
+  w.WriteString(CurrencyCode, "Код валюты");
   w.WriteCurrency(Rate);
   w.WriteCardinal(Units);
-  w.WriteString(CurrencyName);
+  w.WriteString(CurrencyName, "Наименование валюты");
   w.WriteCurrency(incomeCurrencySum_);
   w.WriteCurrency(incomeRoubleSum_);
   w.WriteCurrency(taxCurrencySum_);
@@ -58,23 +59,23 @@ uint64_t mTCurrencyIncome::EstimateSize() const {
 void mTCurrencyIncome::LoadFrom(mTStorageReader& s, int index) {
   WithContext(context_code::kCurrencyRead, [&] {
     s.OpenStream(IndexedName("@CurrencyIncome", index));
-    Stav = s.ReadCardinal();
-    IncomeCode = s.ReadCardinal();
+    Stav = ReadUnsigned(s);
+    IncomeCode = ReadUnsigned(s);
     IncomeName = s.ReadString();
     SourseName = s.ReadString();
     IncomeDate = s.ReadDateTime();
     AutoExchange = s.ReadByte() != 0;
     CurrencyCode = s.ReadString();
     Rate = s.ReadCurrency();
-    Units = s.ReadCardinal();
+    Units = ReadUnsigned(s);
     CurrencyName = s.ReadString();
     // The rouble sums are taken as stored, not derived again.
     incomeCurrencySum_ = s.ReadCurrency();
     incomeRoubleSum_ = s.ReadCurrency();
     taxCurrencySum_ = s.ReadCurrency();
     taxRoubleSum_ = s.ReadCurrency();
-    SubtractCode = s.ReadCardinal();
+    SubtractCode = ReadUnsigned(s);
     SubtractSum = s.ReadCurrency();
-    SubtractPercent = s.ReadCardinal();
+    SubtractPercent = ReadUnsigned(s);
   });
 }

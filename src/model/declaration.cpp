@@ -8,6 +8,7 @@
 
 #include "base/convert_error.h"
 #include "model/context_code.h"
+#include "model/stored_number.h"
 #include "model/size_counter.h"
 #include "storage/document_storage.h"
 #include "storage/file_loader.h"
@@ -78,7 +79,7 @@ void mTDeclaration::SetSections(uint8_t flags) {
 template <class W>
 void mTDeclaration::Put(W& w) const {
   w.BeginStream("@DeclInfo");
-  w.WriteString(InspectionNumber);
+  w.WriteString(InspectionNumber, "Номер инспекции");
   w.WriteDateTime(FilingDate);
   w.WriteWord(FilingWay);
   w.WriteWord(sections_);
@@ -123,6 +124,8 @@ uint32_t mTDeclaration::WriteDocument(mTFileLoader& loader) const {
   mTDocumentStorage storage(loader);
   storage.CreateHeader(kDocumentName);
   Put(storage);
+  // A text that imitates a stream name would be read in the stream's place.
+  storage.VerifyStreams();
   return static_cast<uint32_t>(storage.Position());
 }
 
@@ -140,7 +143,7 @@ void mTDeclaration::LoadBody(mTStorageReader& s) {
   AutoCountDocuments = s.ReadByte() != 0;
   for (uint32_t* n : {&documentsTotal_, &documentsB_, &documentsV_, &documentsG_, &documentsD_,
                       &documentsE_, &documentsZ_, &documentsK_})
-    *n = s.ReadCardinal();
+    *n = ReadUnsigned(s);
   PersonInformation.LoadFrom(s);
   if (sections_ & kSectionRussian) {
     s.OpenStream("@DeclInquiry");

@@ -13,30 +13,41 @@ mTPersonInformation::mTPersonInformation(double today) : RegDate(today), BirthDa
 template <class W>
 void mTPersonInformation::Put(W& w) const {
   w.BeginStream("@PersonName");
-  for (const std::string* s : {&SurName, &Name, &Patronymic, &INN, &StrSv, &Sex}) w.WriteString(*s);
+  w.WriteString(SurName, "Фамилия");
+  w.WriteString(Name, "Имя");
+  w.WriteString(Patronymic, "Отчество");
+  w.WriteString(INN, "ИНН");
+  w.WriteString(StrSv, "Номер страхового свидетельства");
+  w.WriteString(Sex, "Пол");
   w.BeginStream("@PersonDocument");
   w.WriteWord(DocType);
-  w.WriteString(DocTypeName);
-  w.WriteString(Serial);
+  w.WriteString(DocTypeName, "Вид документа");
+  w.WriteString(Serial, "Серия и номер");
   w.WriteDateTime(RegDate);
   w.WriteDateTime(BirthDate);
   if (IsForeigner) {
     w.BeginStream("@Foreigner");
-    w.WriteString(InnerDays);
-    w.WriteString(Citizenship);
-    w.WriteString(ForeignAddress);
+    w.WriteString(InnerDays, "Количество дней пребывания");
+    w.WriteString(Citizenship, "Гражданство");
+    w.WriteString(ForeignAddress, "Адрес за пределами РФ");
   }
   w.BeginStream("@PersonAddress");
-  w.WriteString(PostIndex);
+  w.WriteString(PostIndex, "Почтовый индекс");
   w.WriteWord(RegionCode);
-  for (const std::string* s : {&RegionName, &District, &City, &Area, &Street, &House, &Building, &Flat})
-    w.WriteString(*s);
+  w.WriteString(RegionName, "Регион");
+  w.WriteString(District, "Район");
+  w.WriteString(City, "Город");
+  w.WriteString(Area, "Населенный пункт");
+  w.WriteString(Street, "Улица");
+  w.WriteString(House, "Дом");
+  w.WriteString(Building, "Корпус");
+  w.WriteString(Flat, "Квартира");
   w.BeginStream("@HomePhone");
-  w.WriteString(HomeCode);
-  w.WriteString(HomePhone);
+  w.WriteString(HomeCode, "Код домашнего телефона");
+  w.WriteString(HomePhone, "Домашний телефон");
   w.BeginStream("@WorkPhone");
-  w.WriteString(WorkCode);
-  w.WriteString(WorkPhone);
+  w.WriteString(WorkCode, "Код служебного телефона");
+  w.WriteString(WorkPhone, "Служебный телефон");
 }
 
 void mTPersonInformation::SaveTo(mTDocumentStorage& storage) const {

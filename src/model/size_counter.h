@@ -13,7 +13,9 @@
 class mTSizeCounter {
  public:
   void BeginStream(std::string_view name) { size_ += storage_size::Stream(name); }
-  bool WriteString(std::string_view v) { return Add(storage_size::String(v)); }
+  bool WriteString(std::string_view v, std::string_view /*field*/ = {}) {
+    return Add(storage_size::String(v));
+  }
   bool WriteCardinal(uint32_t v) { return Add(storage_size::Unsigned(v)); }
   bool WriteWord(uint16_t v) { return Add(storage_size::Unsigned(v)); }
   bool WriteByte(uint8_t v) { return Add(storage_size::Unsigned(v)); }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "model/context_code.h"
+#include "model/stored_number.h"
 #include "model/size_counter.h"
 #include "storage/document_storage.h"
 
@@ -65,7 +66,7 @@ void mTSocialDeduct::LoadFrom(mTStorageReader& s) {
     SelfEducationSum = s.ReadCurrency();
     // The count may be damaged; each entry read fails at the end of the block
     // anyway, so no entries are reserved in advance on its word.
-    const uint32_t count = s.ReadCardinal();
+    const uint32_t count = ReadUnsigned(s);
     for (uint32_t i = 0; i < count; ++i) {
       Money v = s.ReadCurrency();
       try {

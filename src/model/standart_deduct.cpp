@@ -5,6 +5,7 @@
 
 #include "base/convert_error.h"
 #include "model/context_code.h"
+#include "model/stored_number.h"
 #include "model/size_counter.h"
 #include "storage/document_storage.h"
 
@@ -65,13 +66,13 @@ void mTStandartDeduct::LoadFrom(mTStorageReader& s) {
     s.OpenStream("@StandartDeduct");
     GrantingStanDeduct = s.ReadByte() != 0;
     if (!GrantingStanDeduct) return;
-    StanDeductCode = s.ReadCardinal();
-    ChildDeductCode = s.ReadCardinal();
+    StanDeductCode = ReadUnsigned(s);
+    ChildDeductCode = ReadUnsigned(s);
     constChildrens_ = s.ReadByte() != 0;
     if (constChildrens_) {
-      childrens_ = s.ReadCardinal();
+      childrens_ = ReadUnsigned(s);
     } else {
-      for (uint32_t& n : childrenByMonth_) n = s.ReadCardinal();
+      for (uint32_t& n : childrenByMonth_) n = ReadUnsigned(s);
     }
     // Documents written before the application existed end the stream here:
     // in their place stands the next stream's marker, or the end of the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/context_code.h"
+#include "model/stored_number.h"
 #include "model/record_list.h"
 #include "model/size_counter.h"
 #include "storage/document_storage.h"
@@ -61,9 +62,9 @@ template <class W>
 void mTThirteenPercent::Put(W& w, int index) const {
   w.BeginStream(IndexedName("@ThirteenPercent", index));
   w.WriteByte(PrimaryWorkplace ? 1 : 0);
-  w.WriteString(INN);
-  w.WriteString(KPP);
-  w.WriteString(SourseName);
+  w.WriteString(INN, "ИНН источника выплаты");
+  w.WriteString(KPP, "КПП источника выплаты");
+  w.WriteString(SourseName, "Наименование источника выплаты");
   w.WriteCurrency(HoldSum);
   for (Money m : months_) w.WriteCurrency(m);
   w.WriteCardinal(static_cast<uint32_t>(incomes_.size()));
@@ -71,7 +72,7 @@ void mTThirteenPercent::Put(W& w, int index) const {
     const mTSourseIncome& e = incomes_[i];
     w.BeginStream(IndexedName("@SourseIncome", index, static_cast<int>(i)));
     w.WriteCardinal(e.IncomeCode);
-    w.WriteString(e.IncomeName);
+    w.WriteString(e.IncomeName, "Наименование дохода");
     w.WriteCurrency(e.IncomeSum);
     w.WriteCardinal(e.SubtractCode);
     w.WriteCurrency(e.SubtractSum);
@@ -102,7 +103,7 @@ void mTThirteenPercent::LoadFrom(mTStorageReader& s, int index) {
       Money v = s.ReadCurrency();
       if (!v.IsZero()) SetMonth(m, v);
     }
-    const uint32_t count = s.ReadCardinal();
+    const uint32_t count = ReadUnsigned(s);
     // A count the program could never have written means a damaged file;
     // checking it first also keeps a garbage count from driving a long loop.
     if (count > static_cast<uint32_t>(kMaxRecords))
@@ -110,12 +111,12 @@ void mTThirteenPercent::LoadFrom(mTStorageReader& s, int index) {
     for (uint32_t i = 0; i < count; ++i) {
       s.OpenStream(IndexedName("@SourseIncome", index, static_cast<int>(i)));
       mTSourseIncome e;
-      e.IncomeCode = s.ReadCardinal();
+      e.IncomeCode = ReadUnsigned(s);
       e.IncomeName = s.ReadString();
       e.IncomeSum = s.ReadCurrency();
-      e.SubtractCode = s.ReadCardinal();
+      e.SubtractCode = ReadUnsigned(s);
       e.SubtractSum = s.ReadCurrency();
-      e.SubtractPercent = s.ReadCardinal();
+      e.SubtractPercent = ReadUnsigned(s);
       e.SaleMonth = static_cast<uint16_t>(s.ReadInteger());
       AddIncome(e);
     }

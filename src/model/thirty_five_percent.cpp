@@ -1,6 +1,7 @@
 #include "model/thirty_five_percent.h"
 
 #include "model/context_code.h"
+#include "model/stored_number.h"
 #include "model/record_list.h"
 #include "model/size_counter.h"
 #include "storage/document_storage.h"
@@ -9,9 +10,9 @@ template <class W>
 void mTThirtyFivePercent::Put(W& w, int index) const {
   w.BeginStream(IndexedName("@ThirtyFivePercent", index));
   w.WriteCardinal(IncomeCode);
-  w.WriteString(INN);
-  w.WriteString(KPP);
-  w.WriteString(SourseName);
+  w.WriteString(INN, "ИНН источника выплаты");
+  w.WriteString(KPP, "КПП источника выплаты");
+  w.WriteString(SourseName, "Наименование источника выплаты");
   w.WriteCurrency(IncomeSum);
   w.WriteCardinal(SubtractCode);
   w.WriteCurrency(SubtractSum);
@@ -31,12 +32,12 @@ uint64_t mTThirtyFivePercent::EstimateSize() const {
 void mTThirtyFivePercent::LoadFrom(mTStorageReader& s, int index) {
   WithContext(context_code::kThirtyFiveRead, [&] {
     s.OpenStream(IndexedName("@ThirtyFivePercent", index));
-    IncomeCode = s.ReadCardinal();
+    IncomeCode = ReadUnsigned(s);
     INN = s.ReadString();
     KPP = s.ReadString();
     SourseName = s.ReadString();
     IncomeSum = s.ReadCurrency();
-    SubtractCode = s.ReadCardinal();
+    SubtractCode = ReadUnsigned(s);
     SubtractSum = s.ReadCurrency();
     HoldSum = s.ReadCurrency();
   });

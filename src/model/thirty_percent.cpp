@@ -1,6 +1,7 @@
 #include "model/thirty_percent.h"
 
 #include "model/context_code.h"
+#include "model/stored_number.h"
 #include "model/record_list.h"
 #include "model/size_counter.h"
 #include "storage/document_storage.h"
@@ -9,9 +10,9 @@ template <class W>
 void mTThirtyPercent::Put(W& w, int index) const {
   w.BeginStream(IndexedName("@ThirtyPercent", index));
   w.WriteCardinal(IncomeCode);
-  w.WriteString(INN);
-  w.WriteString(KPP);
-  w.WriteString(SourseName);
+  w.WriteString(INN, "ИНН источника выплаты");
+  w.WriteString(KPP, "КПП источника выплаты");
+  w.WriteString(SourseName, "Наименование источника выплаты");
   w.WriteCurrency(IncomeSum);
   w.WriteCurrency(TaxDiscount);
   w.WriteCurrency(EnrollTax);
@@ -31,7 +32,7 @@ uint64_t mTThirtyPercent::EstimateSize() const {
 void mTThirtyPercent::LoadFrom(mTStorageReader& s, int index) {
   WithContext(context_code::kThirtyRead, [&] {
     s.OpenStream(IndexedName("@ThirtyPercent", index));
-    IncomeCode = s.ReadCardinal();
+    IncomeCode = ReadUnsigned(s);
     INN = s.ReadString();
     KPP = s.ReadString();
     SourseName = s.ReadString();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/convert_error.h"
+#include "base/cp1251.h"
 #include "base/date_time.h"
 #include "base/number_text.h"
 #include "storage/file_loader.h"
@@ -155,6 +156,9 @@ Money mTStorageReader::ReadCurrency() {
   auto v = Money::Parse(t, '.');
   if (!v) v = Money::Parse(t, ',');
   if (!v) throw EConvertError("'" + std::string(t) + "' is not a valid floating point value");
+  // No declaration holds such an amount, and sums of them would overflow.
+  if (v->Raw() > kMaxStoredAmount || v->Raw() < -kMaxStoredAmount)
+    throw mEBadStorage(storage_msg::kBadFormat, storage_code::kAmountRange);
   return *v;
 }
 
@@ -210,6 +214,8 @@ void mTDocumentStorage::CreateHeader(std::string_view documentName) {
   PutPadded("1", 2, '0');
   PutPadded("2", 2, '0');
   PutPadded(std::string(32, 'F'), 32, 'F');
+  markers_.clear();
+  risky_.clear();
   documentName_ = std::string(documentName);
   versionMajor_ = 1;
   versionMinor_ = 2;
@@ -232,11 +238,14 @@ void mTDocumentStorage::WriteField(std::string_view text, uint16_t readOnlyCode,
 
 void mTDocumentStorage::BeginStream(std::string_view name) {
   WriteField(name, 81, 82);
+  markers_.push_back({position_ - static_cast<uint32_t>(name.size()), static_cast<uint32_t>(name.size())});
   streamName_ = std::string(name);
 }
 
-bool mTDocumentStorage::WriteString(std::string_view v) {
+bool mTDocumentStorage::WriteString(std::string_view v, std::string_view field) {
   WriteField(v, 150, 151);
+  if (v.find('@') != std::string_view::npos || v.find('\0') != std::string_view::npos)
+    risky_.push_back({position_ - static_cast<uint32_t>(v.size()), static_cast<uint32_t>(v.size()), field});
   return true;
 }
 bool mTDocumentStorage::WriteCardinal(uint32_t v) {
@@ -248,6 +257,8 @@ bool mTDocumentStorage::WriteWord(uint16_t v) {
   return true;
 }
 bool mTDocumentStorage::WriteCurrency(Money v) {
+  if (!readOnly_ && opened_ && (v.Raw() > kMaxStoredAmount || v.Raw() < -kMaxStoredAmount))
+    throw mEBadStorage(storage_msg::kAmountRange, storage_code::kAmountRange);
   WriteField(v.ToStoredText(), 180, 181);
   return true;
 }
@@ -258,6 +269,51 @@ bool mTDocumentStorage::WriteDateTime(double v) {
 bool mTDocumentStorage::WriteByte(uint8_t v) {
   WriteField(std::to_string(v), 200, 201);
   return true;
+}
+
+void mTDocumentStorage::VerifyStreams() const {
+  // Without a risky text the only "@" bytes are the markers' own, and no name
+  // is a prefix of one written before it: every stream is found in place.
+  if (risky_.empty()) return;
+  mTStorageReader reader;
+  reader.OpenHeader(block_, size_, true);
+  for (const Marker& m : markers_) {
+    const std::string_view name(reinterpret_cast<const char*>(block_) + m.position, m.length);
+    try {
+      reader.OpenStream(name);
+    } catch (const mEOpenStream&) {
+      // A zero byte before the marker ends the search.
+      const void* zero = std::memchr(block_, 0, m.position);
+      RefuseText(static_cast<uint32_t>(static_cast<const uint8_t*>(zero) - block_));
+    }
+    if (static_cast<uint32_t>(reader.Position()) != m.position + m.length)
+      RefuseText(static_cast<uint32_t>(reader.Position()) - m.length);
+  }
+}
+
+void mTDocumentStorage::RefuseText(uint32_t position) const {
+  std::string message = "Документ не сохранен: текст";
+  for (const RiskyText& t : risky_) {
+    if (position < t.position || position >= t.position + t.length) continue;
+    std::string shown(reinterpret_cast<const char*>(block_) + t.position, t.length);
+    const bool zero = block_[position] == 0;
+    for (char& c : shown)
+      if (static_cast<unsigned char>(c) < ' ') c = '?';
+    message += " \"" + cp1251::ToUtf8(shown) + "\"";
+    if (!t.field.empty()) message += " в поле \"" + std::string(t.field) + "\"";
+    if (zero) {
+      message += " содержит нулевой символ";
+    } else {
+      // The stream name that the text imitates, up to its first digit.
+      size_t n = 1;
+      while (position + n < t.position + t.length && block_[position + n] > ' ') ++n;
+      message += " содержит \"" + cp1251::ToUtf8(shown.substr(position - t.position, n)) +
+                 "\", служебную метку документа";
+    }
+    message += ": после сохранения он не прочитался бы. Исправьте этот текст.";
+    throw mEBadStorage(message, storage_code::kShadowedStream);
+  }
+  throw mEBadStorage(message + " содержит служебную метку документа.", storage_code::kShadowedStream);
 }
 
 namespace storage_size {

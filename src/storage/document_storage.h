@@ -12,6 +12,12 @@
 // is refused (mEMemoryAllocate 230). A prefix or number that is not a number
 // throws EConvertError, which the document layer maps to the format message.
 //
+// Amounts are bounded to what a declaration can hold, the signed 32-bit range
+// of whole roubles the calculation works in (kMaxStoredAmount): a stored amount
+// beyond it is a format error (mEBadStorage 234), and the writer refuses to
+// store one (mEBadStorage 234, the calculation's range message), so nothing
+// is written that could not be read back.
+//
 // Not thread-safe; the block must outlive the container.
 
 #include <cstdint>
@@ -24,6 +30,9 @@
 #include "storage/storage_errors.h"
 
 class mTFileLoader;
+
+// The largest amount a document holds: 2 147 483 647.9999 roubles either way.
+inline constexpr int64_t kMaxStoredAmount = int64_t{2147483647} * Money::kScale + (Money::kScale - 1);
 
 class mTStorageReader {
  public:
@@ -123,19 +132,41 @@ class mTDocumentStorage : public mTStorageReader {
   // 81 read-only, 82 not opened.
   void BeginStream(std::string_view name);
 
-  bool WriteString(std::string_view value);  // 150 / 151
+  // field: what the text is, in words a user knows ("Фамилия"), for the
+  // message when the text cannot be stored; a string literal (kept, not copied).
+  bool WriteString(std::string_view value, std::string_view field = {});  // 150 / 151
   bool WriteCardinal(uint32_t value);        // 160 / 161
   bool WriteWord(uint16_t value);            // 170 / 171
-  bool WriteCurrency(Money value);           // 180 / 181
+  bool WriteCurrency(Money value);           // 180 / 181; 234 beyond kMaxStoredAmount
   bool WriteDateTime(double value);          // 190 / 191
   bool WriteByte(uint8_t value);             // 200 / 201
+
+  // Reading finds a stream at the first place its name occurs, so a text such
+  // as "Иванов @HomePhone" written before the stream would be read in its
+  // place, and a zero byte ends the search. Checks that every stream written
+  // so far is found where it was written; otherwise throws mEBadStorage 235
+  // with a message naming the text and its field. Call it when the document
+  // is complete, before the block is used.
+  void VerifyStreams() const;
 
   mTFileLoader* Loader() const { return loader_; }
 
  private:
   void WriteField(std::string_view text, uint16_t readOnlyCode, uint16_t notOpenedCode);
   void PutPadded(std::string_view text, uint32_t width, char pad);
+  [[noreturn]] void RefuseText(uint32_t position) const;
   mTFileLoader* loader_ = nullptr;
+  struct Marker {
+    uint32_t position;  // of the name, after its prefix
+    uint32_t length;
+  };
+  struct RiskyText {  // a text holding "@" or a zero byte, which could hide a stream
+    uint32_t position;
+    uint32_t length;
+    std::string_view field;
+  };
+  std::vector<Marker> markers_;
+  std::vector<RiskyText> risky_;
 };
 
 // Field sizes as the writers produce them, for the exact size estimates of the

@@ -48,6 +48,7 @@ inline constexpr const char* kFieldTooLong =
     "Значение поля слишком длинное для записи в документ.";
 // "Ошибка чтения файла: <name>\rВозможно он занят, или с признаком 'read only'"
 std::string CannotOpenFile(const std::string& fileName);
+inline constexpr const char* kAmountRange = "Сумма вне диапазона, допустимого для расчета декларации.";
 // "Недостаточно места на диске для сохранения файла: <name>"
 std::string NoSpace(const std::string& fileName);
 }  // namespace storage_msg
@@ -58,4 +59,6 @@ inline constexpr uint16_t kWritePastEnd = 230;  // mEMemoryAllocate
 inline constexpr uint16_t kReadPastEnd = 231;   // mEBadStorage (truncated or lying prefix)
 inline constexpr uint16_t kFieldTooLong = 232;  // mEBadStorage (value over 9999 bytes)
 inline constexpr uint16_t kNoSpace = 233;       // mEBadStorage: the disk is full while saving
+inline constexpr uint16_t kAmountRange = 234;   // mEBadStorage: an amount no declaration can hold
+inline constexpr uint16_t kShadowedStream = 235;  // mEBadStorage: a text would hide a stream
 }  // namespace storage_code

@@ -114,4 +114,17 @@ TEST(MoneyArithmetic, IsExact) {
   EXPECT_EQ((-Money::FromKopecks(375)).ToStoredText(), "-3.75");
 }
 
+TEST(MoneyArithmetic, ResultsOutsideTheRangeThrowAndChangeNothing) {
+  const Money max = Money::FromRaw(INT64_MAX), min = Money::FromRaw(INT64_MIN), one = Money::FromRaw(1);
+  EXPECT_THROW(max + one, EMoneyRange);
+  EXPECT_THROW(min - one, EMoneyRange);
+  EXPECT_THROW(-min, EMoneyRange);
+  EXPECT_THROW(max.RoundedToRoubles(), EMoneyRange);
+  EXPECT_THROW(Money::MulDivToKopecks(max, Money::FromRoubles(2), 1), EMoneyRange);
+  Money sum = max;
+  EXPECT_THROW(sum += one, EMoneyRange);
+  EXPECT_EQ(sum, max);
+  EXPECT_EQ(max - max + min, min);
+}
+
 }  // namespace

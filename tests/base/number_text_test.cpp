@@ -65,6 +65,10 @@ TEST(NumberText, DoubleParsingWithSeparators) {
   EXPECT_EQ(numtext::ParseDouble("1E-6", '.'), 1e-6);
   EXPECT_EQ(numtext::ParseDouble("15.04.2003", '.'), std::nullopt);
   EXPECT_EQ(numtext::ParseDouble("", '.'), std::nullopt);
+  // Two signs in front: no number (and no look at a character before the text).
+  for (const char* t : {"++", "+-", "++1", "+-1", "-+1", "--1", "+", "-"})
+    EXPECT_EQ(numtext::ParseDouble(t, '.'), std::nullopt) << t;
+  EXPECT_EQ(numtext::ParseDouble("+1E+2", '.'), 100.0);
 }
 
 TEST(Dates, DayNumbersAndCalendar) {

@@ -39,6 +39,10 @@ inline const BadFile kBadFiles[] = {
      false},
     {"count_too_large.dcl", {"mEBadStorage", 241, 0, kFormatMessage}, false},
     {"garbage.dcl", {"mEBadStorage", 68, 391, kFormatMessage}, true},
+    // Values the writer could not write back in a form the reader accepts.
+    {"negative_cardinal.dcl", {"mEBadStorage", 242, 0, kFormatMessage}, false},
+    {"negative_percent.dcl", {"mEBadStorage", 242, 372, kFormatMessage}, false},
+    {"amount_beyond_range.dcl", {"mEBadStorage", 234, 372, kFormatMessage}, false},
 };
 
 inline std::string BadFilePath(const char* name) { return std::string(FISNAR_TEST_DATA) + "/bad/" + name; }

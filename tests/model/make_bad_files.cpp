@@ -35,6 +35,17 @@ Bytes Splice(const Bytes& b, size_t at, size_t removed, const std::string& text)
   r.insert(r.end(), b.begin() + static_cast<ptrdiff_t>(at + removed), b.end());
   return r;
 }
+
+// Replaces field number index (0 = the first after the marker) of a stream by
+// a field holding value.
+Bytes ReplaceField(const Bytes& b, const std::string& stream, int index, const std::string& value) {
+  size_t at = Find(b, stream) + stream.size();
+  for (int i = 0; i < index; ++i) at += 4 + std::stoul(std::string(b.begin() + at, b.begin() + at + 4));
+  const size_t old = 4 + std::stoul(std::string(b.begin() + at, b.begin() + at + 4));
+  char prefix[8];
+  std::snprintf(prefix, sizeof prefix, "%04zu", value.size());
+  return Splice(b, at, old, prefix + value);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +78,14 @@ int main(int argc, char** argv) {
   put("missing_stream.dcl", Patch(rich, Find(rich, "@SocialDeduct"), "@SocialDeducX"));
   // The 13 % count "2" becomes "-1", which is 65535 as a 16-bit count.
   put("count_too_large.dcl", Splice(rich, Find(rich, "@DeclInquiry") + 12, 5, "0002-1"));
+  // DocumentsB "-1": read as 4294967295, it would be saved as a number no
+  // reader accepts.
+  put("negative_cardinal.dcl", ReplaceField(rich, "@DeclInfo", 6, "-1"));
+  // The deduction percentage of a 13 % income entry.
+  put("negative_percent.dcl", ReplaceField(rich, "@SourseIncome000001", 5, "-5"));
+  // An income entry's amount at the very end of the 64-bit range: sums of it
+  // would overflow.
+  put("amount_beyond_range.dcl", ReplaceField(rich, "@SourseIncome000000", 2, "922337203685477.5807"));
   std::mt19937 random(20030401);
   Bytes garbage(2000);
   for (auto& b : garbage) b = static_cast<uint8_t>(random());

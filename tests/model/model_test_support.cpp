@@ -459,6 +459,8 @@ Outcome Attempt(const std::function<void()>& operation) {
     return {kind, e.ErrorCode, e.ContextCode, e.what()};
   } catch (const EConvertError& e) {
     return {"EConvertError", 0, 0, e.what()};
+  } catch (const EMoneyRange& e) {
+    return {"EMoneyRange", 0, 0, e.what()};
   }
 }
 

@@ -138,7 +138,7 @@ bool kTSvodSum::Compute(kTDanLog& log) {
     // Appendix Ж sees line 4 of Appendix Е before the charity limit.
     svod_steps::PrilH(log, *this, PrilH);
     svod_steps::List02(log, *this);
-  } catch (const kESummaryRange& e) {
+  } catch (const EMoneyRange& e) {  // a product or a sum outside the range
     failure_ = e.what();
     return false;
   }

@@ -11,8 +11,7 @@ Money FromWholeRoubles(i128 roubles) {
 }
 }  // namespace
 
-kESummaryRange::kESummaryRange()
-    : std::runtime_error("Сумма вне диапазона, допустимого для расчета декларации.") {}
+kESummaryRange::kESummaryRange() = default;
 
 Money RoublesOfPercent(Money value, int32_t percent) {
   // raw is in 1/10000 rouble and the rate in 1/100: the product counts

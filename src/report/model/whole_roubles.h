@@ -14,7 +14,9 @@
 
 #include "base/money.h"
 
-class kESummaryRange : public std::runtime_error {
+// One kind with the overflow of a money sum (EMoneyRange): the summaries stop
+// on either with the same message.
+class kESummaryRange : public EMoneyRange {
  public:
   kESummaryRange();
 };
