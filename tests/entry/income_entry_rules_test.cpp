@@ -37,7 +37,6 @@ TAction Income(std::string code, TInfo info) { return {TAction::Income, code, in
 TAction Deduct(std::string code, TDeductionRule r) { return {TAction::Deduction, code, {}, r}; }
 TAction Sum(std::string text) { return {TAction::IncomeSum, text, {}, {}}; }
 TAction Typed(std::string text) { return {TAction::DeductionSum, text, {}, {}}; }
-TAction Month(std::string text) { return {TAction::Month, text, {}, {}}; }
 
 struct TCase {
   const char* Name;
