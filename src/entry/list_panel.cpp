@@ -1,0 +1,122 @@
+#include "entry/list_panel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "entry/flash_button.h"
+
+namespace {
+constexpr int kGlyphSize = 24;
+}
+
+TListPanel::TListPanel(QWidget* parent, const TOptions& options) : QWidget(parent) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  list_ = new QTreeWidget(this);
+  list_->setObjectName(options.ListName);
+  list_->setToolTip(options.ListHint);
+  list_->setAccessibleName(options.ListHint);
+  QStringList captions;
+  for (const TColumn& c : options.Columns) captions << c.Caption;
+  list_->setColumnCount(static_cast<int>(captions.size()));
+  list_->setHeaderLabels(captions);
+  for (int i = 0; i < static_cast<int>(options.Columns.size()); ++i)
+    list_->setColumnWidth(i, options.Columns[static_cast<size_t>(i)].Width);
+  list_->header()->setSectionsClickable(false);
+  list_->setRootIsDecorated(false);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  if (options.KeepSelectionVisible) {
+    // A selected row stays marked when the list loses the focus.
+    QPalette p = list_->palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               p.color(QPalette::Active, QPalette::HighlightedText));
+    list_->setPalette(p);
+  }
+  list_->installEventFilter(this);
+
+  auto* buttons = new QVBoxLayout();
+  add_ = MakeButton(options.AddName, options.AddHint, TGlyphArt::Add);
+  delete_ = MakeButton(options.DeleteName, options.DeleteHint, TGlyphArt::Delete);
+  edit_ = MakeButton(options.EditName, options.EditHint, TGlyphArt::Edit);
+  buttons->addWidget(add_);
+  buttons->addWidget(delete_);
+  buttons->addWidget(edit_);
+  buttons->addStretch();
+  if (options.ButtonsLeft) row->addLayout(buttons);
+  row->addWidget(list_, 1);
+  if (!options.ButtonsLeft) row->addLayout(buttons);
+
+  connect(add_, &TFlashButton::clicked, this, &TListPanel::addClicked);
+  connect(delete_, &TFlashButton::clicked, this, &TListPanel::deleteClicked);
+  connect(edit_, &TFlashButton::clicked, this, &TListPanel::editRequested);
+  connect(list_, &QTreeWidget::itemDoubleClicked, this, &TListPanel::editRequested);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            for (const QModelIndex& i : deselected.indexes())
+              if (i.column() == 0) emit rowDeselected(i.row());
+            for (const QModelIndex& i : selected.indexes())
+              if (i.column() == 0) emit rowSelected(i.row());
+          });
+}
+
+TFlashButton* TListPanel::MakeButton(const QString& name, const QString& hint, TGlyphArt art) {
+  auto* button = new TFlashButton(this);
+  button->setObjectName(name);
+  button->SetGlyph(MakeGlyphStrip(art, kGlyphSize));
+  button->setToolTip(hint);
+  button->setAccessibleName(hint);
+  button->setFixedSize(kGlyphSize + 8, kGlyphSize + 8);
+  return button;
+}
+
+bool TListPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      emit editRequested();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TListPanel::SetButtonsEnabled(bool enabled) {
+  add_->setEnabled(enabled);
+  delete_->setEnabled(enabled);
+  edit_->setEnabled(enabled);
+}
+
+int TListPanel::RowCount() const { return list_->topLevelItemCount(); }
+
+void TListPanel::AddRow(const QStringList& texts) { new QTreeWidgetItem(list_, texts); }
+
+void TListPanel::SetRow(int row, const QStringList& texts) {
+  QTreeWidgetItem* item = list_->topLevelItem(row);
+  for (int c = 0; c < texts.size(); ++c) item->setText(c, texts[c]);
+}
+
+void TListPanel::RemoveRow(int row) { delete list_->takeTopLevelItem(row); }
+
+void TListPanel::ClearRows() { list_->clear(); }
+
+void TListPanel::SelectRow(int row) {
+  if (row < 0 || row >= RowCount()) {
+    list_->clearSelection();
+    return;
+  }
+  QTreeWidgetItem* item = list_->topLevelItem(row);
+  list_->setCurrentItem(item);
+  item->setSelected(true);
+  list_->scrollToItem(item);
+}
+
+int TListPanel::SelectedRow() const {
+  const QList<QTreeWidgetItem*> rows = list_->selectedItems();
+  return rows.isEmpty() ? -1 : list_->indexOfTopLevelItem(rows.first());
+}

@@ -1,0 +1,189 @@
+// The composite pieces the income and deduction screens share: the month
+// grid, the list panel and the source dialog.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "entry/flash_button.h"
+#include "entry/input_13_sourse_income.h"
+#include "entry/list_panel.h"
+#include "entry/month_grid.h"
+#include "scripted_prompter.h"
+#include "type_keys.h"
+
+class EntryPiecesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void MonthBoxesAndFieldsFollowEachOther() {
+    QWidget window;
+    auto* grid = new TMonthGrid(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(grid->Box(2)->objectName(), u"chb3"_qs);
+    QCOMPARE(grid->Field(2)->objectName(), u"me3"_qs);
+    QCOMPARE(grid->Box(2)->text(), u"Март"_qs);
+
+    // Typing into March ticks it, without taking the focus away.
+    grid->Field(2)->setFocus();
+    TypeKeys(grid->Field(2), u"12500"_qs);
+    QVERIFY(grid->Box(2)->isChecked());
+    QCOMPARE(grid->Value(2), Money::FromRoubles(12500));
+    QVERIFY(grid->Field(2)->hasFocus());
+    // Clearing March empties it; it then stores 0.
+    QSignalSpy clicked(grid, &TMonthGrid::boxClicked);
+    grid->Box(2)->click();
+    QCOMPARE(grid->Field(2)->text(), QString());
+    QCOMPARE(grid->Value(2), Money());
+    QCOMPARE(clicked.size(), 1);
+    // Ticking a box by hand moves the focus to its field.
+    grid->Box(6)->click();
+    QVERIFY(grid->Field(6)->hasFocus());
+    // A ticked month with an empty field and an unticked one store 0.
+    QCOMPARE(grid->Value(6), Money());
+    QCOMPARE(grid->Value(0), Money());
+
+    // Loading shows the months of the set, clears the others and keeps the focus.
+    grid->Field(1)->setFocus();
+    std::array<Money, 12> values{};
+    values[0] = Money::FromKopecks(100050);
+    values[11] = Money::FromRoubles(7);
+    values[5] = Money::FromRoubles(99);  // not in the set: not shown
+    grid->Load(values, 0b1000'0000'0001);
+    QVERIFY(grid->Box(0)->isChecked());
+    QCOMPARE(grid->Field(0)->text(), u"1000,5"_qs);
+    QCOMPARE(grid->Field(11)->text(), u"7"_qs);
+    QVERIFY(!grid->Box(5)->isChecked());
+    QCOMPARE(grid->Field(5)->text(), QString());
+    QVERIFY(!grid->Box(6)->isChecked());
+    QVERIFY(grid->Field(1)->hasFocus());
+
+    // Disabled months are cleared, empty and grey.
+    grid->SetMonthsEnabled(false);
+    for (int m = 0; m < 12; ++m) {
+      QVERIFY(!grid->Box(m)->isEnabled());
+      QVERIFY(!grid->Box(m)->isChecked());
+      QCOMPARE(grid->Field(m)->text(), QString());
+      QVERIFY(!grid->Field(m)->isEnabled());
+      QCOMPARE(grid->Field(m)->palette().color(QPalette::Base), grid->palette().color(QPalette::Window));
+    }
+    grid->SetMonthsEnabled(true);
+    QCOMPARE(grid->Field(0)->palette().color(QPalette::Base), QColor(Qt::white));
+  }
+
+  void MonthGridWithLabels() {
+    TMonthGrid grid(nullptr, {false, {}, u"meMonth"_qs, TMaskedEdit::edtDigital, 2, 0, 3});
+    QVERIFY(!grid.Box(0));
+    QCOMPARE(grid.Label(11)->text(), u"Декабрь:"_qs);
+    QCOMPARE(grid.Label(11)->buddy(), grid.Field(11));
+    QCOMPARE(grid.Field(11)->objectName(), u"meMonth12"_qs);
+    grid.Field(3)->setText(u"2"_qs);
+    QCOMPARE(grid.Value(3), Money::FromRoubles(2));
+  }
+
+  void ListPanelReportsWhatTheUserDid() {
+    TListPanel panel(nullptr, {u"lvThings"_qs, u"Список"_qs, {{u"Источники выплат"_qs, 540}},
+                               u"fbAdd"_qs, u"Добавить"_qs, u"fbDelete"_qs, u"Удалить"_qs, u"fbEdit"_qs,
+                               u"Редактировать"_qs, false, true});
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    for (const char* name : {"A", "B", "C"}) panel.AddRow({QString::fromLatin1(name)});
+    QStringList seen;
+    connect(&panel, &TListPanel::rowSelected, [&](int r) { seen << u"+%1"_qs.arg(r); });
+    connect(&panel, &TListPanel::rowDeselected, [&](int r) { seen << u"-%1"_qs.arg(r); });
+    QSignalSpy edit(&panel, &TListPanel::editRequested);
+    QSignalSpy add(&panel, &TListPanel::addClicked);
+    panel.SelectRow(0);
+    panel.SelectRow(2);
+    QCOMPARE(seen, (QStringList{u"+0"_qs, u"-0"_qs, u"+2"_qs}));
+    seen.clear();
+    QCOMPARE(panel.SelectedRow(), 2);
+    // Enter in the list, a double click on a row and the edit button ask to edit.
+    TypeKeys(panel.List(), u"\r"_qs);
+    QCOMPARE(edit.size(), 1);
+    const QRect rect = panel.List()->visualItemRect(panel.List()->topLevelItem(1));
+    const QPoint onRow(10, rect.center().y());
+    QTest::mouseClick(panel.List()->viewport(), Qt::LeftButton, {}, onRow);
+    QTest::mouseDClick(panel.List()->viewport(), Qt::LeftButton, {}, onRow);
+    QCOMPARE(edit.size(), 2);
+    panel.EditButton()->Click();
+    QCOMPARE(edit.size(), 3);
+    panel.AddButton()->Click();
+    QCOMPARE(add.size(), 1);
+    QCOMPARE(panel.AddButton()->toolTip(), u"Добавить"_qs);
+    QCOMPARE(panel.AddButton()->accessibleName(), u"Добавить"_qs);
+    panel.SetRow(1, {u"Б"_qs});
+    QCOMPARE(panel.List()->topLevelItem(1)->text(0), u"Б"_qs);
+    panel.SelectRow(-1);
+    QCOMPARE(panel.SelectedRow(), -1);
+  }
+
+  // The source dialog accepts a source that passes the check; a fault the
+  // user fixes keeps it open with the field focused.
+  void SourceDialog_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("inn");
+    QTest::addColumn<QString>("kpp");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("person, no numbers") << u"ООО Ромашка"_qs << QString() << QString() << QString() << QString();
+    QTest::newRow("organisation") << u"ЗАО Вектор"_qs << u"1234567894"_qs << u"123456789"_qs << QString()
+                                  << QString();
+    QTest::newRow("no name") << u"  "_qs << QString() << QString()
+                             << u"Не заполненно поле \"Наименование источника выплаты\""_qs << u"meSourseName"_qs;
+    QTest::newRow("no КПП") << u"ЗАО"_qs << u"1234567894"_qs << QString() << u"Отсутствует КПП"_qs
+                            << u"meKPP"_qs;
+    QTest::newRow("wrong ИНН") << u"ЗАО"_qs << u"1234567895"_qs << u"123456789"_qs
+                               << u"Номер ИНН введен неверно"_qs << u"meINN"_qs;
+  }
+  void SourceDialog() {
+    QFETCH(QString, name);
+    QFETCH(QString, inn);
+    QFETCH(QString, kpp);
+    QFETCH(QString, fault);
+    QFETCH(QString, focused);
+    TScriptedPrompter prompter;
+    if (!fault.isEmpty()) prompter.Check(check_answer::kFix);
+    TfmInput13SourseIncome dialog(nullptr, prompter);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    TypeKeys(dialog.Fields()->meSourseName, name);
+    TypeKeys(dialog.Fields()->meINN, inn);
+    TypeKeys(dialog.Fields()->meKPP, kpp);
+    dialog.Fields()->meKPP->setFocus();
+    TypeKeys(dialog.Fields()->meKPP, u"\r"_qs);  // Enter anywhere is "Да"
+    QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckError),
+             fault.isEmpty() ? QStringList() : QStringList{fault});
+    if (fault.isEmpty()) {
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+      QCOMPARE(dialog.Fields()->SourseName(), name);
+    } else {
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(prompter.Events().front().Section, u"Доходы, облагаемые по ставке 13%"_qs);
+      QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    }
+  }
+
+  void SourceDialogSkipAndCancel() {
+    TScriptedPrompter prompter;
+    prompter.Check(check_answer::kSkip);
+    TfmInput13SourseIncome dialog(nullptr, prompter);
+    dialog.show();
+    QCOMPARE(dialog.Fields()->meINN->accessibleName(), u"ИНН"_qs);
+    QCOMPARE(dialog.Fields()->meSourseName->accessibleName(), u"Наименование источника выплаты"_qs);
+    dialog.SetPrimaryWorkplace(true);
+    dialog.bnOk->click();  // a skipped fault lets the dialog close
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.PrimaryWorkplace());
+    TfmInput13SourseIncome escape(nullptr, prompter);
+    escape.show();
+    QTest::keyClick(escape.Fields()->meSourseName, Qt::Key_Escape);
+    QCOMPARE(escape.result(), int(QDialog::Rejected));
+  }
+};
+
+QTEST_MAIN(EntryPiecesTest)
+#include "entry_pieces_test.moc"
