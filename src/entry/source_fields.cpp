@@ -51,12 +51,8 @@ void TSourceFields::SetINN(const QString& inn) { meINN->setText(inn); }
 void TSourceFields::SetKPP(const QString& kpp) { meKPP->setText(kpp); }
 
 uint16_t TSourceFields::Check(TPrompter& prompter, const QString& section, bool dividend) {
-  // The source checks still ask the installed prompter; the frame's context
-  // installs its own for the check.
-  TPrompter* previous = SetPrompter(&prompter);
-  const uint16_t code = dividend ? CheckDividendSource(window(), section, SourseName(), KPP(), INN())
-                                 : CheckSource(window(), section, SourseName(), KPP(), INN());
-  SetPrompter(previous);
+  const uint16_t code = dividend ? CheckDividendSource(prompter, window(), section, SourseName(), KPP(), INN())
+                                 : CheckSource(prompter, window(), section, SourseName(), KPP(), INN());
   FocusField(code);
   return code;
 }

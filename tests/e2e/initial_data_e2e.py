@@ -93,7 +93,11 @@ def body(t):
     t.step("saved")
     # A changed untitled document: New asks to save it, in Russian, and the
     # file dialog asks for the name, in Russian.
-    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Задание Условий"))
+    # Leaving the taxpayer's section checks it: the empty surname is skipped.
+    leaving = app.press_async(app.find(pyatspi.ROLE_PUSH_BUTTON, "Задание Условий"))
+    check_dialog = app.wait_dialog("Проверка: Сведения о декларанте")
+    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Пропустить все", within=check_dialog))
+    leaving.finish()
     app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Создать", within=bar))
     e2e.wait_for(lambda: app.main_window().name == "Без имени - Фиснар", 5, "a new document")
     app.set_checked(app.find(pyatspi.ROLE_CHECK_BOX, "В иностранной валюте"))
