@@ -80,16 +80,28 @@ Money EntriesTotal(const mTThirteenPercent& s) {
   return sum;
 }
 
+bool MonthsDiffer(const mTThirteenPercent& s) { return s.PrimaryWorkplace && MonthsTotal(s) != EntriesTotal(s); }
+
+TCheckTest Use(TCheckTest test, TCheckUse use) {
+  test.Use = use;
+  return test;
+}
+
 std::vector<TCheckTest> ThirteenTests() {
   auto list = [](const mTDeclaration& d) { return d.ThirteenPercentList(); };
   return {
       EachEntry(list, [](const mTThirteenPercent& s) { return s.IncomeSum < s.HoldSum; },
                 QStringLiteral("По данному источнику выплаты общая сумма дохода меньше удеражанной суммы")),
-      EachEntry(list,
-                [](const mTThirteenPercent& s) { return s.PrimaryWorkplace && MonthsTotal(s) != EntriesTotal(s); },
-                QStringLiteral("Общая сумма дохода отличается от суммы доходов по месяцам. (возможно, Вы "
-                               "забыли разнести по месяцам доходы от продажи имущества и ценных бумаг "
-                               "(7-й пункт справки о доходах))")),
+      Use(EachEntry(list, MonthsDiffer,
+                    QStringLiteral("Общая сумма дохода отличается от суммы доходов по месяцам (возможно Вы "
+                                   "забыли разнести по месяцам доходы от продажи имущества и ценных бумаг "
+                                   "(7-й пункт справки о доходах))")),
+          TCheckUse::FrameOnly),
+      Use(EachEntry(list, MonthsDiffer,
+                    QStringLiteral("Общая сумма дохода отличается от суммы доходов по месяцам. (возможно, Вы "
+                                   "забыли разнести по месяцам доходы от продажи имущества и ценных бумаг "
+                                   "(7-й пункт справки о доходах))")),
+          TCheckUse::WholeOnly),
   };
 }
 

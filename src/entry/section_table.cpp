@@ -6,6 +6,7 @@
 #include "entry/frame_initial_data.h"
 #include "entry/frame_person_address.h"
 #include "entry/frame_person_naim.h"
+#include "entry/frame_thirteen_percent.h"
 #include "entry/placeholder_frame.h"
 #include "model/declaration.h"
 
@@ -20,6 +21,12 @@ TFrameFactory Placeholder(const QString& name, const QString& objectName = {}) {
     if (!objectName.isEmpty()) frame->setObjectName(objectName);
     return frame;
   };
+}
+
+// Entering the 13 % incomes focuses their list of sources and selects the
+// first, when there is one.
+void SelectFirstThirteenSource(TThinkingFrame& frame) {
+  if (auto* thirteen = qobject_cast<TfrThirteenPercent*>(&frame)) thirteen->SelectFirstSource();
 }
 
 template <class Frame>
@@ -65,14 +72,18 @@ std::vector<TSectionEntry> BuildTable() {
            {QStringLiteral("FlashButton1"),
             QStringLiteral("Доходы, облагаемые по ставке 13%, полученные от налоговых агентов или иных "
                            "источников выплаты, в т.ч. от физических лиц"),
-            TGlyphArt::Percent13, kThirteen, Placeholder(QStringLiteral("Доходы, облагаемые по ставке 13%")), {}},
+            TGlyphArt::Percent13, kThirteen, Make<TfrThirteenPercent>(), SelectFirstThirteenSource},
            {QStringLiteral("FlashButton2"), QStringLiteral("Доходы в виде дивидентов"), TGlyphArt::Percent30,
             kThirty, Placeholder(QStringLiteral("Доходы, облагаемые по ставке 30%")), {}},
            {QStringLiteral("FlashButton3"), QStringLiteral("Доходы, облагаемые по ставке 35%"),
             TGlyphArt::Percent35, kThirtyFive, Placeholder(QStringLiteral("Доходы, облагаемые по ставке 35%")),
             {}}},
        .SubGlyphSize = 35,
-       .FreeOldFirst = true});
+       .FreeOldFirst = true,
+       .Entered = [](TThinkingFrame& frame) {
+         if (auto* host = qobject_cast<THostFrame*>(&frame); host && host->ActiveFrame())
+           SelectFirstThirteenSource(*host->ActiveFrame());
+       }});
 
   table.push_back({.Section = TSection::ForeignIncome,
                    .ButtonName = QStringLiteral("fbForeignIncome"),
