@@ -255,8 +255,11 @@ void TfrThirteenPercent::DeleteSourseClick() {
   auto* list = Document().ThirteenPercentList();
   if (!list || !Source(currentSource_) || sourses_->SelectedRow() != currentSource_) return;
   const int row = currentSource_;
-  deletingSource_ = true;
   Context().DocumentChanged();
+  // Emptying and refilling the panel below is the deletion's consequence,
+  // not further edits.
+  TFrameSwitchingGuard guard(Context());
+  deletingSource_ = true;
   list->Delete(row);
   currentSource_ = -1;
   deletingIncome_ = true;
@@ -269,7 +272,11 @@ void TfrThirteenPercent::DeleteSourseClick() {
     EnablePanel(false);
     return;
   }
-  sourses_->SelectRow(row > 0 ? row - 1 : 0);
+  // Removing the row may already have made its neighbour current and
+  // selected, which then raises no selection signal of its own.
+  const int next = row > 0 ? row - 1 : 0;
+  sourses_->SelectRow(next);
+  if (currentSource_ != next) LoadSource(next);
 }
 
 void TfrThirteenPercent::IncomeSelected(int row) {

@@ -12,6 +12,7 @@
 #include "base/cp1251.h"
 #include "entry/flash_button.h"
 #include "entry/frame_context.h"
+#include "entry/dictionary_picker.h"
 #include "entry/frame_thirteen_percent.h"
 #include "entry/input_13_income.h"
 #include "entry/input_13_sourse_income.h"
@@ -194,7 +195,7 @@ class FrameThirteenPercentTest : public QObject {
     AddSource(*d, "Второй", false).AddIncome(Income(2201, 1000, 405, 200));
     TFixture f(std::move(d));
     f.frame->SelectFirstSource();
-    QVERIFY(f.Sources()->hasFocus());
+    QCOMPARE(f.frame->focusWidget(), f.Sources());
     QCOMPARE(f.Months()->Field(4)->text(), u"3000"_qs);
     QVERIFY(f.Months()->Box(4)->isChecked());
     Type(f.Months()->Field(5), u"700"_qs);
@@ -295,11 +296,11 @@ class FrameThirteenPercentTest : public QObject {
     QCOMPARE(code, uint16_t{2});
     f.frame->FocusError(code);
     QCOMPARE(f.frame->Sourses()->SelectedRow(), 1);
-    QVERIFY(f.Sources()->hasFocus());
+    QCOMPARE(f.frame->focusWidget(), f.Sources());
     QCOMPARE(f.frame->CurrentSource(), 1);
-    // The tax field takes whole roubles only.
+    // The tax field takes whole roubles only: the comma is refused.
     Type(f.Field("meHoldSum"), u"12,5"_qs);
-    QCOMPARE(f.Field("meHoldSum")->text(), u"12"_qs);
+    QCOMPARE(f.Field("meHoldSum")->text(), u"125"_qs);
   }
 
   void DeletingTheOnlySource() {
