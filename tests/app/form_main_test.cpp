@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "app/form_main.h"
 #include "app/help_window.h"
@@ -113,6 +114,8 @@ class TFormMainTest : public QObject {
   void checkLeadsToSection();
   void personFaultsLandOnTheirControls_data();
   void personFaultsLandOnTheirControls();
+  void incomeFaultsSelectTheirSource_data();
+  void incomeFaultsSelectTheirSource();
   void handOffs();
   void printShortcutUnderRussianLayout();
   void helpMissing();
@@ -692,6 +695,80 @@ void TFormMainTest::personFaultsLandOnTheirControls() {
   QCOMPARE(prompter.Texts(TKind::Dialog), picker.isEmpty() ? QStringList() : QStringList{picker});
   QVERIFY(host->ActiveFrame()->focusWidget());
   QCOMPARE(host->ActiveFrame()->focusWidget()->objectName(), focused);
+}
+
+using TDocChange = std::function<void(mTDeclaration&)>;
+
+void TFormMainTest::incomeFaultsSelectTheirSource_data() {
+  QTest::addColumn<TDocChange>("change");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<int>("section");
+  QTest::addColumn<int>("subFrame");  // -1: the section has no sub-frames
+  QTest::addColumn<QString>("frame");
+  QTest::addColumn<int>("selected");  // the source row the fix selects
+  QTest::addColumn<QString>("focused");
+  auto thirteen = [](mTDeclaration& d, int count) {
+    d.SetSections(mTDeclaration::kSectionRussian);
+    auto* list = d.ThirteenPercentList();
+    for (int i = 0; i < count; ++i) {
+      mTThirteenPercent& s = list->Get(list->Add());
+      s.SourseName = "S";
+      mTSourseIncome e;
+      e.IncomeCode = 2000;
+      e.IncomeSum = Money::FromRoubles(1000);
+      s.AddIncome(e);
+    }
+  };
+  QTest::newRow("13 %: tax above income")
+      << TDocChange([thirteen](mTDeclaration& d) {
+           thirteen(d, 3);
+           d.ThirteenPercentList()->Get(1).HoldSum = Money::FromRoubles(1001);
+         })
+      << u"По данному источнику выплаты общая сумма дохода меньше удеражанной суммы"_qs
+      << int(TSection::RussianIncome) << 0 << u"TfrThirteenPercent"_qs << 1 << u"lvSourseIncomeInfo"_qs;
+  QTest::newRow("13 %: months do not add up")
+      << TDocChange([thirteen](mTDeclaration& d) {
+           thirteen(d, 3);
+           d.ThirteenPercentList()->Get(2).PrimaryWorkplace = true;
+         })
+      << u"Общая сумма дохода отличается от суммы доходов по месяцам. (возможно, Вы забыли разнести по месяцам "
+         u"доходы от продажи имущества и ценных бумаг (7-й пункт справки о доходах))"_qs
+      << int(TSection::RussianIncome) << 0 << u"TfrThirteenPercent"_qs << 2 << u"lvSourseIncomeInfo"_qs;
+}
+
+// "Исправить" on an income fault opens the section (and sub-frame) with the
+// failing source selected in its list.
+void TFormMainTest::incomeFaultsSelectTheirSource() {
+  QFETCH(TDocChange, change);
+  QFETCH(QString, message);
+  QFETCH(int, section);
+  QFETCH(int, subFrame);
+  QFETCH(QString, frame);
+  QFETCH(int, selected);
+  QFETCH(QString, focused);
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  CompletePerson(w.Document());
+  Inspection(w)->setText(u"7701"_qs);
+  change(w.Document());
+  prompter.CheckAll(check_answer::kFix);
+  QCOMPARE(w.RunCheck(), 1);
+  QCOMPARE(prompter.Texts(TKind::CheckAllError), QStringList{message});
+  QCOMPARE(int(w.ActiveSection()), section);
+  QWidget* active = w.ActiveFrame();
+  if (subFrame >= 0) {
+    auto* host = qobject_cast<THostFrame*>(active);
+    QVERIFY(host);
+    QCOMPARE(host->ActiveIndex(), subFrame);
+    QVERIFY(host->Button(subFrame)->Down());
+    active = host->ActiveFrame();
+  }
+  QCOMPARE(QString::fromLatin1(active->metaObject()->className()), frame);
+  auto* sources = active->findChild<QTreeWidget*>(focused);
+  QVERIFY(sources);
+  QCOMPARE(sources->indexOfTopLevelItem(sources->currentItem()), selected);
+  QVERIFY(sources->currentItem()->isSelected());
+  QCOMPARE(active->focusWidget(), sources);
 }
 
 void TFormMainTest::handOffs() {
