@@ -395,6 +395,23 @@ class Fisnar:
                  % (control.name, expect, text_of(control)))
 
 
+def pick(t, app, button, caption, code, shot=None):
+    """Opens a picker with its button, moves to the row of code by typing it
+    (the list searches its first column as keys arrive), and takes it with
+    Enter."""
+    pending = app.press_async(button)
+    dialog = app.wait_dialog(caption)
+    rows = app.find(pyatspi.ROLE_TREE, caption, within=dialog)
+    focus(rows)
+    for ch in code:
+        pyatspi.Registry.generateKeyboardEvent(0, ch, pyatspi.KEY_STRING)
+    if shot:
+        t.screenshot(shot)
+    key_combo("enter")
+    pending.finish()
+    app.wait_closed(dialog)
+
+
 class PendingCall(threading.Thread):
     """An accessibility action that may wait on a modal dialog.
 

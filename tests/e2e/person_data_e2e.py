@@ -139,20 +139,7 @@ def enter(app, control, text, expect=None):
                  % (control.name, expect, e2e.text_of(control)))
 
 
-def pick(t, app, button, caption, code, shot):
-    """Opens a picker with its button, moves to the row of code by typing it,
-    and takes it with Enter."""
-    import pyatspi
-    pending = app.press_async(button)
-    dialog = app.wait_dialog(caption)
-    rows = app.find(pyatspi.ROLE_TREE, caption, within=dialog)
-    e2e.focus(rows)
-    for ch in code:
-        pyatspi.Registry.generateKeyboardEvent(0, ch, pyatspi.KEY_STRING)
-    t.screenshot(shot)
-    e2e.key_combo("enter")
-    pending.finish()
-    app.wait_closed(dialog)
+pick = e2e.pick
 
 
 def set_date(app, control, date):
