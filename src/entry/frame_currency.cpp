@@ -1,0 +1,525 @@
+#include "entry/frame_currency.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "base/date_time.h"
+#include "entry/currency_conversion.h"
+#include "entry/glyph_art.h"
+#include "entry/income_dict.h"
+#include "entry/input_currency_code.h"
+#include "entry/input_currency_sourse_income.h"
+#include "entry/input_deduct_code.h"
+#include "entry/input_income_code.h"
+#include "entry/prompter.h"
+#include "entry/reference_files.h"
+#include "entry/widget_values.h"
+#include "model/currency_income.h"
+#include "storage/storage_error.h"
+#include "ui_frame_currency.h"
+
+namespace {
+
+const QString& SectionName() {
+  static const QString name = QStringLiteral("Доходы в валюте");
+  return name;
+}
+
+QString CodeText(uint32_t code) { return code == 0 ? QString() : QString::number(code); }
+uint32_t CodeOfText(const QString& text) { return text.trimmed().toUInt(); }
+// A sum shown as nothing when it is 0, as the section shows a source's sums.
+QString SumOrNothing(Money value) { return value.IsZero() ? QString() : MoneyText(value); }
+
+// Sources are at most kMaxRecords (1000): ten bits hold a position, the bits
+// above the fault.
+constexpr uint16_t kPositionBits = 10;
+constexpr uint16_t kPositionMask = (1u << kPositionBits) - 1;
+
+}  // namespace
+
+TfrCurrency::TfrCurrency(QWidget* owner, TFrameContext& context)
+    : TBoundFrame(owner, context, check_section::kCurrency, TCheckShape::StopAtFirst),
+      ui_(std::make_unique<Ui::TfrCurrency>()) {
+  ui_->setupUi(this);
+  List()->header()->setSectionResizeMode(QHeaderView::Stretch);
+  ui_->fbAddSourseIncome->SetGlyph(MakeGlyphStrip(TGlyphArt::Add, 16));
+  ui_->fbDeleteSourseIncome->SetGlyph(MakeGlyphStrip(TGlyphArt::Delete, 16));
+  ui_->fbEditSourseIncome->SetGlyph(MakeGlyphStrip(TGlyphArt::Edit, 16));
+  BindFields();
+
+  connect(ui_->fbAddSourseIncome, &TFlashButton::clicked, this, &TfrCurrency::AddSourceClick);
+  connect(ui_->fbDeleteSourseIncome, &TFlashButton::clicked, this, &TfrCurrency::DeleteSourceClick);
+  connect(ui_->fbEditSourseIncome, &TFlashButton::clicked, this, &TfrCurrency::EditSourceClick);
+  connect(List(), &QTreeWidget::itemSelectionChanged, this, &TfrCurrency::SelectionChanged);
+  connect(List(), &QTreeWidget::itemActivated, this, &TfrCurrency::EditSourceClick);
+
+  connect(ui_->meCurrencyCode, &TMaskedLineEdit::changed, this, &TfrCurrency::CurrencyCodeChanged);
+  connect(ui_->bnCurrencyCode, &QPushButton::clicked, this, &TfrCurrency::CurrencyCodeClick);
+  connect(ui_->dtIncomeGetDate, &QDateEdit::dateChanged, this, &TfrCurrency::DateChanged);
+  connect(ui_->chbAutoExchange, &QCheckBox::clicked, this, &TfrCurrency::AutoExchangeClicked);
+  for (TMaskedEdit* e : {ui_->meIncomeCurrencySum, ui_->meCurrencyUnits, ui_->meCurrencyExchange})
+    connect(e, &TMaskedLineEdit::changed, this, &TfrCurrency::IncomeFieldsChanged);
+  for (TMaskedEdit* e : {ui_->meTaxCurrencySum, ui_->meCurrencyUnits, ui_->meCurrencyExchange})
+    connect(e, &TMaskedLineEdit::changed, this, &TfrCurrency::UpdateTaxRoubles);
+  connect(ui_->meSubtractSum, &TMaskedLineEdit::changed, this, &TfrCurrency::SubtractSumChanged);
+  connect(ui_->bnIncomeCod, &QPushButton::clicked, this, &TfrCurrency::IncomeCodeClick);
+  connect(ui_->bnSubtractCod, &QPushButton::clicked, this, &TfrCurrency::SubtractCodeClick);
+
+  Fill();
+}
+
+TfrCurrency::~TfrCurrency() = default;
+
+QTreeWidget* TfrCurrency::List() const { return ui_->lvSourseIncomeInfo; }
+
+mTCurrencyIncome* TfrCurrency::Current() const {
+  auto* list = Document().CurrencyIncomeList();
+  if (!list || current_ < 0 || current_ >= list->Count()) return nullptr;
+  return &list->Get(current_);
+}
+
+// The fields of the source shown. Each stores only while a source is shown;
+// the units and rate go before the two sums, whose rouble values the record
+// derives from them.
+void TfrCurrency::BindFields() {
+  auto source = [this] { return Current() != nullptr; };
+  auto field = [this](auto get, auto set) {
+    using T = std::decay_t<decltype(get(std::declval<mTCurrencyIncome&>()))>;
+    return TField<T>([this, get] { return Current() ? get(*Current()) : T{}; },
+                     [this, set](const T& v) {
+                       if (Current()) set(*Current(), v);
+                     });
+  };
+  using C = mTCurrencyIncome;
+  Bind().Date(ui_->dtIncomeGetDate, field([](C& c) { return c.IncomeDate; },
+                                          [](C& c, double v) { c.IncomeDate = v; }))
+      .StoreIf(source);
+  Bind().Text(ui_->meCurrencyCode, field([](C& c) { return c.CurrencyCode; },
+                                         [](C& c, const std::string& v) { c.CurrencyCode = v; }))
+      .StoreIf(source);
+  Bind().Text(ui_->meCurrencyName, field([](C& c) { return c.CurrencyName; },
+                                         [](C& c, const std::string& v) { c.CurrencyName = v; }))
+      .StoreIf(source);
+  Bind().Check(ui_->chbAutoExchange, field([](C& c) { return c.AutoExchange; },
+                                           [](C& c, bool v) { c.AutoExchange = v; }))
+      .StoreIf(source);
+  Bind().Integer(ui_->meCurrencyUnits, field([](C& c) { return int64_t{c.Units}; },
+                                             [](C& c, int64_t v) { c.Units = static_cast<uint32_t>(v); }))
+      .StoreIf(source);
+  Bind().Sum(ui_->meCurrencyExchange, field([](C& c) { return c.Rate; }, [](C& c, Money v) { c.Rate = v; }))
+      .StoreIf(source);
+  Bind().Sum(ui_->meIncomeCurrencySum, field([](C& c) { return c.IncomeCurrencySum(); },
+                                             [](C& c, Money v) { c.SetIncomeCurrencySum(v); }))
+      .StoreIf(source);
+  Bind().Sum(ui_->meTaxCurrencySum, field([](C& c) { return c.TaxCurrencySum(); },
+                                          [](C& c, Money v) { c.SetTaxCurrencySum(v); }))
+      .StoreIf(source);
+  Bind().Sum(ui_->meSubtractSum, field([](C& c) { return c.SubtractSum; }, [](C& c, Money v) { c.SubtractSum = v; }))
+      .StoreIf(source);
+  // The hidden count of Appendix Б documents belongs to the declaration.
+  Bind().Integer(ui_->meAppB, TField<int64_t>([this] { return int64_t{Document().DocumentsB()}; },
+                                              [this](const int64_t& n) {
+                                                Document().SetDocumentsB(static_cast<uint32_t>(n));
+                                              }));
+}
+
+// ---------------------------------------------------------------------------
+// Filling and the source list
+
+void TfrCurrency::Fill() {
+  TFrameSwitchingGuard switching(Context());
+  filling_ = true;
+  List()->clear();
+  if (const auto* list = Document().CurrencyIncomeList())
+    for (int i = 0; i < list->Count(); ++i)
+      new QTreeWidgetItem(List(), QStringList{FromCp1251(list->Get(i).SourseName)});
+  ui_->dtIncomeGetDate->setDate(QDate(TIncomeDateEdit::kYear, 1, 1));
+  if (List()->topLevelItemCount() == 0) {
+    SwitchDataControls(false);
+  } else {
+    ui_->meAppB->setText(QString::number(Document().DocumentsB()));
+    SwitchDataControls(true);
+  }
+  filling_ = false;
+}
+
+void TfrCurrency::SelectFirstSource() {
+  if (List()->topLevelItemCount() == 0) return;
+  List()->setFocus();
+  SelectRow(0);
+}
+
+void TfrCurrency::SelectRow(int row) {
+  QTreeWidgetItem* item = List()->topLevelItem(row);
+  if (!item) return;
+  List()->setCurrentItem(item);
+  item->setSelected(true);
+}
+
+void TfrCurrency::SelectionChanged() {
+  if (filling_ || deleting_) return;
+  const QList<QTreeWidgetItem*> selected = List()->selectedItems();
+  const int row = selected.isEmpty() ? -1 : List()->indexOfTopLevelItem(selected.constFirst());
+  if (current_ >= 0 && row != current_) {
+    StoreSource();
+    current_ = -1;
+  }
+  if (row >= 0 && current_ < 0) {
+    current_ = row;
+    LoadSource(row);
+  }
+}
+
+void TfrCurrency::AddSourceClick() {
+  TfmInputCurrencySourseIncome dialog(this);
+  if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
+  const QString name = dialog.SourseName();
+  if (name.trimmed().isEmpty()) return;
+  auto* list = Document().CurrencyIncomeList();
+  if (!list) return;
+  int index = 0;
+  try {
+    index = list->Add();
+  } catch (const mEPrivBase& e) {  // the list is full
+    Context().Prompter().ShowError(this, QString::fromStdString(e.Message()));
+    return;
+  }
+  Context().DocumentChanged();
+  if (List()->topLevelItemCount() == 0) SwitchDataControls(true);
+  list->Get(index).SourseName = ToCp1251(name);
+  new QTreeWidgetItem(List(), QStringList{name});
+  SelectRow(index);
+}
+
+void TfrCurrency::EditSourceClick() {
+  mTCurrencyIncome* source = Current();
+  QTreeWidgetItem* item = List()->topLevelItem(current_);
+  if (!source || !item || !item->isSelected()) return;
+  TfmInputCurrencySourseIncome dialog(this);
+  dialog.SetSourseName(item->text(0));
+  if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
+  const QString name = dialog.SourseName();
+  if (name.trimmed().isEmpty()) return;
+  // A new name is an edit of the document like any other.
+  if (name != item->text(0)) Context().DocumentChanged();
+  source->SourseName = ToCp1251(name);
+  item->setText(0, name);
+  SelectRow(current_);
+}
+
+void TfrCurrency::DeleteSourceClick() {
+  auto* list = Document().CurrencyIncomeList();
+  QTreeWidgetItem* item = List()->topLevelItem(current_);
+  if (!list || !Current() || !item || !item->isSelected()) return;
+  const int deleted = current_;
+  deleting_ = true;
+  Context().DocumentChanged();
+  list->Delete(deleted);
+  current_ = -1;
+  delete item;
+  List()->clearSelection();
+  deleting_ = false;
+  if (List()->topLevelItemCount() == 0) {
+    SwitchDataControls(false);
+    return;
+  }
+  SelectRow(deleted == 0 ? 0 : deleted - 1);
+}
+
+void TfrCurrency::SwitchDataControls(bool on) {
+  QWidget* const data[] = {ui_->dtIncomeGetDate, ui_->lbIncomeGetDate, ui_->lbCurrencyCode, ui_->meCurrencyCode,
+                           ui_->chbAutoExchange, ui_->lbAutoExchange, ui_->lbCurrency, ui_->lbIncomeCod,
+                           ui_->bnIncomeCod, ui_->lbIncomeCurrencySum, ui_->meIncomeCurrencySum,
+                           ui_->meTaxCurrencySum, ui_->lbTaxCurrencySum, ui_->lbSubtractCod, ui_->bnSubtractCod,
+                           ui_->lbSubtractSum, ui_->meSubtractSum, ui_->meAppB};
+  for (QWidget* w : data) SetInputEnabled(w, on);
+  if (on) {
+    SetRateFieldsEnabled(!ui_->chbAutoExchange->isChecked());
+    ui_->bnCurrencyCode->setEnabled(Context().CurrencyRates() != nullptr);
+    return;
+  }
+  TFrameSwitchingGuard switching(Context());
+  loading_ = true;
+  SetRateFieldsEnabled(false);
+  SetInputEnabled(ui_->meCurrencyName, false);
+  ui_->bnCurrencyCode->setEnabled(false);
+  for (QLineEdit* e : {static_cast<QLineEdit*>(ui_->meCurrencyCode), static_cast<QLineEdit*>(ui_->meCurrencyName),
+                       static_cast<QLineEdit*>(ui_->meCurrencyUnits),
+                       static_cast<QLineEdit*>(ui_->meCurrencyExchange), ui_->pnlIncomeCod,
+                       static_cast<QLineEdit*>(ui_->meIncomeCurrencySum),
+                       static_cast<QLineEdit*>(ui_->meTaxCurrencySum), ui_->pnlIncomeRublSum,
+                       ui_->pnlTaxRoubleSum, ui_->pnlSubtractCod, static_cast<QLineEdit*>(ui_->meSubtractSum),
+                       static_cast<QLineEdit*>(ui_->meAppB)})
+    e->clear();
+  ui_->dtIncomeGetDate->SetDay(TIncomeDateEdit::SwitchedOffDay(dates::Today()));
+  rules_.Fill({}, nullptr, nullptr);
+  currency_ = nullptr;
+  quote_ = nullptr;
+  loading_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// Showing and storing a source
+
+void TfrCurrency::LoadSource(int index) {
+  auto* list = Document().CurrencyIncomeList();
+  if (!list || index < 0 || index >= list->Count()) return;
+  const mTCurrencyIncome& source = list->Get(index);
+  TFrameSwitchingGuard switching(Context());
+  loading_ = true;
+  Bind().Fill();
+
+  // 1. The currency by its code.
+  const TCurrencyRates* rates = Context().CurrencyRates();
+  currency_ = rates ? rates->FindCurrency(ui_->meCurrencyCode->text()) : nullptr;
+  if (currency_) ui_->meCurrencyName->setText(currency_->Name);
+  SetInputEnabled(ui_->meCurrencyName, currency_ == nullptr);
+  // 2. The automatic rate is offered only with a quotation for the date.
+  quote_ = currency_ ? TCurrencyRates::FindRate(*currency_, source.IncomeDate) : nullptr;
+  SetInputEnabled(ui_->chbAutoExchange, quote_ != nullptr);
+  ui_->lbAutoExchange->setEnabled(quote_ != nullptr);
+  if (!quote_) ui_->chbAutoExchange->setChecked(false);
+  SetRateFieldsEnabled(!ui_->chbAutoExchange->isChecked());
+  // 3. Units and rate as stored; the tax shows nothing when it is 0.
+  ui_->meTaxCurrencySum->setText(SumOrNothing(source.TaxCurrencySum()));
+  // 4, 5. The income and its deduction by their codes in the dictionary.
+  incomeName_ = FromCp1251(source.IncomeName);
+  incomeStav_ = source.Stav;
+  const bool hasIncome = source.IncomeCode != 0;
+  ui_->pnlIncomeCod->setText(CodeText(source.IncomeCode));
+  ui_->meIncomeCurrencySum->setText(hasIncome ? SumOrNothing(source.IncomeCurrencySum()) : QString());
+  SetInputEnabled(ui_->meIncomeCurrencySum, hasIncome);
+  const TIncomeCodeEntry* income = hasIncome ? IncomeDictionary().FindIncome(CodeText(source.IncomeCode)) : nullptr;
+  if (income) {
+    incomeName_ = income->Name;
+    incomeStav_ = static_cast<uint32_t>(income->Rate());
+  }
+  const TDeductCodeEntry* deduction =
+      income ? income->FindDeduction(QString::number(source.SubtractCode)) : nullptr;
+  const TIncomeEntryRules::TIncomeInfo info = income ? income->Info() : TIncomeEntryRules::TIncomeInfo{};
+  const TDeductionRule rule = deduction ? deduction->Rule() : TDeductionRule{};
+  TIncomeEntryValues values;
+  values.IncomeCode = source.IncomeCode;
+  values.IncomeSum = currency_conversion::Roubles(ui_->meIncomeCurrencySum->text(), ui_->meCurrencyUnits->text(),
+                                                  ui_->meCurrencyExchange->text());
+  values.SubtractCode = source.SubtractCode;
+  values.SubtractSum = source.SubtractSum;
+  values.SubtractPercent = source.SubtractPercent;
+  rules_.Fill(values, income ? &info : nullptr, deduction ? &rule : nullptr);
+  ShowRules();
+  ui_->pnlIncomeRublSum->setText(IncomeRoubleText());
+  UpdateTaxRoubles();
+  loading_ = false;
+}
+
+void TfrCurrency::StoreSource() {
+  mTCurrencyIncome* source = Current();
+  if (!source) return;
+  TBoundFrame::StoreData();
+  source->IncomeCode = CodeOfText(ui_->pnlIncomeCod->text());
+  source->SubtractCode = CodeOfText(ui_->pnlSubtractCod->text());
+  source->Stav = incomeStav_;
+  source->IncomeName = ToCp1251(incomeName_);
+  source->SubtractPercent = rules_.Percent();
+}
+
+void TfrCurrency::StoreData() {
+  if (Current()) StoreSource();
+  else TBoundFrame::StoreData();  // the document count alone
+}
+
+// ---------------------------------------------------------------------------
+// Currency, date and rate
+
+void TfrCurrency::CurrencyCodeChanged() {
+  if (loading_) return;
+  const TCurrencyRates* rates = Context().CurrencyRates();
+  currency_ = rates ? rates->FindCurrency(ui_->meCurrencyCode->text()) : nullptr;
+  ui_->meCurrencyName->setText(currency_ ? currency_->Name : QString());
+  SetInputEnabled(ui_->meCurrencyName, currency_ == nullptr);
+  ApplyRateLookup();
+}
+
+void TfrCurrency::DateChanged() {
+  if (loading_ || !Current()) return;
+  ApplyRateLookup();
+}
+
+// The quotation for the code and date shown decides whether the rate can be
+// automatic; a ticked box takes it, an unticked one starts the fields empty.
+void TfrCurrency::ApplyRateLookup() {
+  quote_ = currency_ ? TCurrencyRates::FindRate(*currency_, ui_->dtIncomeGetDate->Day()) : nullptr;
+  if (quote_) {
+    SetInputEnabled(ui_->chbAutoExchange, true);
+    ui_->lbAutoExchange->setEnabled(true);
+    if (ui_->chbAutoExchange->isChecked()) {
+      FillRateFromReference();
+    } else {
+      ui_->meCurrencyUnits->clear();
+      ui_->meCurrencyExchange->clear();
+    }
+    return;
+  }
+  SetInputEnabled(ui_->chbAutoExchange, false);
+  ui_->lbAutoExchange->setEnabled(false);
+  if (ui_->chbAutoExchange->isChecked()) {
+    // Without a quotation the rate is typed: the box goes off as if clicked.
+    ui_->chbAutoExchange->setChecked(false);
+    AutoExchangeClicked();
+  }
+}
+
+void TfrCurrency::AutoExchangeClicked() {
+  if (ui_->chbAutoExchange->isChecked()) {
+    SetRateFieldsEnabled(false);
+    if (quote_) {
+      FillRateFromReference();
+      return;
+    }
+  } else {
+    SetRateFieldsEnabled(true);
+  }
+  ui_->meCurrencyUnits->clear();
+  ui_->meCurrencyExchange->clear();
+}
+
+// A value the field refuses (too many digits) leaves it as it was.
+void TfrCurrency::FillRateFromReference() {
+  if (currency_) ui_->meCurrencyUnits->setText(currency_->QuantityText);
+  if (quote_) ui_->meCurrencyExchange->setText(quote_->RateText);
+}
+
+void TfrCurrency::SetRateFieldsEnabled(bool on) {
+  SetInputEnabled(ui_->meCurrencyUnits, on);
+  SetInputEnabled(ui_->meCurrencyExchange, on);
+  for (QWidget* label : {ui_->lbUnits, ui_->lbFor, ui_->lbRoubles}) label->setEnabled(on);
+}
+
+void TfrCurrency::CurrencyCodeClick() {
+  const TCurrencyRates* rates = Context().CurrencyRates();
+  if (!rates) return;
+  const QString now = ui_->meCurrencyCode->text();
+  TfmInputCurrencyCode picker(this, rates->Currencies, now.isEmpty() ? QStringLiteral("0") : now);
+  if (Context().Prompter().Exec(picker) != QDialog::Accepted) return;
+  if (picker.ChosenCode() == now) return;
+  ui_->meCurrencyCode->setText(picker.ChosenCode());
+  Context().DocumentChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Income, deduction and tax
+
+QString TfrCurrency::IncomeRoubleText() const {
+  return MoneyText(currency_conversion::Roubles(ui_->meIncomeCurrencySum->text(), ui_->meCurrencyUnits->text(),
+                                                ui_->meCurrencyExchange->text()));
+}
+
+void TfrCurrency::IncomeFieldsChanged() {
+  if (loading_) return;
+  const QString roubles = IncomeRoubleText();
+  ui_->pnlIncomeRublSum->setText(roubles);
+  // The rules keep the income in roubles whether or not it has deductions,
+  // so a deduction chosen later starts from it.
+  rules_.IncomeSumChanged(roubles.toStdString());
+  if (rules_.HasDeductions()) ui_->meSubtractSum->setText(QString::fromStdString(rules_.DeductionSum()));
+}
+
+void TfrCurrency::UpdateTaxRoubles() {
+  ui_->pnlTaxRoubleSum->setText(MoneyText(currency_conversion::Roubles(
+      ui_->meTaxCurrencySum->text(), ui_->meCurrencyUnits->text(), ui_->meCurrencyExchange->text())));
+}
+
+void TfrCurrency::SubtractSumChanged() {
+  if (loading_ || !ui_->meSubtractSum->isEnabled()) return;
+  rules_.DeductionSumChanged(ui_->meSubtractSum->text().toStdString());
+  const QString capped = QString::fromStdString(rules_.DeductionSum());
+  if (capped != ui_->meSubtractSum->text()) ui_->meSubtractSum->setText(capped);
+}
+
+// The deduction controls as the chosen codes say.
+void TfrCurrency::ShowRules() {
+  const TIncomeEntryLook& look = rules_.Look();
+  ui_->lbSubtractCod->setEnabled(look.DeductionEnabled);
+  ui_->bnSubtractCod->setEnabled(look.DeductionEnabled);
+  ui_->pnlSubtractCod->setText(QString::fromStdString(rules_.DeductionCode()));
+  ui_->lbSubtractSum->setEnabled(look.DeductionSumLabelEnabled);
+  ui_->meSubtractSum->setVisible(look.DeductionSumVisible);
+  ui_->meSubtractSum->setText(QString::fromStdString(rules_.DeductionSum()));
+  SetInputEnabled(ui_->meSubtractSum, look.DeductionSumEditable);
+}
+
+void TfrCurrency::IncomeCodeClick() {
+  TfmInputIncomeCode picker(this, ui_->pnlIncomeCod->text(), QString());
+  if (Context().Prompter().Exec(picker) != QDialog::Accepted) return;
+  const TIncomeCodeEntry* income = picker.Entry();
+  if (!income || !rules_.ChooseIncome(picker.Code().toStdString(), income->Info())) return;
+  Context().DocumentChanged();
+  incomeName_ = picker.Name();
+  incomeStav_ = static_cast<uint32_t>(picker.Rate());
+  ui_->pnlIncomeCod->setText(picker.Code());
+  SetInputEnabled(ui_->meIncomeCurrencySum, true);
+  loading_ = true;  // the deduction is emptied, not worked out from the income
+  ShowRules();
+  loading_ = false;
+}
+
+void TfrCurrency::SubtractCodeClick() {
+  TfmInputDeductCode picker(this, ui_->pnlSubtractCod->text(), ui_->pnlIncomeCod->text());
+  if (Context().Prompter().Exec(picker) != QDialog::Accepted) return;
+  if (!rules_.ChooseDeduction(picker.Code().toStdString(), picker.Rule())) return;
+  Context().DocumentChanged();
+  loading_ = true;
+  ShowRules();
+  loading_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// Checks
+
+TfrCurrency::TFault TfrCurrency::FirstFault(const mTCurrencyIncome& c) {
+  if (c.CurrencyCode.empty()) return TFault::CurrencyCode;
+  if (c.Units == 0 || c.Rate.IsZero()) return TFault::Rate;
+  if (c.IncomeCode == 0) return TFault::IncomeCode;
+  if (c.IncomeCurrencySum().IsZero()) return TFault::IncomeSum;
+  if (c.SubtractCode != 0 && c.SubtractSum.IsZero()) return TFault::SubtractSum;
+  return TFault::None;
+}
+
+QString TfrCurrency::FaultMessage(TFault fault) {
+  switch (fault) {
+    case TFault::CurrencyCode: return QStringLiteral("По данному источнику выплаты не указан код валюты");
+    case TFault::Rate: return QStringLiteral("По данному источнику выплаты не указан курс валюты");
+    case TFault::IncomeCode: return QStringLiteral("По данному источнику выплаты не указан код дохода");
+    case TFault::IncomeSum: return QStringLiteral("По данному источнику выплаты не указана сумма дохода");
+    case TFault::SubtractSum: return QStringLiteral("По данному источнику выплаты не указана сумма вычета");
+    case TFault::None: break;
+  }
+  return {};
+}
+
+uint16_t TfrCurrency::FocusCode(int position, TFault fault) {
+  return static_cast<uint16_t>((static_cast<uint16_t>(fault) << kPositionBits) | (position & kPositionMask));
+}
+
+void TfrCurrency::FocusError(uint16_t code) {
+  const int position = code & kPositionMask;
+  if (position < 1 || position > List()->topLevelItemCount()) return;
+  List()->setFocus();
+  SelectRow(position - 1);
+  QWidget* target = nullptr;
+  switch (static_cast<TFault>(code >> kPositionBits)) {
+    case TFault::CurrencyCode: target = ui_->meCurrencyCode; break;
+    case TFault::Rate:
+      target = ui_->meCurrencyUnits->isEnabled() ? static_cast<QWidget*>(ui_->meCurrencyUnits)
+                                                 : static_cast<QWidget*>(ui_->chbAutoExchange);
+      break;
+    case TFault::IncomeCode: target = ui_->bnIncomeCod; break;
+    case TFault::IncomeSum: target = ui_->meIncomeCurrencySum; break;
+    case TFault::SubtractSum:
+      target = ui_->meSubtractSum->isEnabled() ? static_cast<QWidget*>(ui_->meSubtractSum)
+                                               : static_cast<QWidget*>(ui_->bnSubtractCod);
+      break;
+    case TFault::None: break;
+  }
+  if (target && target->isEnabled()) target->setFocus();
+}
