@@ -15,7 +15,7 @@
 #include "entry/reference_files.h"
 #include "entry/widget_values.h"
 #include "model/currency_income.h"
-#include "storage/storage_error.h"
+#include "storage/storage_errors.h"
 #include "ui_frame_currency.h"
 
 namespace {
@@ -181,7 +181,7 @@ void TfrCurrency::AddSourceClick() {
   try {
     index = list->Add();
   } catch (const mEPrivBase& e) {  // the list is full
-    Context().Prompter().ShowError(this, QString::fromStdString(e.Message()));
+    Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
     return;
   }
   Context().DocumentChanged();

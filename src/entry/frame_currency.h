@@ -23,8 +23,8 @@ namespace Ui {
 class TfrCurrency;
 }
 class QTreeWidget;
-class TCurrencyEntry;
-class TCurrencyQuote;
+struct TCurrencyEntry;
+struct TCurrencyQuote;
 class mTCurrencyIncome;
 
 class TfrCurrency : public TBoundFrame {
