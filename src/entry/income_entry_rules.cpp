@@ -37,7 +37,7 @@ void TIncomeEntryRules::Fill(const TIncomeEntryValues& entry, const TIncomeInfo*
   incomeCode_ = CodeText(entry.IncomeCode);
   incomeSum_ = entry.IncomeSum.IsZero() ? std::string() : SumText(entry.IncomeSum);
   look_.IncomeSumEditable = true;
-  if (variant_ == TVariant::Thirteen) percent_ = static_cast<uint16_t>(entry.SubtractPercent);
+  if (variant_ != TVariant::ThirtyFive) percent_ = static_cast<uint16_t>(entry.SubtractPercent);
   if (!income) return;  // a code the dictionary no longer has: no deduction part
 
   if (income->SaleDate && variant_ == TVariant::Thirteen) {
@@ -55,7 +55,7 @@ void TIncomeEntryRules::Fill(const TIncomeEntryValues& entry, const TIncomeInfo*
     return;
   }
   deduction_ = *deduction;
-  if (variant_ == TVariant::Thirteen) percent_ = deduction->Percent;
+  if (variant_ != TVariant::ThirtyFive) percent_ = deduction->Percent;
   ShowDeductionAttributes();
   if (std::optional<std::string> sum = DeductionFromIncome()) deductionSum_ = *sum;
 }
@@ -63,8 +63,8 @@ void TIncomeEntryRules::Fill(const TIncomeEntryValues& entry, const TIncomeInfo*
 bool TIncomeEntryRules::ChooseIncome(const std::string& code, const TIncomeInfo& income) {
   if (code == incomeCode_) return false;
   incomeCode_ = code;
-  if (variant_ == TVariant::Thirteen) {
-    incomeSum_.clear();
+  if (variant_ == TVariant::Thirteen) incomeSum_.clear();
+  if (variant_ != TVariant::ThirtyFive) {
     deduction_ = TDeductionRule();
     percent_ = 0;
   }
@@ -86,7 +86,7 @@ bool TIncomeEntryRules::ChooseDeduction(const std::string& code, const TDeductio
   deductionCode_ = code;
   deductionSum_.clear();
   deduction_ = deduction;
-  percent_ = variant_ == TVariant::Thirteen ? deduction.Percent : 0;
+  percent_ = variant_ != TVariant::ThirtyFive ? deduction.Percent : 0;
   ShowDeductionAttributes();
   if (std::optional<std::string> sum = DeductionFromIncome()) deductionSum_ = *sum;
   return true;
@@ -115,6 +115,10 @@ void TIncomeEntryRules::IncomeSumChanged(const std::string& text) {
   Money deduction;
   if (variant_ == TVariant::ThirtyFive) {
     deduction = deduction_.Equivalent ? income : Money();
+  } else if (variant_ == TVariant::Currency) {
+    // A deduction the user types stays as typed when the income changes.
+    if (percent_ == 0 && !deduction_.Equivalent) return;
+    deduction = percent_ != 0 ? Money::MulDivToKopecks(income, Money::FromRoubles(percent_), 100) : income;
   } else {
     deduction = ParseSum(deductionSum_).value_or(Money());
     if (percent_ != 0)
@@ -123,7 +127,7 @@ void TIncomeEntryRules::IncomeSumChanged(const std::string& text) {
       deduction = income;
   }
   if (deduction_.MaxSum > Money() && deduction > deduction_.MaxSum) deduction = deduction_.MaxSum;
-  const bool showZero = variant_ == TVariant::ThirtyFive;
+  const bool showZero = variant_ != TVariant::Thirteen;
   deductionSum_ = deduction.IsZero() && !showZero ? std::string() : SumText(deduction);
 }
 

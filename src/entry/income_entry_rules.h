@@ -11,10 +11,13 @@
 // as the user sees them, with "," as the decimal separator; an empty text is
 // an empty field. Codes are decimal texts, empty when none is chosen.
 //
-// Two variants: the 13 % income dialog applies the rules as they are; the
+// Three variants: the 13 % income dialog applies the rules as they are; the
 // 35 % source dialog keeps the income sum and the previous deduction's
 // attributes when another income is chosen, knows no normative percentage,
 // and always shows the deduction it computes from the income, 0 included.
+// The currency frame works on the income converted into roubles: it keeps
+// the income sum when another income is chosen but forgets the deduction's
+// attributes, and shows a computed or equivalent deduction, 0 included.
 
 #include <cstdint>
 #include <optional>
@@ -56,7 +59,7 @@ struct TIncomeEntryValues {
 
 class TIncomeEntryRules {
  public:
-  enum class TVariant { Thirteen, ThirtyFive };
+  enum class TVariant { Thirteen, ThirtyFive, Currency };
 
   // What the dictionary says about an income code.
   struct TIncomeInfo {

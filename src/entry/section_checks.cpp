@@ -6,6 +6,7 @@
 #include "base/date_time.h"
 #include "base/number_text.h"
 #include "entry/check_table.h"
+#include "entry/frame_currency.h"
 #include "entry/primary_check.h"
 #include "model/declaration.h"
 
@@ -105,20 +106,17 @@ std::vector<TCheckTest> ThirteenTests() {
   };
 }
 
-std::vector<TCheckTest> CurrencyTests() {
-  auto list = [](const mTDeclaration& d) { return d.CurrencyIncomeList(); };
-  return {
-      EachEntry(list, [](const mTCurrencyIncome& c) { return c.CurrencyCode.empty(); },
-                QStringLiteral("По данному источнику выплаты не указан код валюты")),
-      EachEntry(list, [](const mTCurrencyIncome& c) { return c.Units == 0 || c.Rate.IsZero(); },
-                QStringLiteral("По данному источнику выплаты не указан курс валюты")),
-      EachEntry(list, [](const mTCurrencyIncome& c) { return c.IncomeCode == 0; },
-                QStringLiteral("По данному источнику выплаты не указан код дохода")),
-      EachEntry(list, [](const mTCurrencyIncome& c) { return c.IncomeCurrencySum().IsZero(); },
-                QStringLiteral("По данному источнику выплаты не указана сумма дохода")),
-      EachEntry(list, [](const mTCurrencyIncome& c) { return c.SubtractCode != 0 && c.SubtractSum.IsZero(); },
-                QStringLiteral("По данному источнику выплаты не указана сумма вычета")),
-  };
+// Source by source: the first test a source fails ends the section; the
+// focus code names the source and the control to correct.
+std::optional<TCheckFault> CurrencyFault(const mTDeclaration& d) {
+  const auto* list = d.CurrencyIncomeList();
+  if (!list) return std::nullopt;
+  for (int i = 0; i < list->Count(); ++i) {
+    const TfrCurrency::TFault fault = TfrCurrency::FirstFault(list->Get(i));
+    if (fault != TfrCurrency::TFault::None)
+      return TCheckFault{{}, TfrCurrency::FaultMessage(fault), TfrCurrency::FocusCode(i + 1, fault)};
+  }
+  return std::nullopt;
 }
 
 // Activity by activity: the first one that fails either test ends the section.
@@ -196,7 +194,7 @@ std::vector<TCheckSection> BuildSectionChecks() {
       {kThirteen, QStringLiteral("Доходы, облагаемые ставкой 13%"),
        [](auto& d) { return Declares(d, mTDeclaration::kSectionRussian); }, ThirteenTests()},
       {kCurrency, QStringLiteral("Доходы в валюте"),
-       [](auto& d) { return Declares(d, mTDeclaration::kSectionCurrency); }, CurrencyTests()},
+       [](auto& d) { return Declares(d, mTDeclaration::kSectionCurrency); }, {{CurrencyFault}}},
       {kBusiness, QStringLiteral("Доходы от предпринимательской деятельности"),
        [](auto& d) { return Declares(d, mTDeclaration::kSectionBusiness); }, {{BusinessFault}}},
       {kStandartSocial, QStringLiteral("Социальные вычеты"), [](auto& d) { return d.Sections() != 0; },

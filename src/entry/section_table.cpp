@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "entry/check_table.h"
+#include "entry/frame_currency.h"
 #include "entry/frame_initial_data.h"
 #include "entry/frame_person_address.h"
 #include "entry/frame_person_naim.h"
@@ -92,8 +93,11 @@ std::vector<TSectionEntry> BuildTable() {
                    .Art = TGlyphArt::ForeignIncome,
                    .FrameName = QStringLiteral("frCurrency"),
                    .EnabledBy = mTDeclaration::kSectionCurrency,
-                   .Create = Placeholder(QStringLiteral("Доходы в валюте")),
-                   .CheckSection = kCurrency});
+                   .Create = Make<TfrCurrency>(),
+                   .CheckSection = kCurrency,
+                   .Entered = [](TThinkingFrame& frame) {
+                     if (auto* currency = qobject_cast<TfrCurrency*>(&frame)) currency->SelectFirstSource();
+                   }});
 
   table.push_back({.Section = TSection::BusinessIncome,
                    .ButtonName = QStringLiteral("fbBusinessIncome"),

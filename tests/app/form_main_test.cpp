@@ -734,6 +734,27 @@ void TFormMainTest::incomeFaultsSelectTheirSource_data() {
       << u"Общая сумма дохода отличается от суммы доходов по месяцам. (возможно, Вы забыли разнести по месяцам "
          u"доходы от продажи имущества и ценных бумаг (7-й пункт справки о доходах))"_qs
       << int(TSection::RussianIncome) << 0 << u"TfrThirteenPercent"_qs << 2 << u"lvSourseIncomeInfo"_qs;
+  auto currency = [](mTDeclaration& d) -> mTCurrencyIncome& {
+    d.SetSections(mTDeclaration::kSectionCurrency);
+    for (int i = 0; i < 2; ++i) {
+      mTCurrencyIncome& c = d.CurrencyIncomeList()->Get(d.CurrencyIncomeList()->Add());
+      c.SourseName = "S";
+      c.CurrencyCode = "840";
+      c.Units = 1;
+      c.Rate = Money::FromRoubles(31);
+      c.IncomeCode = 2000;
+      c.SetIncomeCurrencySum(Money::FromRoubles(100));
+    }
+    return d.CurrencyIncomeList()->Get(1);
+  };
+  QTest::newRow("currency: no income sum")
+      << TDocChange([currency](mTDeclaration& d) { currency(d).SetIncomeCurrencySum(Money()); })
+      << u"По данному источнику выплаты не указана сумма дохода"_qs << int(TSection::ForeignIncome) << -1
+      << u"TfrCurrency"_qs << 1 << u"meIncomeCurrencySum"_qs;
+  QTest::newRow("currency: no code")
+      << TDocChange([currency](mTDeclaration& d) { currency(d).CurrencyCode.clear(); })
+      << u"По данному источнику выплаты не указан код валюты"_qs << int(TSection::ForeignIncome) << -1
+      << u"TfrCurrency"_qs << 1 << u"meCurrencyCode"_qs;
 }
 
 // "Исправить" on an income fault opens the section (and sub-frame) with the
@@ -751,6 +772,11 @@ void TFormMainTest::incomeFaultsSelectTheirSource() {
   CompletePerson(w.Document());
   Inspection(w)->setText(u"7701"_qs);
   change(w.Document());
+  // The conditions on screen are stored before the check: show the kinds of
+  // income the change declared.
+  const uint8_t kinds = w.Document().Sections();
+  Child<QCheckBox>(w.ActiveFrame(), u"chbIncomeInquiry")->setChecked(kinds & mTDeclaration::kSectionRussian);
+  Child<QCheckBox>(w.ActiveFrame(), u"chbIncomeCurrency")->setChecked(kinds & mTDeclaration::kSectionCurrency);
   prompter.CheckAll(check_answer::kFix);
   QCOMPARE(w.RunCheck(), 1);
   QCOMPARE(prompter.Texts(TKind::CheckAllError), QStringList{message});
@@ -764,11 +790,12 @@ void TFormMainTest::incomeFaultsSelectTheirSource() {
     active = host->ActiveFrame();
   }
   QCOMPARE(QString::fromLatin1(active->metaObject()->className()), frame);
-  auto* sources = active->findChild<QTreeWidget*>(focused);
+  auto* sources = active->findChild<QTreeWidget*>(u"lvSourseIncomeInfo"_qs);
   QVERIFY(sources);
   QCOMPARE(sources->indexOfTopLevelItem(sources->currentItem()), selected);
   QVERIFY(sources->currentItem()->isSelected());
-  QCOMPARE(active->focusWidget(), sources);
+  QVERIFY(active->focusWidget());
+  QCOMPARE(active->focusWidget()->objectName(), focused);
 }
 
 void TFormMainTest::handOffs() {

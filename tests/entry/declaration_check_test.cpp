@@ -5,6 +5,7 @@
 
 #include "base/date_time.h"
 #include "entry/declaration_check.h"
+#include "entry/frame_currency.h"
 #include "model/declaration.h"
 #include "scripted_prompter.h"
 
@@ -99,7 +100,19 @@ void TDeclarationCheckTest::firstFault_data() {
   QTest::newRow("currency without code") << TSetup([](mTDeclaration& d) {
         d.SetSections(mTDeclaration::kSectionCurrency);
         d.CurrencyIncomeList()->Add(); })
-      << u"Доходы в валюте"_qs << u"По данному источнику выплаты не указан код валюты"_qs << 7 << 1;
+      << u"Доходы в валюте"_qs << u"По данному источнику выплаты не указан код валюты"_qs << 7
+      << int(TfrCurrency::FocusCode(1, TfrCurrency::TFault::CurrencyCode));
+  // Source by source: the first source's missing income code comes before
+  // the second source's missing currency.
+  QTest::newRow("currency: the first source first") << TSetup([](mTDeclaration& d) {
+        d.SetSections(mTDeclaration::kSectionCurrency);
+        auto& first = d.CurrencyIncomeList()->Get(d.CurrencyIncomeList()->Add());
+        first.CurrencyCode = "840";
+        first.Units = 1;
+        first.Rate = Money::FromRoubles(31);
+        d.CurrencyIncomeList()->Add(); })
+      << u"Доходы в валюте"_qs << u"По данному источнику выплаты не указан код дохода"_qs << 7
+      << int(TfrCurrency::FocusCode(1, TfrCurrency::TFault::IncomeCode));
   QTest::newRow("business expenses over income") << TSetup([](mTDeclaration& d) {
         d.SetSections(mTDeclaration::kSectionBusiness);
         auto& b = d.BusinessIncomeList()->Get(d.BusinessIncomeList()->Add());

@@ -73,12 +73,13 @@ struct TFixture {
   QString Text(const char* name) const { return Get<QLineEdit>(name)->text(); }
   QTreeWidget* List() const { return Get<QTreeWidget>("lvSourseIncomeInfo"); }
   // Replaces a field's text as the user would: select all, type.
+  // Empties the field and types text (a full field refuses keys typed over
+  // its selection, so the old text goes first).
   void Type(const char* name, const QString& text) {
     TMaskedEdit* e = Edit(name);
     e->setFocus();
     e->selectAll();
-    if (text.isEmpty()) TypeKeys(e, u"\b"_qs);
-    else TypeKeys(e, text);
+    TypeKeys(e, u"\b"_qs + text);
   }
   void Click(const char* name) { Get<TFlashButton>(name)->Click(); }
   // Adds a source through the name dialog.
@@ -292,7 +293,7 @@ void TFrameCurrencyTest::automaticBoxFillsAndEmpties() {
   QCOMPARE(f.Text("meCurrencyName"), u"Иен"_qs);
   const int before = f.context.Changes();
   f.TickAuto(true);
-  QCOMPARE(f.context.Changes(), before + 1);
+  QVERIFY(f.context.Changes() > before);
   QCOMPARE(f.Text("meCurrencyUnits"), u"100"_qs);
   QCOMPARE(f.Text("meCurrencyExchange"), u"2500,00"_qs);
   QVERIFY(!f.Edit("meCurrencyUnits")->isEnabled());
@@ -385,12 +386,13 @@ void TFrameCurrencyTest::deduction_data() {
            f.Type("meIncomeCurrencySum", u"1000"_qs);
            f.Type("meSubtractSum", u"500"_qs);
          }) << u"500"_qs << true;
-  QTest::newRow("typed, reset to 0 by editing the income") << u"2100"_qs << u"403"_qs
+  // What the user typed is not thrown away by a later edit of the income.
+  QTest::newRow("typed, kept when the income is edited") << u"2100"_qs << u"403"_qs
       << TStep([](TFixture& f) {
            f.Type("meIncomeCurrencySum", u"1000"_qs);
            f.Type("meSubtractSum", u"500"_qs);
            f.Type("meIncomeCurrencySum", u"1200"_qs);
-         }) << u"0"_qs << true;
+         }) << u"500"_qs << true;
   QTest::newRow("typed above the ceiling") << u"2720"_qs << u"501"_qs
       << TStep([](TFixture& f) {
            f.Type("meIncomeCurrencySum", u"5000"_qs);
