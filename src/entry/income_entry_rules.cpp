@@ -116,9 +116,12 @@ void TIncomeEntryRules::IncomeSumChanged(const std::string& text) {
   if (variant_ == TVariant::ThirtyFive) {
     deduction = deduction_.Equivalent ? income : Money();
   } else if (variant_ == TVariant::Currency) {
-    // A deduction the user types stays as typed when the income changes.
-    if (percent_ == 0 && !deduction_.Equivalent) return;
-    deduction = percent_ != 0 ? Money::MulDivToKopecks(income, Money::FromRoubles(percent_), 100) : income;
+    // The rouble income was recomputed: a deduction neither computed nor
+    // equivalent starts again from 0 for the user to type.
+    if (percent_ != 0)
+      deduction = Money::MulDivToKopecks(income, Money::FromRoubles(percent_), 100);
+    else if (deduction_.Equivalent)
+      deduction = income;
   } else {
     deduction = ParseSum(deductionSum_).value_or(Money());
     if (percent_ != 0)

@@ -17,7 +17,8 @@
 // and always shows the deduction it computes from the income, 0 included.
 // The currency frame works on the income converted into roubles: it keeps
 // the income sum when another income is chosen but forgets the deduction's
-// attributes, and shows a computed or equivalent deduction, 0 included.
+// attributes, and on every change of the rouble income shows the deduction
+// again — computed, equivalent, or 0 for one the user types — 0 included.
 
 #include <cstdint>
 #include <optional>
