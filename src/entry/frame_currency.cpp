@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QTreeWidget>
 
 #include "base/date_time.h"
 #include "entry/currency_conversion.h"
@@ -11,6 +12,7 @@
 #include "entry/input_currency_sourse_income.h"
 #include "entry/input_deduct_code.h"
 #include "entry/input_income_code.h"
+#include "entry/list_panel.h"
 #include "entry/prompter.h"
 #include "entry/reference_files.h"
 #include "entry/widget_values.h"
@@ -41,17 +43,26 @@ TfrCurrency::TfrCurrency(QWidget* owner, TFrameContext& context)
     : TBoundFrame(owner, context, check_section::kCurrency, TCheckShape::StopAtFirst),
       ui_(std::make_unique<Ui::TfrCurrency>()) {
   ui_->setupUi(this);
+  sources_ = new TListPanel(ui_->pnlSources,
+                            {QStringLiteral("lvSourseIncomeInfo"),
+                             QStringLiteral("Список источников выплат"),
+                             {{QStringLiteral("Источники выплат"), 200}},
+                             QStringLiteral("fbAddSourseIncome"),
+                             QStringLiteral("Добавить источник выплат"),
+                             QStringLiteral("fbDeleteSourseIncome"),
+                             QStringLiteral("Удалить источник выплат"),
+                             QStringLiteral("fbEditSourseIncome"),
+                             QStringLiteral("Редактировать источник выплат"),
+                             false,
+                             true});
+  ui_->pnlSources->layout()->addWidget(sources_);
   List()->header()->setSectionResizeMode(QHeaderView::Stretch);
-  ui_->fbAddSourseIncome->SetGlyph(MakeGlyphStrip(TGlyphArt::Add, 16));
-  ui_->fbDeleteSourseIncome->SetGlyph(MakeGlyphStrip(TGlyphArt::Delete, 16));
-  ui_->fbEditSourseIncome->SetGlyph(MakeGlyphStrip(TGlyphArt::Edit, 16));
   BindFields();
 
-  connect(ui_->fbAddSourseIncome, &TFlashButton::clicked, this, &TfrCurrency::AddSourceClick);
-  connect(ui_->fbDeleteSourseIncome, &TFlashButton::clicked, this, &TfrCurrency::DeleteSourceClick);
-  connect(ui_->fbEditSourseIncome, &TFlashButton::clicked, this, &TfrCurrency::EditSourceClick);
+  connect(sources_, &TListPanel::addClicked, this, &TfrCurrency::AddSourceClick);
+  connect(sources_, &TListPanel::deleteClicked, this, &TfrCurrency::DeleteSourceClick);
+  connect(sources_, &TListPanel::editRequested, this, &TfrCurrency::EditSourceClick);
   connect(List(), &QTreeWidget::itemSelectionChanged, this, &TfrCurrency::SelectionChanged);
-  connect(List(), &QTreeWidget::itemActivated, this, &TfrCurrency::EditSourceClick);
 
   connect(ui_->meCurrencyCode, &TMaskedLineEdit::changed, this, &TfrCurrency::CurrencyCodeChanged);
   connect(ui_->bnCurrencyCode, &QPushButton::clicked, this, &TfrCurrency::CurrencyCodeClick);
@@ -70,7 +81,7 @@ TfrCurrency::TfrCurrency(QWidget* owner, TFrameContext& context)
 
 TfrCurrency::~TfrCurrency() = default;
 
-QTreeWidget* TfrCurrency::List() const { return ui_->lvSourseIncomeInfo; }
+QTreeWidget* TfrCurrency::List() const { return sources_->List(); }
 
 mTCurrencyIncome* TfrCurrency::Current() const {
   auto* list = Document().CurrencyIncomeList();

@@ -23,6 +23,7 @@ namespace Ui {
 class TfrCurrency;
 }
 class QTreeWidget;
+class TListPanel;
 struct TCurrencyEntry;
 struct TCurrencyQuote;
 class mTCurrencyIncome;
@@ -86,6 +87,7 @@ class TfrCurrency : public TBoundFrame {
   QString IncomeRoubleText() const;
 
   std::unique_ptr<Ui::TfrCurrency> ui_;
+  TListPanel* sources_ = nullptr;
   TIncomeEntryRules rules_{TIncomeEntryRules::TVariant::Currency};
   const TCurrencyEntry* currency_ = nullptr;  // of the code shown, from the rates file
   const TCurrencyQuote* quote_ = nullptr;     // for that code and the date shown
