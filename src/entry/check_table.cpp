@@ -27,10 +27,12 @@ std::vector<TCheckFault> SectionFaults(const mTDeclaration& declaration, uint16_
 }
 
 uint16_t AskCheckErrors(TPrompter& prompter, QWidget* owner, const std::vector<TCheckFault>& faults,
-                        TCheckShape shape) {
+                        TCheckShape shape, bool* skippedAll) {
+  if (skippedAll) *skippedAll = false;
   for (const TCheckFault& fault : faults) {
     const int answer = prompter.CheckError(owner, fault.Section, fault.Message);
     if (answer == check_answer::kFix) return fault.Focus;
+    if (answer == check_answer::kSkipAll && skippedAll) *skippedAll = true;
     if (answer == check_answer::kSkipAll || shape == TCheckShape::StopAtFirst) return 0;
   }
   return 0;

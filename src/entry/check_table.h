@@ -87,8 +87,9 @@ enum class TCheckShape {
 // Shows faults one by one in the per-section dialog TfmCheckError:
 // "Исправить" ends with that fault's focus code, "Пропустить все" with 0,
 // "Пропустить" goes on (GoOnAfterSkip) or ends with 0 (StopAtFirst).
+// skippedAll, when given, tells whether the user ended with "Пропустить все".
 uint16_t AskCheckErrors(TPrompter& prompter, QWidget* owner, const std::vector<TCheckFault>& faults,
-                        TCheckShape shape);
+                        TCheckShape shape, bool* skippedAll = nullptr);
 
 // A frame's own check: the faults of code, asked as above.
 uint16_t RunFrameCheck(TPrompter& prompter, QWidget* owner, const mTDeclaration& declaration,

@@ -96,13 +96,14 @@ uint16_t CheckKPP(std::string_view text) {
 uint16_t CheckKPP(const QString& text) { return CheckKPP(text.toStdString()); }
 
 uint16_t CheckSource(TPrompter& prompter, QWidget* owner, const QString& section,
-                     const QString& sourceName, const QString& kpp, const QString& inn) {
+                     const QString& sourceName, const QString& kpp, const QString& inn, bool* skippedAll) {
   return AskCheckErrors(prompter, owner, SourceFaults(section, sourceName, kpp, inn, false),
-                        TCheckShape::GoOnAfterSkip);
+                        TCheckShape::GoOnAfterSkip, skippedAll);
 }
 
 uint16_t CheckDividendSource(TPrompter& prompter, QWidget* owner, const QString& section,
-                             const QString& sourceName, const QString& kpp, const QString& inn) {
+                             const QString& sourceName, const QString& kpp, const QString& inn,
+                             bool* skippedAll) {
   return AskCheckErrors(prompter, owner, SourceFaults(section, sourceName, kpp, inn, true),
-                        TCheckShape::GoOnAfterSkip);
+                        TCheckShape::GoOnAfterSkip, skippedAll);
 }

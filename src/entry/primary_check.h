@@ -26,9 +26,12 @@ uint16_t CheckKPP(std::string_view text);
 uint16_t CheckKPP(const QString& text);
 
 // Focus codes of the source checks: 0 accepted (or every fault skipped),
-// 1 source name, 2 ИНН, 3 КПП.
+// 1 source name, 2 ИНН, 3 КПП. skippedAll, when given, tells whether the user
+// answered "Пропустить все" (the dialogs then skip their own tests too).
 uint16_t CheckSource(TPrompter& prompter, QWidget* owner, const QString& section,
-                     const QString& sourceName, const QString& kpp, const QString& inn);
+                     const QString& sourceName, const QString& kpp, const QString& inn,
+                     bool* skippedAll = nullptr);
 // The same for sources that must be organisations (dividends).
 uint16_t CheckDividendSource(TPrompter& prompter, QWidget* owner, const QString& section,
-                             const QString& sourceName, const QString& kpp, const QString& inn);
+                             const QString& sourceName, const QString& kpp, const QString& inn,
+                             bool* skippedAll = nullptr);

@@ -8,6 +8,8 @@
 #include "entry/frame_person_address.h"
 #include "entry/frame_person_naim.h"
 #include "entry/frame_thirteen_percent.h"
+#include "entry/frame_thirty_five_percent.h"
+#include "entry/frame_thirty_percent.h"
 #include "entry/placeholder_frame.h"
 #include "model/declaration.h"
 
@@ -28,6 +30,11 @@ TFrameFactory Placeholder(const QString& name, const QString& objectName = {}) {
 // first, when there is one.
 void SelectFirstThirteenSource(TThinkingFrame& frame) {
   if (auto* thirteen = qobject_cast<TfrThirteenPercent*>(&frame)) thirteen->SelectFirstSource();
+}
+
+// Entering the 30 % or 35 % incomes likewise selects their first source.
+void SelectFirstListSource(TThinkingFrame& frame) {
+  if (auto* list = qobject_cast<TSourceListFrame*>(&frame)) list->SelectFirstSource();
 }
 
 template <class Frame>
@@ -75,10 +82,9 @@ std::vector<TSectionEntry> BuildTable() {
                            "источников выплаты, в т.ч. от физических лиц"),
             TGlyphArt::Percent13, kThirteen, Make<TfrThirteenPercent>(), SelectFirstThirteenSource},
            {QStringLiteral("FlashButton2"), QStringLiteral("Доходы в виде дивидентов"), TGlyphArt::Percent30,
-            kThirty, Placeholder(QStringLiteral("Доходы, облагаемые по ставке 30%")), {}},
+            kThirty, Make<TfrThirtyPercent>(), SelectFirstListSource},
            {QStringLiteral("FlashButton3"), QStringLiteral("Доходы, облагаемые по ставке 35%"),
-            TGlyphArt::Percent35, kThirtyFive, Placeholder(QStringLiteral("Доходы, облагаемые по ставке 35%")),
-            {}}},
+            TGlyphArt::Percent35, kThirtyFive, Make<TfrThirtyFivePercent>(), SelectFirstListSource}},
        .SubGlyphSize = 35,
        .FreeOldFirst = true,
        .Entered = [](TThinkingFrame& frame) {

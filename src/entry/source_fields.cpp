@@ -50,9 +50,10 @@ void TSourceFields::SetSourseName(const QString& name) { meSourseName->setText(n
 void TSourceFields::SetINN(const QString& inn) { meINN->setText(inn); }
 void TSourceFields::SetKPP(const QString& kpp) { meKPP->setText(kpp); }
 
-uint16_t TSourceFields::Check(TPrompter& prompter, const QString& section, bool dividend) {
-  const uint16_t code = dividend ? CheckDividendSource(prompter, window(), section, SourseName(), KPP(), INN())
-                                 : CheckSource(prompter, window(), section, SourseName(), KPP(), INN());
+uint16_t TSourceFields::Check(TPrompter& prompter, const QString& section, bool dividend, bool* skippedAll) {
+  const uint16_t code =
+      dividend ? CheckDividendSource(prompter, window(), section, SourseName(), KPP(), INN(), skippedAll)
+               : CheckSource(prompter, window(), section, SourseName(), KPP(), INN(), skippedAll);
   FocusField(code);
   return code;
 }

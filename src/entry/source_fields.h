@@ -29,7 +29,8 @@ class TSourceFields : public QWidget {
   // dividend payer) with section as the dialog's caption, focuses the field
   // of a fault the user chose to fix and returns its code: 0 accepted (or
   // every fault skipped), 1 name, 2 ИНН, 3 КПП.
-  uint16_t Check(TPrompter& prompter, const QString& section, bool dividend = false);
+  // skippedAll, when given, tells whether the user answered "Пропустить все".
+  uint16_t Check(TPrompter& prompter, const QString& section, bool dividend = false, bool* skippedAll = nullptr);
   void FocusField(uint16_t code);
 
   TMaskedEdit* meSourseName = nullptr;

@@ -1,0 +1,63 @@
+#pragma once
+// TSourceListFrame: what the 30 % and 35 % sub-frames share — a list of
+// sources of payment, each entered whole in one dialog, and read-only panels
+// showing the selected one. The frame keeps no data of its own: everything
+// goes to the model when a dialog closes with OK, so there is nothing to
+// store or check when the frame is left.
+//
+// A derived frame says how many sources there are, what each is called, how
+// its panels show one, and runs its dialog to add or edit a source. The base
+// keeps the list in step: a new source is selected, an edited one shown
+// again, a deleted one (never asked about) gives way to the row before it.
+
+#include <optional>
+
+#include "entry/bound_frame.h"
+
+class TListPanel;
+
+class TSourceListFrame : public TBoundFrame {
+  Q_OBJECT
+ public:
+  ~TSourceListFrame() override;
+
+  // Focuses the list and selects source code (from 1), when there is one.
+  void FocusError(uint16_t code) override;
+  // Focuses the list and selects its first row (entering the sub-section).
+  void SelectFirstSource();
+
+  TListPanel* Sourses() const { return sourses_; }
+  int CurrentSource() const { return currentSource_; }
+
+ protected:
+  TSourceListFrame(QWidget* owner, TFrameContext& context);
+
+  // Puts the list with its buttons into listContainer (a widget with a
+  // layout) and fills it from the model; call once the derived frame has
+  // set up its form.
+  void BuildList(QWidget* listContainer);
+
+  virtual int SourceCount() const = 0;
+  virtual QString SourceName(int index) const = 0;
+  // Shows source index in the panels; -1 empties them.
+  virtual void ShowSource(int index) = 0;
+  // Runs the dialog for a new source; on OK adds it to the model (telling
+  // the context the document changed) and returns its index.
+  virtual std::optional<int> AddSource() = 0;
+  // Runs the dialog filled from source index; on OK writes it back and
+  // returns true.
+  virtual bool EditSource(int index) = 0;
+  virtual void DeleteSource(int index) = 0;
+
+ private:
+  void RowSelected(int row);
+  void AddClick();
+  void EditClick();
+  void DeleteClick();
+
+  TListPanel* sourses_ = nullptr;
+  int currentSource_ = -1;
+  bool filling_ = false;
+  bool deleting_ = false;
+  bool destroying_ = false;
+};
