@@ -1,6 +1,10 @@
 // Reading a document file into the block the library is handed, and the one
 // way every subcommand reports a document it cannot process.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,8 +20,23 @@ namespace fisblank {
 
 bool ReadWholeFile(const std::string& fileName, std::vector<unsigned char>& bytes,
                    std::string& error) {
-  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(fileName.c_str(), "rb"), &std::fclose);
+  // Opened without blocking and checked first: a FIFO would wait for a writer
+  // for ever, and only a regular file can be a document.
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = "Ошибка чтения файла: " + fileName + " (" + std::strerror(errno) + ")";
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = "Ошибка чтения файла: " + fileName + " (не обычный файл)";
+    return false;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::unique_ptr<FILE, int (*)(FILE*)> f(::fdopen(fd, "rb"), &std::fclose);
   if (!f) {
+    ::close(fd);
     error = "Ошибка чтения файла: " + fileName + " (" + std::strerror(errno) + ")";
     return false;
   }
@@ -42,11 +61,11 @@ bool ReadWholeFile(const std::string& fileName, std::vector<unsigned char>& byte
 int WithDocument(const std::string& fileName, const DocumentWork& work) {
   std::vector<unsigned char> block;
   std::string error;
-  if (!ReadWholeFile(fileName, block, error)) {
-    std::cerr << "fisblank: " << error << '\n';
-    return kExitFailure;
-  }
   try {
+    if (!ReadWholeFile(fileName, block, error)) {
+      std::cerr << "fisblank: " << error << '\n';
+      return kExitFailure;
+    }
     // An empty file is no document (a bad magic), not a missing block.
     static const uint8_t kNothing = 0;
     return work(block.empty() ? &kNothing : block.data(), static_cast<uint32_t>(block.size()));

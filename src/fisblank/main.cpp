@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,24 @@ int UsageError(const std::string& message) {
 
 }  // namespace
 
+namespace {
+int Run(int argc, char** argv);
+}  // namespace
+
 int main(int argc, char** argv) {
+  // A document larger than the memory left, or a page too large to draw: the
+  // same plain message as the program's, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "fisblank: Недостаточно свободной памяти.\n";
+    return fisblank::kExitFailure;
+  }
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
   if (argc < 2) return UsageError("missing command");
   const std::string first = argv[1];
   if (first == "--help") {
@@ -100,3 +118,5 @@ int main(int argc, char** argv) {
   if (first.size() > 1 && first[0] == '-') return UsageError("unrecognized option '" + first + "'");
   return UsageError("unknown command '" + first + "'");
 }
+
+}  // namespace

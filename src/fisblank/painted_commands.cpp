@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
 #include <malloc.h>
 
@@ -82,8 +83,13 @@ int PaintPng(const std::vector<std::string>& args) {
   return WithSession(a.file, [&](const kTReportSession& session) {
     auto page = FindPage(session.Context(), a.page);
     if (!page) return kExitFailure;
-    if (!RenderPage(*page, a.dpi).save(QString::fromStdString(a.out), "PNG")) {
-      std::cerr << "fisblank: cannot write " << a.out << '\n';
+    // A temporary renamed over the target when complete: a full disk leaves
+    // no empty or truncated image behind.
+    QSaveFile file(QString::fromStdString(a.out));
+    if (!file.open(QIODevice::WriteOnly) || !RenderPage(*page, a.dpi).save(&file, "PNG") ||
+        !file.commit()) {
+      std::cerr << "fisblank: cannot write " << a.out << ": " << file.errorString().toStdString()
+                << '\n';
       return kExitFailure;
     }
     return kExitOk;

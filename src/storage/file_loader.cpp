@@ -17,7 +17,8 @@ mTFileLoader::mTFileLoader(const std::string& fileName, bool readOnly, uint32_t 
     int c = ::open(fileName.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0666);
     if (c >= 0) ::close(c);
   }
-  int fd = ::open(fileName.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+  // Non-blocking: opening a FIFO would otherwise wait for a writer for ever.
+  int fd = ::open(fileName.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw mEBadStorage(storage_msg::CannotOpenFile(fileName), 21);
   // Exclusive sharing: nobody else may have the document while we hold it.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -29,6 +30,7 @@ mTFileLoader::mTFileLoader(const std::string& fileName, bool readOnly, uint32_t 
     ::close(fd);
     throw mEBadStorage(storage_msg::CannotOpenFile(fileName), 21);
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (size_ == 0) {
     if (static_cast<uint64_t>(st.st_size) > UINT32_MAX) {
       ::close(fd);
@@ -46,7 +48,35 @@ mTFileLoader::mTFileLoader(const std::string& fileName, bool readOnly, uint32_t 
       throw mEMemoryAllocate(storage_msg::kNoMapping, 26);
     }
   }
-  Map(fd, readOnly);
+  if (readOnly)
+    ReadCopy(fd);
+  else
+    Map(fd, false);
+}
+
+void mTFileLoader::ReadCopy(int fd) {
+  void* p = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) {
+    ::close(fd);
+    throw mEMemoryAllocate(storage_msg::kNoMapping, 27);
+  }
+  uint8_t* block = static_cast<uint8_t*>(p);
+  for (uint32_t done = 0; done < size_;) {
+    ssize_t n = ::pread(fd, block + done, size_ - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // Cut short (or unreadable) while we read it.
+      ::munmap(p, size_);
+      ::close(fd);
+      if (n == 0) throw mEBadStorage(storage_msg::kBadFormat, storage_code::kReadPastEnd);
+      throw mEBadStorage(storage_msg::CannotOpenFile(fileName_), 21);
+    }
+    done += static_cast<uint32_t>(n);
+  }
+  ::mprotect(p, size_, PROT_READ);
+  view_ = block;
+  fileHandle_ = fd;
+  active_ = true;
 }
 
 mTFileLoader::mTFileLoader(uint32_t memorySize) : inMemory_(true), size_(memorySize) {

@@ -9,6 +9,13 @@
 // from it. The block is exactly Size() bytes; a file mapped with a larger size
 // grows to it with zero bytes.
 //
+// The lock is only advisory: another program may still cut the file short. A
+// read-only block is therefore a copy of the file read into memory, not a view
+// of it, so that reading it can never fault; a file that shrinks while it is
+// being read is a format error (mEBadStorage 231). Anything that is not a
+// regular file (a FIFO, a device, a directory) is refused before any read
+// could block.
+//
 // Errors (mEPrivBase family, ContextCode 0): 21 mEBadStorage when the file
 // cannot be opened or locked, 25 mEMemoryAllocate for a zero size, 26 and 27
 // mEMemoryAllocate when the mapping cannot be made. Nothing stays open after a
@@ -47,6 +54,7 @@ class mTFileLoader {
  private:
   explicit mTFileLoader(uint32_t memorySize);
   void Map(int fd, bool readOnly);
+  void ReadCopy(int fd);
 
   std::string fileName_;
   bool inMemory_ = false;

@@ -109,6 +109,28 @@ TEST_F(FileLoaderTest, ReadOnlyViewSeesTheFile) {
   EXPECT_EQ(loader.FileName(), Path("r.dcl"));
 }
 
+// Another program may cut the file short while it is loaded (the lock is only
+// advisory): the block stays readable, never a fault.
+TEST_F(FileLoaderTest, AFileCutShortWhileLoadedStaysReadable) {
+  const std::string content = "DLSG" + std::string(100000, 'x');
+  Write(Path("t.dcl"), content);
+  mTFileLoader loader(Path("t.dcl"), true, 0);
+  ASSERT_EQ(::truncate(Path("t.dcl").c_str(), 0), 0);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(loader.View()), loader.Size()), content);
+}
+
+// A FIFO (or any file that is not a regular file) is refused at once: opening
+// it must not wait for a writer.
+TEST_F(FileLoaderTest, AFifoIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(Path("pipe.dcl").c_str(), 0644), 0);
+  ::alarm(20);  // a hang ends the test instead of the whole run
+  for (bool readOnly : {true, false})
+    ExpectLoaderError<mEBadStorage>(Path("pipe.dcl"), readOnly, 0, 21,
+                                    "Ошибка чтения файла: " + Path("pipe.dcl") +
+                                        "\rВозможно он занят, или с признаком 'read only'");
+  ::alarm(0);
+}
+
 TEST(MemoryLoader, ZeroedBlockOfExactSizeAndIdempotentClose) {
   mTFileLoader loader = mTFileLoader::CreateInMemory(5000);
   EXPECT_TRUE(loader.InMemory());

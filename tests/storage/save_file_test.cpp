@@ -223,6 +223,32 @@ TEST_F(SaveFileTest, AnUnfinishedSaveChangesNothing) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"doc.dcl"});
 }
 
+// A save killed at any moment leaves the old file or the new one, whole and
+// with its mode, and nothing else: the killed child saves two large versions
+// over and over, the parent kills it after a varying delay.
+TEST_F(SaveFileTest, ASaveKilledAtAnyMomentLeavesOneWholeVersion) {
+  const std::string path = Path("doc.dcl");
+  const std::string first(3 << 20, 'a'), second(2 << 20, 'b');
+  Write(path, first, 0640);
+  for (int round = 0; round < 60; ++round) {
+    std::fflush(stdout);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      for (int i = 0;; ++i) Save(path, i % 2 ? first : second);
+    }
+    ::usleep(static_cast<useconds_t>(500 + (round * 7919) % 20000));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    const std::string now = Read(path);
+    ASSERT_TRUE(now == first || now == second) << "round " << round << ": " << now.size() << " bytes";
+    ASSERT_EQ(ModeOf(path), mode_t{0640}) << "round " << round;
+    // A temporary the killed save left under a name is cleared by the next
+    // save; nothing but the document may stay after it.
+    Save(path, now);
+    ASSERT_EQ(Entries(), std::vector<std::string>{"doc.dcl"}) << "round " << round;
+  }
+}
+
 TEST_F(SaveFileTest, ALeftOverTemporaryIsRemovedButOneInUseIsNot) {
   Write(Path(".~fisnar-crashd"), std::string(1000, 'x'));
   Write(Path(".~fisnar-inuse1"), "busy");

@@ -1,6 +1,6 @@
 #include "report/runtime/print_form.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -55,16 +55,25 @@ int WritePdf(const kTReportSession& session, const QString& fileName, int from, 
     from = 1;
     to = session.Log().TotalPages;
   }
-  QFile probe(fileName);
-  if (!probe.open(QIODevice::WriteOnly))
-    throw std::runtime_error("Не удается записать файл " + fileName.toStdString());
-  probe.close();
-  QPdfWriter writer(fileName);
-  writer.setResolution(600);
-  writer.setPageLayout(A4NoMargins());
-  writer.setTitle(QStringLiteral("3-НДФЛ"));
-  writer.setCreator(QStringLiteral("Фиснар"));
-  return PrintPages(session, writer, from, to);
+  // Written beside the target and renamed over it only when complete: a full
+  // disk leaves an existing PDF as it was instead of a truncated one.
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly))
+    throw std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
+                             file.errorString().toStdString());
+  int painted = 0;
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(600);
+    writer.setPageLayout(A4NoMargins());
+    writer.setTitle(QStringLiteral("3-НДФЛ"));
+    writer.setCreator(QStringLiteral("Фиснар"));
+    painted = PrintPages(session, writer, from, to);
+  }
+  if (!file.commit())
+    throw std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
+                             file.errorString().toStdString());
+  return painted;
 }
 
 void RunPrintRoutine(const kTReportSession& session, QWidget* parent) {

@@ -14,8 +14,9 @@ class QWidget;
 // the number of pages painted.
 int PrintPages(const kTReportSession& session, QPagedPaintDevice& device, int from, int to);
 
-// Writes pages from..to (all when both are 0) to a PDF file. Throws
-// std::runtime_error when the file cannot be written.
+// Writes pages from..to (all when both are 0) to a PDF file, atomically: an
+// existing file is replaced only by a complete one. Throws std::runtime_error
+// when the file cannot be written (it is then left as it was).
 int WritePdf(const kTReportSession& session, const QString& fileName, int from = 0, int to = 0);
 
 // The print routine: the print dialog with the range 1..total pages, preset to

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,21 @@ int New(const std::string& out, double today) {
 }
 }  // namespace
 
+namespace {
+int Run(int argc, char** argv);
+}  // namespace
+
 int main(int argc, char** argv) {
+  // A file larger than the memory left ends in the program's own message.
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return Fail(storage_msg::kOutOfMemory);
+  }
+}
+
+namespace {
+int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage("no command");
   const std::string& cmd = args[0];
@@ -157,3 +172,4 @@ int main(int argc, char** argv) {
   }
   return Usage("unknown command: " + cmd);
 }
+}  // namespace
