@@ -1,6 +1,7 @@
 #include "entry/expense_month_grid.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -36,18 +37,21 @@ TExpenseMonthGrid::TExpenseMonthGrid(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(4);
-  grid->setVerticalSpacing(2);
+  grid->setVerticalSpacing(1);
   for (int c = 0; c < kCells; ++c) {
-    auto* head = new QLabel(Heads()[static_cast<size_t>(c)], this);
-    grid->addWidget(head, 0, c + 1);
+    heads_[static_cast<size_t>(c)] = new QLabel(Heads()[static_cast<size_t>(c)], this);
+    grid->addWidget(heads_[static_cast<size_t>(c)], 0, c + 1);
   }
   for (int m = 0; m < 12; ++m) {
     const auto i = static_cast<size_t>(m);
     const QString number = QString::number(m + 1);
     const QString& name = TMonthGrid::MonthNames()[i];
-    auto* box = new QCheckBox(name, this);
+    // The rows stand beside the income months, which show the names; the
+    // box carries its month's name for a screen reader.
+    auto* box = new QCheckBox(this);
     box->setObjectName(QStringLiteral("chbExpenseInfo") + number);
-    box->setLayoutDirection(Qt::RightToLeft);  // the month's name stands left of its box
+    box->setAccessibleName(name);
+    box->setToolTip(name);
     boxes_[i] = box;
     grid->addWidget(box, m + 1, 0, Qt::AlignRight);
     connect(box, &QCheckBox::toggled, this, [this, m](bool on) { BoxToggled(m, on); });
@@ -58,6 +62,7 @@ TExpenseMonthGrid::TExpenseMonthGrid(QWidget* parent) : QWidget(parent) {
       QString head = Heads()[static_cast<size_t>(c)];
       head.chop(1);  // the colon
       cell->setAccessibleName(name + QStringLiteral(", ") + head);
+      cell->setMinimumWidth(55);
       cell->setMaximumWidth(100);
       cells_[i][static_cast<size_t>(c)] = cell;
       grid->addWidget(cell, m + 1, c + 1);
@@ -66,6 +71,12 @@ TExpenseMonthGrid::TExpenseMonthGrid(QWidget* parent) : QWidget(parent) {
     }
   }
   grid->setColumnStretch(kCells + 1, 1);
+}
+
+int TExpenseMonthGrid::FirstRowTop() const {
+  int heads = 0;
+  for (const QLabel* head : heads_) heads = std::max(heads, head->sizeHint().height());
+  return heads + static_cast<const QGridLayout*>(layout())->verticalSpacing();
 }
 
 void TExpenseMonthGrid::BoxToggled(int month, bool checked) {

@@ -10,8 +10,10 @@
 //
 // Object names are the business section's: chbExpenseInfoN and
 // meMatExpensesN, meAmortizationDeductN, meWorkPayExpensesN, meOtherExpensesN
-// for month N from 1. Each box carries the month's name; each cell the month
-// and its column head as accessible name ("Март, Мат. расходы").
+// for month N from 1. The boxes show no caption (the grid stands beside the
+// income months, which name the rows) but carry the month's name as
+// accessible name; each cell the month and its column head ("Март, Мат.
+// расходы").
 
 #include <QWidget>
 #include <array>
@@ -50,6 +52,9 @@ class TExpenseMonthGrid : public QWidget {
   std::optional<mTExpenseGroup> Entered(int month) const;
   // The sum of all 48 cells; empty cells count as 0.
   Money Total() const;
+  // How far below the grid's top January's row starts (under the heads), so
+  // that a neighbour can line its months up with these.
+  int FirstRowTop() const;
   // Enabled: boxes and cells take input. Disabled: every box is cleared and
   // disabled, every cell emptied, disabled and grey.
   void SetMonthsEnabled(bool enabled);
@@ -66,6 +71,7 @@ class TExpenseMonthGrid : public QWidget {
   void BoxToggled(int month, bool checked);
   void CellChanged(int month, int cell);
 
+  std::array<QLabel*, kCells> heads_{};
   std::array<QCheckBox*, 12> boxes_{};
   std::array<std::array<TMaskedEdit*, kCells>, 12> cells_{};
   bool loading_ = false;

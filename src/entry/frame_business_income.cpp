@@ -1,6 +1,7 @@
 #include "entry/frame_business_income.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -22,7 +23,7 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
   ui_->setupUi(this);
   sourses_ = new TListPanel(ui_->pnlSourses, {QStringLiteral("lvSourseIncomeInfo"),
                                               QStringLiteral("Список источников выплат"),
-                                              {{QStringLiteral("Источники выплат"), 540}},
+                                              {{QStringLiteral("Источники выплат"), 250}},
                                               QStringLiteral("fbAddSourseIncome"),
                                               QStringLiteral("Добавить источник выплат"),
                                               QStringLiteral("fbDeleteSourseIncome"),
@@ -35,10 +36,21 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
   TMonthGrid::TOptions months;
   months.BoxPrefix = QStringLiteral("chbIncomeSum");
   months.FieldPrefix = QStringLiteral("meIncomeSum");
+  months.Columns = 1;
   incomeMonths_ = new TMonthGrid(ui_->pnlIncomeMonth, months);
+  for (int m = 0; m < 12; ++m) incomeMonths_->Field(m)->setMaximumWidth(85);
+  // Dense rows: the section fits the program's smallest window.
+  static_cast<QGridLayout*>(incomeMonths_->layout())->setVerticalSpacing(1);
   ui_->pnlIncomeMonth->layout()->addWidget(incomeMonths_);
   expenseMonths_ = new TExpenseMonthGrid(ui_->pnlExpensesMonth);
   ui_->pnlExpensesMonth->layout()->addWidget(expenseMonths_);
+  // The income months name the rows of the expense grid beside them: their
+  // rows start level with its January.
+  ui_->pnlIncomeAlign->setFixedHeight(ui_->chbChargeSumEveryMonth->sizeHint().height() +
+                                      expenseMonths_->FirstRowTop());
+  ui_->layoutContent->setStretch(1, 1);  // the editor takes the height to spare
+  ui_->layoutTop->setStretch(0, 1);
+  ui_->layoutEditor->setStretch(1, 1);
 
   // The two values of the whole declaration.
   Bind().Integer(ui_->meAppV, TField<int64_t>([this] { return int64_t(Document().DocumentsV()); },
@@ -129,6 +141,7 @@ void TfrBusinessIncome::SetDataControls(bool on) {
 
 void TfrBusinessIncome::ShowIncomeMode() {
   const bool byMonth = ui_->chbIncomeByMonth->isChecked();
+  ui_->pnlIncomeAlign->setVisible(byMonth);
   ui_->pnlIncomeMonth->setVisible(byMonth);
   ui_->pnlIncomePeriod->setVisible(!byMonth);
 }
