@@ -77,10 +77,12 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
     connect(cell, &TMaskedEdit::edited, this, changed);
     connect(cell, &TMaskedEdit::changed, this, &TfrBusinessIncome::ExpenseChanged);
   }
-  connect(ui_->chbIncomeByMonth, &QCheckBox::clicked, this, &TfrBusinessIncome::IncomeByMonthClick);
-  connect(ui_->chbIsConfirmedExpensies, &QCheckBox::clicked, this,
+  // The modes follow every change of their boxes, not only clicks: a screen
+  // reader's toggle action changes a box without clicking it.
+  connect(ui_->chbIncomeByMonth, &QCheckBox::toggled, this, &TfrBusinessIncome::IncomeByMonthClick);
+  connect(ui_->chbIsConfirmedExpensies, &QCheckBox::toggled, this,
           &TfrBusinessIncome::IsConfirmedExpensiesClick);
-  connect(ui_->chbChargeSumEveryMonth, &QCheckBox::clicked, this, &TfrBusinessIncome::ChargeSumEveryMonthClick);
+  connect(ui_->chbChargeSumEveryMonth, &QCheckBox::toggled, this, &TfrBusinessIncome::ChargeSumEveryMonthClick);
 
   connect(sourses_, &TListPanel::rowSelected, this, &TfrBusinessIncome::SourseSelected);
   connect(sourses_, &TListPanel::rowDeselected, this, &TfrBusinessIncome::SourseDeselected);
@@ -114,6 +116,7 @@ void TfrBusinessIncome::Filled() {
 
 void TfrBusinessIncome::SetDataControls(bool on) {
   dataOn_ = on;
+  settingModes_ = true;
   if (!on) {
     ui_->chbIncomeByMonth->setChecked(true);
     ui_->meIncomeSum->clear();
@@ -135,6 +138,7 @@ void TfrBusinessIncome::SetDataControls(bool on) {
   for (QLabel* label : {ui_->lbIncomeSum, ui_->lbMatExpenses, ui_->lbAmortizationDeduct, ui_->lbWorkPayExpenses,
                          ui_->lbOtherExpenses, ui_->lbResultExpense, ui_->lbAppV, ui_->lbActualPrepayment})
     label->setEnabled(on);
+  settingModes_ = false;
   ShowIncomeMode();
   ShowExpenseMode();
 }
@@ -190,12 +194,14 @@ void TfrBusinessIncome::ExpenseChanged() {
 }
 
 void TfrBusinessIncome::IncomeByMonthClick() {
+  if (settingModes_) return;
   Context().DocumentChanged();
   ShowIncomeMode();
   if (!ui_->chbIsConfirmedExpensies->isChecked()) ShowNorm();
 }
 
 void TfrBusinessIncome::IsConfirmedExpensiesClick() {
+  if (settingModes_) return;
   Context().DocumentChanged();
   ShowExpenseMode();
   if (ui_->chbIsConfirmedExpensies->isChecked())
@@ -205,6 +211,7 @@ void TfrBusinessIncome::IsConfirmedExpensiesClick() {
 }
 
 void TfrBusinessIncome::ChargeSumEveryMonthClick() {
+  if (settingModes_) return;
   Context().DocumentChanged();
   ShowExpenseMode();
   ShowExpenseTotal();
@@ -214,6 +221,7 @@ void TfrBusinessIncome::LoadSource(int row) {
   const mTBusinessIncome* source = Source(row);
   if (!source) return;
   currentSource_ = row;
+  settingModes_ = true;
   ui_->chbIncomeByMonth->setChecked(source->IncomeByMonth());
   if (source->IncomeByMonth()) {
     std::array<Money, 12> values{};
@@ -242,6 +250,7 @@ void TfrBusinessIncome::LoadSource(int row) {
       expenseMonths_->Load({}, 0);
     }
   }
+  settingModes_ = false;
   ShowIncomeMode();
   ShowExpenseMode();
   ui_->pnlResultExpense->setText(MoneyText(source->ResultExpense));

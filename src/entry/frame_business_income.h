@@ -91,6 +91,7 @@ class TfrBusinessIncome : public TBoundFrame {
   TExpenseMonthGrid* expenseMonths_ = nullptr;
   int currentSource_ = -1;  // the activity the editor shows, or -1
   bool dataOn_ = false;
+  bool settingModes_ = false;  // the program sets the mode boxes: no handlers
   bool filling_ = false;
   bool deleting_ = false;
   bool destroying_ = false;

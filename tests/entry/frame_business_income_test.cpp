@@ -343,6 +343,12 @@ class FrameBusinessIncomeTest : public QObject {
     QCOMPARE(b.PeriodIncome(), Rub(20000));
     QCOMPARE(b.GetPeriodExpenses().OtherExpenses, Money::FromKopecks(400001));
     QCOMPARE(b.ResultExpense, Money::FromKopecks(1000001));
+    // A screen reader toggles a box without clicking it: the modes follow.
+    f.context.ResetChanges();
+    f.Box("chbIsConfirmedExpensies")->setChecked(false);
+    QVERIFY(!f.Panel("pnlExpensePeriod")->isVisible() && f.Panel("pnlExpenseRes")->isVisible());
+    QCOMPARE(f.Total(), u"4000"_qs);
+    QCOMPARE(f.context.Changes(), 1);
   }
 
   // The advance payments and the document count belong to the declaration:
