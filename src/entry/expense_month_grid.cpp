@@ -1,9 +1,9 @@
 #include "entry/expense_month_grid.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "entry/masked_edit.h"
 #include "entry/month_grid.h"
@@ -18,18 +18,23 @@ const std::array<const char*, TExpenseMonthGrid::kCells> kCellPrefixes = {
 template <class Group>
 auto& Part(Group& g, int cell) {
   switch (cell) {
-    case 0: return g.MatExpenses;
-    case 1: return g.AmortizationDeduct;
-    case 2: return g.WorkPayExpenses;
-    default: return g.OtherExpenses;
+    case 0:
+      return g.MatExpenses;
+    case 1:
+      return g.AmortizationDeduct;
+    case 2:
+      return g.WorkPayExpenses;
+    default:
+      return g.OtherExpenses;
   }
 }
 
 }  // namespace
 
 const std::array<QString, TExpenseMonthGrid::kCells>& TExpenseMonthGrid::Heads() {
-  static const std::array<QString, kCells> heads = {QStringLiteral("Мат. расходы:"), QStringLiteral("Аморт-е от-я:"),
-                                                    QStringLiteral("На труд:"), QStringLiteral("Прочие:")};
+  static const std::array<QString, kCells> heads = {
+      QStringLiteral("Мат. расходы:"), QStringLiteral("Аморт-е от-я:"), QStringLiteral("На труд:"),
+      QStringLiteral("Прочие:")};
   return heads;
 }
 

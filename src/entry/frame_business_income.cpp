@@ -64,14 +64,16 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
   auto changed = [this] { Context().DocumentChanged(); };
   for (int m = 0; m < 12; ++m) {
     connect(incomeMonths_->Field(m), &TMaskedEdit::edited, this, changed);
-    connect(incomeMonths_->Field(m), &TMaskedEdit::changed, this, &TfrBusinessIncome::IncomeChanged);
+    connect(incomeMonths_->Field(m), &TMaskedEdit::changed, this,
+            &TfrBusinessIncome::IncomeChanged);
   }
   connect(incomeMonths_, &TMonthGrid::boxClicked, this, changed);
   connect(ui_->meIncomeSum, &TMaskedEdit::edited, this, changed);
   connect(ui_->meIncomeSum, &TMaskedEdit::changed, this, &TfrBusinessIncome::IncomeChanged);
   connect(expenseMonths_, &TExpenseMonthGrid::cellEdited, this, changed);
   connect(expenseMonths_, &TExpenseMonthGrid::boxClicked, this, changed);
-  connect(expenseMonths_, &TExpenseMonthGrid::cellChanged, this, &TfrBusinessIncome::ExpenseChanged);
+  connect(expenseMonths_, &TExpenseMonthGrid::cellChanged, this,
+          &TfrBusinessIncome::ExpenseChanged);
   for (TMaskedEdit* cell : {ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,
                             ui_->meOtherExpenses}) {
     connect(cell, &TMaskedEdit::edited, this, changed);
@@ -82,7 +84,8 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
   connect(ui_->chbIncomeByMonth, &QCheckBox::toggled, this, &TfrBusinessIncome::IncomeByMonthClick);
   connect(ui_->chbIsConfirmedExpensies, &QCheckBox::toggled, this,
           &TfrBusinessIncome::IsConfirmedExpensiesClick);
-  connect(ui_->chbChargeSumEveryMonth, &QCheckBox::toggled, this, &TfrBusinessIncome::ChargeSumEveryMonthClick);
+  connect(ui_->chbChargeSumEveryMonth, &QCheckBox::toggled, this,
+          &TfrBusinessIncome::ChargeSumEveryMonthClick);
 
   connect(sourses_, &TListPanel::rowSelected, this, &TfrBusinessIncome::SourseSelected);
   connect(sourses_, &TListPanel::rowDeselected, this, &TfrBusinessIncome::SourseDeselected);
@@ -93,7 +96,9 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
   FillFromDocument();
 }
 
-TfrBusinessIncome::~TfrBusinessIncome() { destroying_ = true; }
+TfrBusinessIncome::~TfrBusinessIncome() {
+  destroying_ = true;
+}
 
 mTBusinessIncome* TfrBusinessIncome::Source(int index) const {
   auto* list = Document().BusinessIncomeList();
@@ -123,8 +128,8 @@ void TfrBusinessIncome::SetDataControls(bool on) {
     ui_->chbIsConfirmedExpensies->setChecked(true);
     ui_->chbChargeSumEveryMonth->setChecked(true);
     for (QLineEdit* field : std::initializer_list<QLineEdit*>{
-             ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses, ui_->meOtherExpenses,
-             ui_->pnlResultExpense, ui_->meAppV, ui_->meActualPrepayment})
+             ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,
+             ui_->meOtherExpenses, ui_->pnlResultExpense, ui_->meAppV, ui_->meActualPrepayment})
       field->clear();
   }
   // Clearing the months (when off) empties their fields too.
@@ -132,11 +137,13 @@ void TfrBusinessIncome::SetDataControls(bool on) {
   expenseMonths_->SetMonthsEnabled(on);
   ui_->chbIncomeByMonth->setEnabled(on);
   ui_->chbIsConfirmedExpensies->setEnabled(on);
-  for (TMaskedEdit* field : {ui_->meIncomeSum, ui_->meMatExpenses, ui_->meAmortizationDeduct,
-                             ui_->meWorkPayExpenses, ui_->meOtherExpenses, ui_->meAppV, ui_->meActualPrepayment})
+  for (TMaskedEdit* field :
+       {ui_->meIncomeSum, ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,
+        ui_->meOtherExpenses, ui_->meAppV, ui_->meActualPrepayment})
     SetInputEnabled(field, on);
-  for (QLabel* label : {ui_->lbIncomeSum, ui_->lbMatExpenses, ui_->lbAmortizationDeduct, ui_->lbWorkPayExpenses,
-                         ui_->lbOtherExpenses, ui_->lbResultExpense, ui_->lbAppV, ui_->lbActualPrepayment})
+  for (QLabel* label :
+       {ui_->lbIncomeSum, ui_->lbMatExpenses, ui_->lbAmortizationDeduct, ui_->lbWorkPayExpenses,
+        ui_->lbOtherExpenses, ui_->lbResultExpense, ui_->lbAppV, ui_->lbActualPrepayment})
     label->setEnabled(on);
   settingModes_ = false;
   ShowIncomeMode();
@@ -245,7 +252,8 @@ void TfrBusinessIncome::LoadSource(int row) {
       for (QLineEdit* cell : period) cell->clear();
     } else {
       const mTExpenseGroup& g = source->GetPeriodExpenses();
-      const Money values[] = {g.MatExpenses, g.AmortizationDeduct, g.WorkPayExpenses, g.OtherExpenses};
+      const Money values[] = {g.MatExpenses, g.AmortizationDeduct, g.WorkPayExpenses,
+                              g.OtherExpenses};
       for (int c = 0; c < 4; ++c) period[c]->setText(MoneyText(values[c]));
       expenseMonths_->Load({}, 0);
     }
@@ -313,10 +321,9 @@ void TfrBusinessIncome::StoreSource() {
       }
     } else {
       source->SetExpensesByMonth(false);
-      source->SetPeriodExpenses(mTExpenseGroup{MoneyOfText(ui_->meMatExpenses->text()),
-                                               MoneyOfText(ui_->meAmortizationDeduct->text()),
-                                               MoneyOfText(ui_->meWorkPayExpenses->text()),
-                                               MoneyOfText(ui_->meOtherExpenses->text())});
+      source->SetPeriodExpenses(mTExpenseGroup{
+          MoneyOfText(ui_->meMatExpenses->text()), MoneyOfText(ui_->meAmortizationDeduct->text()),
+          MoneyOfText(ui_->meWorkPayExpenses->text()), MoneyOfText(ui_->meOtherExpenses->text())});
     }
   }
   source->ResultExpense = MoneyOfText(ui_->pnlResultExpense->text());

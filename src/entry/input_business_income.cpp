@@ -21,13 +21,21 @@ TfmInputBusinessIncome::TfmInputBusinessIncome(QWidget* owner)
 
 TfmInputBusinessIncome::~TfmInputBusinessIncome() = default;
 
-QString TfmInputBusinessIncome::ActivityType() const { return ui_->meActivityType->text(); }
+QString TfmInputBusinessIncome::ActivityType() const {
+  return ui_->meActivityType->text();
+}
 
 void TfmInputBusinessIncome::SetActivityType(const QString& text) {
   ui_->meActivityType->setText(text);
   ui_->meActivityType->selectAll();
 }
 
-TMaskedEdit* TfmInputBusinessIncome::ActivityEdit() const { return ui_->meActivityType; }
-QPushButton* TfmInputBusinessIncome::OkButton() const { return ui_->bnOk; }
-QPushButton* TfmInputBusinessIncome::CancelButton() const { return ui_->bnCansel; }
+TMaskedEdit* TfmInputBusinessIncome::ActivityEdit() const {
+  return ui_->meActivityType;
+}
+QPushButton* TfmInputBusinessIncome::OkButton() const {
+  return ui_->bnOk;
+}
+QPushButton* TfmInputBusinessIncome::CancelButton() const {
+  return ui_->bnCansel;
+}

@@ -4,6 +4,8 @@
 // follow the typing, what is stored, and the check with its way back to the
 // faulty activity.
 
+#include "entry/frame_business_income.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,6 @@
 #include "base/cp1251.h"
 #include "entry/expense_month_grid.h"
 #include "entry/flash_button.h"
-#include "entry/frame_business_income.h"
 #include "entry/frame_context.h"
 #include "entry/input_business_income.h"
 #include "entry/list_panel.h"
@@ -45,7 +46,9 @@ mTBusinessIncome& AddActivity(mTDeclaration& d, const std::string& name) {
   return b;
 }
 
-Money Rub(int64_t roubles) { return Money::FromRoubles(roubles); }
+Money Rub(int64_t roubles) {
+  return Money::FromRoubles(roubles);
+}
 
 template <class W>
 W* Find(QWidget* frame, const char* name) {
@@ -107,8 +110,8 @@ class FrameBusinessIncomeTest : public QObject {
   void FirstActivityOpensTheEditor() {
     TFixture f;
     QCOMPARE(f.Sources()->accessibleName(), u"Список источников выплат"_qs);
-    for (const char* name : {"chbIncomeByMonth", "chbIsConfirmedExpensies", "chbChargeSumEveryMonth",
-                             "chbIncomeSum1", "chbExpenseInfo1"})
+    for (const char* name : {"chbIncomeByMonth", "chbIsConfirmedExpensies",
+                             "chbChargeSumEveryMonth", "chbIncomeSum1", "chbExpenseInfo1"})
       QVERIFY2(!f.Box(name)->isEnabled(), name);
     for (const char* name : {"meIncomeSum1", "meMatExpenses1", "meActualPrepayment", "meAppV"})
       QVERIFY2(!f.Field(name)->isEnabled(), name);
@@ -127,7 +130,8 @@ class FrameBusinessIncomeTest : public QObject {
     QCOMPARE(f.frame->CurrentSource(), 0);
     QVERIFY(f.context.Changes() > 0);
     QVERIFY(f.Box("chbIncomeByMonth")->isEnabled() && f.Box("chbIncomeByMonth")->isChecked());
-    QVERIFY(f.Box("chbIsConfirmedExpensies")->isChecked() && f.Box("chbChargeSumEveryMonth")->isChecked());
+    QVERIFY(f.Box("chbIsConfirmedExpensies")->isChecked() &&
+            f.Box("chbChargeSumEveryMonth")->isChecked());
     QVERIFY(f.Box("chbChargeSumEveryMonth")->isEnabled());
     QVERIFY(f.Panel("pnlIncomeMonth")->isVisible() && !f.Panel("pnlIncomePeriod")->isVisible());
     QVERIFY(f.Panel("pnlExpensesMonth")->isVisible() && !f.Panel("pnlExpenseRes")->isVisible());
@@ -150,10 +154,12 @@ class FrameBusinessIncomeTest : public QObject {
     QTest::addColumn<QStringList>("typed");  // month fields from January, or the period field
     QTest::addColumn<QString>("norm");
     QTest::addColumn<uint16_t>("months");
-    QTest::newRow("1000 in March") << true << QStringList{{}, {}, u"1000"_qs} << u"200"_qs << uint16_t{0b100};
+    QTest::newRow("1000 in March")
+        << true << QStringList{{}, {}, u"1000"_qs} << u"200"_qs << uint16_t{0b100};
     QTest::newRow("100,05 twice") << true << QStringList{u"100,05"_qs, u"100,05"_qs} << u"40,02"_qs
                                   << uint16_t{0b11};
-    QTest::newRow("period 333,33") << false << QStringList{u"333,33"_qs} << u"66,67"_qs << uint16_t{0};
+    QTest::newRow("period 333,33")
+        << false << QStringList{u"333,33"_qs} << u"66,67"_qs << uint16_t{0};
   }
   void NormFollowsTheIncome() {
     QFETCH(bool, byMonth);
@@ -171,9 +177,11 @@ class FrameBusinessIncomeTest : public QObject {
     QCOMPARE(f.Total(), u"0"_qs);
     if (!byMonth) f.Box("chbIncomeByMonth")->click();
     for (int i = 0; i < typed.size(); ++i)
-      if (!typed[i].isEmpty()) Type(byMonth ? f.Income()->Field(i) : f.Field("meIncomeSum"), typed[i]);
+      if (!typed[i].isEmpty())
+        Type(byMonth ? f.Income()->Field(i) : f.Field("meIncomeSum"), typed[i]);
     QCOMPARE(f.Total(), norm);
-    for (int m = 0; m < 12; ++m) QCOMPARE(f.Income()->Box(m)->isChecked(), bool(months & (1u << m)));
+    for (int m = 0; m < 12; ++m)
+      QCOMPARE(f.Income()->Box(m)->isChecked(), bool(months & (1u << m)));
     f.frame->StoreData();
     QVERIFY(!f.Record().ExpensesConfirmed());
     QCOMPARE(MoneyText(f.Record().ResultExpense), norm);
@@ -249,8 +257,9 @@ class FrameBusinessIncomeTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("empty income") << QString() << QString()
                                   << u"По данному источнику выплаты не введены доходы"_qs;
-    QTest::newRow("500 against 600") << u"500"_qs << u"600"_qs
-                                     << u"По данному источнику выплаты сумма расходов превышает сумму доходов"_qs;
+    QTest::newRow("500 against 600")
+        << u"500"_qs << u"600"_qs
+        << u"По данному источнику выплаты сумма расходов превышает сумму доходов"_qs;
     QTest::newRow("equal") << u"600"_qs << u"600"_qs << QString();
   }
   void CheckOfAnActivity() {
@@ -429,8 +438,10 @@ class FrameBusinessIncomeTest : public QObject {
     QCOMPARE(f.Sources()->topLevelItemCount(), 0);
     QCOMPARE(f.frame->CurrentSource(), -1);
     QVERIFY(f.Box("chbIncomeByMonth")->isChecked() && !f.Box("chbIncomeByMonth")->isEnabled());
-    QVERIFY(f.Box("chbIsConfirmedExpensies")->isChecked() && !f.Box("chbIsConfirmedExpensies")->isEnabled());
-    QVERIFY(f.Box("chbChargeSumEveryMonth")->isChecked() && !f.Box("chbChargeSumEveryMonth")->isEnabled());
+    QVERIFY(f.Box("chbIsConfirmedExpensies")->isChecked() &&
+            !f.Box("chbIsConfirmedExpensies")->isEnabled());
+    QVERIFY(f.Box("chbChargeSumEveryMonth")->isChecked() &&
+            !f.Box("chbChargeSumEveryMonth")->isEnabled());
     QVERIFY(f.Panel("pnlIncomeMonth")->isVisible() && f.Panel("pnlExpensesMonth")->isVisible());
     for (const char* name : {"meIncomeSum", "meActualPrepayment", "meAppV"}) {
       QVERIFY(!f.Field(name)->isEnabled());
