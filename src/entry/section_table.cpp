@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "entry/check_table.h"
+#include "entry/frame_business_income.h"
 #include "entry/frame_currency.h"
 #include "entry/frame_initial_data.h"
 #include "entry/frame_person_address.h"
@@ -113,8 +114,13 @@ std::vector<TSectionEntry> BuildTable() {
                    .Art = TGlyphArt::BusinessIncome,
                    .FrameName = QStringLiteral("frBusinessIncome"),
                    .EnabledBy = mTDeclaration::kSectionBusiness,
-                   .Create = Placeholder(QStringLiteral("Доходы от предпринимательской деятельности")),
-                   .CheckSection = kBusiness});
+                   .Create = Make<TfrBusinessIncome>(),
+                   .CheckSection = kBusiness,
+                   // Entering focuses the list of activities and selects the
+                   // first, so the editor never shows fields of no activity.
+                   .Entered = [](TThinkingFrame& frame) {
+                     if (auto* business = qobject_cast<TfrBusinessIncome*>(&frame)) business->SelectFirstSource();
+                   }});
 
   table.push_back(
       {.Section = TSection::Deduction,

@@ -1,0 +1,429 @@
+#include "entry/frame_business_income.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "entry/expense_month_grid.h"
+#include "entry/frame_context.h"
+#include "entry/input_business_income.h"
+#include "entry/list_panel.h"
+#include "entry/masked_edit.h"
+#include "entry/month_grid.h"
+#include "entry/prompter.h"
+#include "entry/widget_values.h"
+#include "model/business_income.h"
+#include "storage/storage_errors.h"
+#include "ui_frame_business_income.h"
+
+TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
+    : TBoundFrame(owner, context, check_section::kBusiness, TCheckShape::StopAtFirst),
+      ui_(std::make_unique<Ui::TfrBusinessIncome>()) {
+  ui_->setupUi(this);
+  sourses_ = new TListPanel(ui_->pnlSourses, {QStringLiteral("lvSourseIncomeInfo"),
+                                              QStringLiteral("Список источников выплат"),
+                                              {{QStringLiteral("Источники выплат"), 250}},
+                                              QStringLiteral("fbAddSourseIncome"),
+                                              QStringLiteral("Добавить источник выплат"),
+                                              QStringLiteral("fbDeleteSourseIncome"),
+                                              QStringLiteral("Удалить источник выплат"),
+                                              QStringLiteral("fbEditSourseIncome"),
+                                              QStringLiteral("Редактировать источник выплат"),
+                                              false,
+                                              true});
+  ui_->pnlSourses->layout()->addWidget(sourses_);
+  TMonthGrid::TOptions months;
+  months.BoxPrefix = QStringLiteral("chbIncomeSum");
+  months.FieldPrefix = QStringLiteral("meIncomeSum");
+  months.Columns = 1;
+  incomeMonths_ = new TMonthGrid(ui_->pnlIncomeMonth, months);
+  for (int m = 0; m < 12; ++m) incomeMonths_->Field(m)->setMaximumWidth(85);
+  // Dense rows: the section fits the program's smallest window.
+  static_cast<QGridLayout*>(incomeMonths_->layout())->setVerticalSpacing(1);
+  ui_->pnlIncomeMonth->layout()->addWidget(incomeMonths_);
+  expenseMonths_ = new TExpenseMonthGrid(ui_->pnlExpensesMonth);
+  ui_->pnlExpensesMonth->layout()->addWidget(expenseMonths_);
+  // The income months name the rows of the expense grid beside them: their
+  // rows start level with its January.
+  ui_->pnlIncomeAlign->setFixedHeight(ui_->chbChargeSumEveryMonth->sizeHint().height() +
+                                      expenseMonths_->FirstRowTop());
+  ui_->layoutContent->setStretch(1, 1);  // the editor takes the height to spare
+  ui_->layoutTop->setStretch(0, 1);
+  ui_->layoutEditor->setStretch(1, 1);
+
+  // The two values of the whole declaration.
+  Bind().Integer(ui_->meAppV, TField<int64_t>([this] { return int64_t(Document().DocumentsV()); },
+                                              [this](const int64_t& n) {
+                                                Document().SetDocumentsV(static_cast<uint32_t>(n));
+                                              }));
+  Bind().Sum(ui_->meActualPrepayment, Field(&mTDeclaration::ActualPrepayment));
+
+  // The activity's own controls are stored by hand (they follow the selected
+  // activity); their edits count like any other.
+  auto changed = [this] { Context().DocumentChanged(); };
+  for (int m = 0; m < 12; ++m) {
+    connect(incomeMonths_->Field(m), &TMaskedEdit::edited, this, changed);
+    connect(incomeMonths_->Field(m), &TMaskedEdit::changed, this,
+            &TfrBusinessIncome::IncomeChanged);
+  }
+  connect(incomeMonths_, &TMonthGrid::boxClicked, this, changed);
+  connect(ui_->meIncomeSum, &TMaskedEdit::edited, this, changed);
+  connect(ui_->meIncomeSum, &TMaskedEdit::changed, this, &TfrBusinessIncome::IncomeChanged);
+  connect(expenseMonths_, &TExpenseMonthGrid::cellEdited, this, changed);
+  connect(expenseMonths_, &TExpenseMonthGrid::boxClicked, this, changed);
+  connect(expenseMonths_, &TExpenseMonthGrid::cellChanged, this,
+          &TfrBusinessIncome::ExpenseChanged);
+  for (TMaskedEdit* cell : {ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,
+                            ui_->meOtherExpenses}) {
+    connect(cell, &TMaskedEdit::edited, this, changed);
+    connect(cell, &TMaskedEdit::changed, this, &TfrBusinessIncome::ExpenseChanged);
+  }
+  // The modes follow every change of their boxes, not only clicks: a screen
+  // reader's toggle action changes a box without clicking it.
+  connect(ui_->chbIncomeByMonth, &QCheckBox::toggled, this, &TfrBusinessIncome::IncomeByMonthClick);
+  connect(ui_->chbIsConfirmedExpensies, &QCheckBox::toggled, this,
+          &TfrBusinessIncome::IsConfirmedExpensiesClick);
+  connect(ui_->chbChargeSumEveryMonth, &QCheckBox::toggled, this,
+          &TfrBusinessIncome::ChargeSumEveryMonthClick);
+
+  connect(sourses_, &TListPanel::rowSelected, this, &TfrBusinessIncome::SourseSelected);
+  connect(sourses_, &TListPanel::rowDeselected, this, &TfrBusinessIncome::SourseDeselected);
+  connect(sourses_, &TListPanel::addClicked, this, &TfrBusinessIncome::AddSourseClick);
+  connect(sourses_, &TListPanel::editRequested, this, &TfrBusinessIncome::EditSourseClick);
+  connect(sourses_, &TListPanel::deleteClicked, this, &TfrBusinessIncome::DeleteSourseClick);
+
+  FillFromDocument();
+}
+
+TfrBusinessIncome::~TfrBusinessIncome() {
+  destroying_ = true;
+}
+
+mTBusinessIncome* TfrBusinessIncome::Source(int index) const {
+  auto* list = Document().BusinessIncomeList();
+  return list && index >= 0 && index < list->Count() ? &list->Get(index) : nullptr;
+}
+
+int TfrBusinessIncome::SourceCount() const {
+  const auto* list = Document().BusinessIncomeList();
+  return list ? list->Count() : 0;
+}
+
+void TfrBusinessIncome::Filled() {
+  filling_ = true;
+  sourses_->ClearRows();
+  for (int i = 0; i < SourceCount(); ++i) sourses_->AddRow({FromCp1251(Source(i)->ActivityType)});
+  SetDataControls(SourceCount() > 0);
+  currentSource_ = -1;
+  filling_ = false;
+}
+
+void TfrBusinessIncome::SetDataControls(bool on) {
+  dataOn_ = on;
+  settingModes_ = true;
+  if (!on) {
+    ui_->chbIncomeByMonth->setChecked(true);
+    ui_->meIncomeSum->clear();
+    ui_->chbIsConfirmedExpensies->setChecked(true);
+    ui_->chbChargeSumEveryMonth->setChecked(true);
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{
+             ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,
+             ui_->meOtherExpenses, ui_->pnlResultExpense, ui_->meAppV, ui_->meActualPrepayment})
+      field->clear();
+  }
+  // Clearing the months (when off) empties their fields too.
+  incomeMonths_->SetMonthsEnabled(on);
+  expenseMonths_->SetMonthsEnabled(on);
+  ui_->chbIncomeByMonth->setEnabled(on);
+  ui_->chbIsConfirmedExpensies->setEnabled(on);
+  for (TMaskedEdit* field :
+       {ui_->meIncomeSum, ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,
+        ui_->meOtherExpenses, ui_->meAppV, ui_->meActualPrepayment})
+    SetInputEnabled(field, on);
+  for (QLabel* label :
+       {ui_->lbIncomeSum, ui_->lbMatExpenses, ui_->lbAmortizationDeduct, ui_->lbWorkPayExpenses,
+        ui_->lbOtherExpenses, ui_->lbResultExpense, ui_->lbAppV, ui_->lbActualPrepayment})
+    label->setEnabled(on);
+  settingModes_ = false;
+  ShowIncomeMode();
+  ShowExpenseMode();
+}
+
+void TfrBusinessIncome::ShowIncomeMode() {
+  const bool byMonth = ui_->chbIncomeByMonth->isChecked();
+  ui_->pnlIncomeAlign->setVisible(byMonth);
+  ui_->pnlIncomeMonth->setVisible(byMonth);
+  ui_->pnlIncomePeriod->setVisible(!byMonth);
+}
+
+void TfrBusinessIncome::ShowExpenseMode() {
+  const bool confirmed = ui_->chbIsConfirmedExpensies->isChecked();
+  const bool byMonth = ui_->chbChargeSumEveryMonth->isChecked();
+  ui_->chbChargeSumEveryMonth->setEnabled(dataOn_ && confirmed);
+  ui_->pnlExpensesMonth->setVisible(confirmed && byMonth);
+  ui_->pnlExpensePeriod->setVisible(confirmed && !byMonth);
+  ui_->pnlExpenseRes->setVisible(!confirmed || !byMonth);
+}
+
+Money TfrBusinessIncome::IncomeShown() const {
+  if (!ui_->chbIncomeByMonth->isChecked()) return MoneyOfText(ui_->meIncomeSum->text());
+  Money sum;
+  for (int m = 0; m < 12; ++m) sum += MoneyOfText(incomeMonths_->Field(m)->text());
+  return sum;
+}
+
+void TfrBusinessIncome::ShowNorm() {
+  // 20 % of a sum in kopecks is a multiple of 0,2 kopeck: never a tie, so the
+  // exact product rounds as the floating-point one would.
+  const Money norm = Money::MulDivToKopecks(IncomeShown(), Money::FromRoubles(20), 100);
+  ui_->pnlResultExpense->setText(MoneyText(norm));
+}
+
+void TfrBusinessIncome::ShowExpenseTotal() {
+  Money total;
+  if (ui_->chbChargeSumEveryMonth->isChecked()) {
+    total = expenseMonths_->Total();
+  } else {
+    for (TMaskedEdit* cell : {ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,
+                              ui_->meOtherExpenses})
+      total += MoneyOfText(cell->text());
+  }
+  ui_->pnlResultExpense->setText(MoneyText(total));
+}
+
+void TfrBusinessIncome::IncomeChanged() {
+  if (!ui_->chbIsConfirmedExpensies->isChecked()) ShowNorm();
+}
+
+void TfrBusinessIncome::ExpenseChanged() {
+  if (ui_->chbIsConfirmedExpensies->isChecked()) ShowExpenseTotal();
+}
+
+void TfrBusinessIncome::IncomeByMonthClick() {
+  if (settingModes_) return;
+  Context().DocumentChanged();
+  ShowIncomeMode();
+  if (!ui_->chbIsConfirmedExpensies->isChecked()) ShowNorm();
+}
+
+void TfrBusinessIncome::IsConfirmedExpensiesClick() {
+  if (settingModes_) return;
+  Context().DocumentChanged();
+  ShowExpenseMode();
+  if (ui_->chbIsConfirmedExpensies->isChecked())
+    ShowExpenseTotal();
+  else
+    ShowNorm();
+}
+
+void TfrBusinessIncome::ChargeSumEveryMonthClick() {
+  if (settingModes_) return;
+  Context().DocumentChanged();
+  ShowExpenseMode();
+  ShowExpenseTotal();
+}
+
+void TfrBusinessIncome::LoadSource(int row) {
+  const mTBusinessIncome* source = Source(row);
+  if (!source) return;
+  currentSource_ = row;
+  settingModes_ = true;
+  ui_->chbIncomeByMonth->setChecked(source->IncomeByMonth());
+  if (source->IncomeByMonth()) {
+    std::array<Money, 12> values{};
+    for (int m = 0; m < 12; ++m) values[static_cast<size_t>(m)] = source->GetMonthIncome(m);
+    incomeMonths_->Load(values, source->IncomeMonths);
+    ui_->meIncomeSum->clear();
+  } else {
+    incomeMonths_->Load({}, 0);
+    ui_->meIncomeSum->setText(MoneyText(source->PeriodIncome()));
+  }
+  ui_->chbIsConfirmedExpensies->setChecked(source->ExpensesConfirmed());
+  // Without documented expenses the cells keep what they show: they are hidden.
+  if (source->ExpensesConfirmed()) {
+    ui_->chbChargeSumEveryMonth->setChecked(source->ExpensesByMonth());
+    QLineEdit* period[] = {ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,
+                           ui_->meOtherExpenses};
+    if (source->ExpensesByMonth()) {
+      std::array<mTExpenseGroup, 12> groups{};
+      for (int m = 0; m < 12; ++m) groups[static_cast<size_t>(m)] = source->GetMonthExpenses(m);
+      expenseMonths_->Load(groups, source->ExpenseMonths);
+      for (QLineEdit* cell : period) cell->clear();
+    } else {
+      const mTExpenseGroup& g = source->GetPeriodExpenses();
+      const Money values[] = {g.MatExpenses, g.AmortizationDeduct, g.WorkPayExpenses,
+                              g.OtherExpenses};
+      for (int c = 0; c < 4; ++c) period[c]->setText(MoneyText(values[c]));
+      expenseMonths_->Load({}, 0);
+    }
+  }
+  settingModes_ = false;
+  ShowIncomeMode();
+  ShowExpenseMode();
+  ui_->pnlResultExpense->setText(MoneyText(source->ResultExpense));
+}
+
+void TfrBusinessIncome::StoreSource() {
+  mTBusinessIncome* source = Source(currentSource_);
+  if (!source) return;
+
+  // Income: the ticked months that hold something, else the period's sum.
+  uint16_t incomeSet = 0;
+  std::array<Money, 12> income{};
+  if (ui_->chbIncomeByMonth->isChecked()) {
+    for (int m = 0; m < 12; ++m) {
+      const bool ticked = incomeMonths_->Box(m)->isChecked();
+      if (ticked && !incomeMonths_->Field(m)->text().trimmed().isEmpty()) {
+        incomeSet |= uint16_t(1u << m);
+        income[static_cast<size_t>(m)] = incomeMonths_->Value(m);
+      }
+    }
+    const bool anyTicked = [this] {
+      for (int m = 0; m < 12; ++m)
+        if (incomeMonths_->Box(m)->isChecked()) return true;
+      return false;
+    }();
+    if (incomeSet != 0) {
+      source->SetIncomeByMonth(true);
+      source->IncomeMonths = incomeSet;
+      for (int m = 0; m < 12; ++m) source->SetMonthIncome(m, income[static_cast<size_t>(m)]);
+    } else if (anyTicked) {
+      source->SetIncomeByMonth(false);  // the months were all emptied: the period sum stays
+    } else {
+      source->SetIncomeByMonth(false);
+      source->SetPeriodIncome(MoneyOfText(ui_->meIncomeSum->text()));
+    }
+  } else {
+    source->SetIncomeByMonth(false);
+    source->SetPeriodIncome(MoneyOfText(ui_->meIncomeSum->text()));
+  }
+
+  // Expenses: none documented, the months with any entry, or the period's.
+  if (!ui_->chbIsConfirmedExpensies->isChecked()) {
+    source->SetExpensesConfirmed(false);
+  } else {
+    source->SetExpensesConfirmed(true);
+    const uint16_t ticked = expenseMonths_->TickedMonths();
+    if (ui_->chbChargeSumEveryMonth->isChecked() && ticked != 0) {
+      uint16_t kept = 0;
+      for (int m = 0; m < 12; ++m) {
+        std::optional<mTExpenseGroup> group;
+        if (ticked & (1u << m)) group = expenseMonths_->Entered(m);
+        if (group) kept |= uint16_t(1u << m);
+        source->SetMonthExpenses(m, group);
+      }
+      if (kept != 0) {
+        source->SetExpensesByMonth(true);
+        source->ExpenseMonths = kept;
+      } else {
+        source->SetExpensesByMonth(false);  // the period's sums stay
+      }
+    } else {
+      source->SetExpensesByMonth(false);
+      source->SetPeriodExpenses(mTExpenseGroup{
+          MoneyOfText(ui_->meMatExpenses->text()), MoneyOfText(ui_->meAmortizationDeduct->text()),
+          MoneyOfText(ui_->meWorkPayExpenses->text()), MoneyOfText(ui_->meOtherExpenses->text())});
+    }
+  }
+  source->ResultExpense = MoneyOfText(ui_->pnlResultExpense->text());
+}
+
+void TfrBusinessIncome::StoreData() {
+  if (!destroying_) StoreSource();
+  TBoundFrame::StoreData();
+}
+
+QWidget* TfrBusinessIncome::IncomeControl() const {
+  if (!ui_->chbIncomeByMonth->isChecked()) return ui_->meIncomeSum;
+  for (int m = 0; m < 12; ++m)
+    if (incomeMonths_->Box(m)->isChecked()) return incomeMonths_->Field(m);
+  return incomeMonths_->Field(0);
+}
+
+void TfrBusinessIncome::SelectFirstSource() {
+  if (SourceCount() == 0) return;
+  sourses_->List()->setFocus();
+  sourses_->SelectRow(0);
+}
+
+void TfrBusinessIncome::FocusError(uint16_t code) {
+  if (SourceCount() == 0) return;
+  sourses_->List()->setFocus();
+  if (code < 1 || code > SourceCount()) return;
+  sourses_->SelectRow(code - 1);
+  IncomeControl()->setFocus();
+}
+
+void TfrBusinessIncome::SourseDeselected(int) {
+  if (destroying_ || filling_ || deleting_ || currentSource_ < 0) return;
+  TFrameSwitchingGuard guard(Context());
+  StoreSource();
+  currentSource_ = -1;
+}
+
+void TfrBusinessIncome::SourseSelected(int row) {
+  if (destroying_ || filling_ || deleting_ || currentSource_ >= 0) return;
+  TFrameSwitchingGuard guard(Context());
+  LoadSource(row);
+}
+
+void TfrBusinessIncome::AddSourseClick() {
+  auto* list = Document().BusinessIncomeList();
+  if (!list) return;
+  TfmInputBusinessIncome dialog(this);
+  if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
+  const QString activity = dialog.ActivityType();
+  if (activity.trimmed().isEmpty()) return;
+  int index = 0;
+  try {
+    index = list->Add();
+  } catch (const mEPrivBase& e) {
+    Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
+    return;
+  }
+  Context().DocumentChanged();
+  if (list->Count() == 1) SetDataControls(true);
+  mTBusinessIncome& source = list->Get(index);
+  source.ActivityType = ToCp1251(activity);
+  source.IncomeMonths = 0;
+  source.ExpenseMonths = 0;
+  sourses_->AddRow({activity});
+  sourses_->SelectRow(index);
+}
+
+void TfrBusinessIncome::EditSourseClick() {
+  mTBusinessIncome* source = Source(currentSource_);
+  if (!source || sourses_->SelectedRow() != currentSource_) return;
+  TfmInputBusinessIncome dialog(this);
+  dialog.SetActivityType(FromCp1251(source->ActivityType));
+  if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
+  const QString activity = dialog.ActivityType();
+  if (activity.trimmed().isEmpty()) return;
+  const std::string text = ToCp1251(activity);
+  if (text != source->ActivityType) Context().DocumentChanged();
+  source->ActivityType = text;
+  sourses_->SetRow(currentSource_, {activity});
+  sourses_->SelectRow(currentSource_);
+}
+
+void TfrBusinessIncome::DeleteSourseClick() {
+  auto* list = Document().BusinessIncomeList();
+  if (!list || !Source(currentSource_) || sourses_->SelectedRow() != currentSource_) return;
+  const int row = currentSource_;
+  deleting_ = true;
+  Context().DocumentChanged();
+  list->Delete(row);
+  currentSource_ = -1;
+  sourses_->RemoveRow(row);
+  // The list may have selected a neighbour on its own; the choice below is
+  // made afresh, so that it loads.
+  sourses_->SelectRow(-1);
+  deleting_ = false;
+  if (list->Count() == 0) {
+    TFrameSwitchingGuard resetting(Context());  // the one change was sent above
+    SetDataControls(false);
+    return;
+  }
+  sourses_->SelectRow(row > 0 ? row - 1 : 0);
+}
