@@ -205,10 +205,13 @@ std::vector<TCheckSection> BuildSectionChecks() {
          return d.Sections() != 0 && !st.Zayava && st.GrantingStanDeduct &&
                 Declares(d, mTDeclaration::kSectionRussian) && !Declares(d, mTDeclaration::kSectionBusiness);
        },
-       {Test(TwoWorkplacesAtOnce,
-             QStringLiteral("Вы не могли получать стандартные вычеты работая в нескольких местах "
-                            "ОДНОВРЕМЕННО. Напишите заявление на перерасчет."),
-             2)}},
+       // Only the whole check sees the other sections' sources; the frame
+       // itself checks the social deductions only.
+       {Use(Test(TwoWorkplacesAtOnce,
+                 QStringLiteral("Вы не могли получать стандартные вычеты работая в нескольких местах "
+                                "ОДНОВРЕМЕННО. Напишите заявление на перерасчет."),
+                 2),
+            TCheckUse::WholeOnly)}},
       {kConstruction, QStringLiteral("Имущественный налоговый вычет"),
        [](auto& d) { return d.Sections() != 0 && d.ConstructionDeduct.GrantingDeduct; }, ConstructionTests()},
   };

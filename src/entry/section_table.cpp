@@ -8,6 +8,7 @@
 #include "entry/frame_initial_data.h"
 #include "entry/frame_person_address.h"
 #include "entry/frame_person_naim.h"
+#include "entry/frame_standart_deduct.h"
 #include "entry/frame_thirteen_percent.h"
 #include "entry/frame_thirty_five_percent.h"
 #include "entry/frame_thirty_percent.h"
@@ -133,8 +134,7 @@ std::vector<TSectionEntry> BuildTable() {
                     mTDeclaration::kSectionBusiness,
        .SubFrames = {{QStringLiteral("fbStandartDeduct"),
                       QStringLiteral("Стандартные и социальные налоговые вычеты"), TGlyphArt::StandartDeduct,
-                      kStandartSocial, Placeholder(QStringLiteral("Стандартные и социальные налоговые вычеты")),
-                      {}},
+                      kStandartSocial, Make<TfrFrameStandartDeduct>(), {}},
                      {QStringLiteral("fbConstructionDeduct"),
                       QStringLiteral("Имущественный налоговый вычет на строительство"),
                       TGlyphArt::ConstructionDeduct, kConstruction,
