@@ -4,6 +4,7 @@
 
 #include "entry/check_table.h"
 #include "entry/frame_business_income.h"
+#include "entry/frame_construction_deduct.h"
 #include "entry/frame_currency.h"
 #include "entry/frame_initial_data.h"
 #include "entry/frame_person_address.h"
@@ -137,8 +138,7 @@ std::vector<TSectionEntry> BuildTable() {
                       kStandartSocial, Make<TfrFrameStandartDeduct>(), {}},
                      {QStringLiteral("fbConstructionDeduct"),
                       QStringLiteral("Имущественный налоговый вычет на строительство"),
-                      TGlyphArt::ConstructionDeduct, kConstruction,
-                      Placeholder(QStringLiteral("Имущественный налоговый вычет")), {}}}});
+                      TGlyphArt::ConstructionDeduct, kConstruction, Make<TfrConstructionDeduct>(), {}}}});
   return table;
 }
 
