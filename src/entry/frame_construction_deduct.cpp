@@ -46,7 +46,12 @@ TfrConstructionDeduct::TfrConstructionDeduct(QWidget* owner, TFrameContext& cont
   // The dates are picked (calendar, arrow keys), not typed.
   ui_->dtpRegRightDate->installEventFilter(this);
   ui_->dtpBayDate->installEventFilter(this);
-  connect(ui_->chbGrantingDeduct, &QCheckBox::clicked, this, &TfrConstructionDeduct::EnableAll);
+  // toggled(), not clicked(): a screen reader's toggle action has the same
+  // effect as a click (the notification is ignored while filling).
+  connect(ui_->chbGrantingDeduct, &QCheckBox::toggled, this, [this] {
+    EnableAll();
+    Context().DocumentChanged();
+  });
 
   FocusOn(1, ui_->meObjectNaim);
   FocusOn(2, ui_->mePostIndex);

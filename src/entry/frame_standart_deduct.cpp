@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 
 #include "entry/child_edu_sum.h"
@@ -105,10 +106,28 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
     if (!filling_) CopyChildrensToMonths();
   });
 
-  connect(ui_->chbGrantingStanDeduct, &QCheckBox::clicked, this, &TfrFrameStandartDeduct::StandardClick);
-  connect(ui_->chbConstChildrens, &QCheckBox::clicked, this, &TfrFrameStandartDeduct::ConstChildrensClick);
-  connect(ui_->chbGrantingSocDeduct, &QCheckBox::clicked, this, &TfrFrameStandartDeduct::SocialClick);
-  connect(ui_->chbZayava, &QCheckBox::clicked, this, &TfrFrameStandartDeduct::ZayavaClick);
+  // The boxes and buttons follow toggled(), not clicked(): a screen reader's
+  // toggle action switches a box without a click, and must have the same
+  // effect. Filling and the frame's own changes are kept out by filling_ and
+  // zayavaBusy_.
+  auto unlessFilling = [this](void (TfrFrameStandartDeduct::*handler)()) {
+    return [this, handler] {
+      if (!filling_) (this->*handler)();
+    };
+  };
+  connect(ui_->chbGrantingStanDeduct, &QCheckBox::toggled, this,
+          unlessFilling(&TfrFrameStandartDeduct::StandardClick));
+  connect(ui_->chbConstChildrens, &QCheckBox::toggled, this,
+          unlessFilling(&TfrFrameStandartDeduct::ConstChildrensClick));
+  connect(ui_->chbGrantingSocDeduct, &QCheckBox::toggled, this, unlessFilling(&TfrFrameStandartDeduct::SocialClick));
+  connect(ui_->chbZayava, &QCheckBox::toggled, this, &TfrFrameStandartDeduct::ZayavaClick);
+  for (QAbstractButton* radio : {static_cast<QAbstractButton*>(ui_->rb103), static_cast<QAbstractButton*>(ui_->rb104),
+                                 static_cast<QAbstractButton*>(ui_->rb105),
+                                 static_cast<QAbstractButton*>(ui_->rbTowParents),
+                                 static_cast<QAbstractButton*>(ui_->rbOneParent)})
+    connect(radio, &QAbstractButton::toggled, this, [this](bool on) {
+      if (on && !filling_) Context().DocumentChanged();
+    });
   connect(sumList_, &TListPanel::addClicked, this, &TfrFrameStandartDeduct::AddSumClick);
   connect(sumList_, &TListPanel::editRequested, this, &TfrFrameStandartDeduct::EditSumClick);
   connect(sumList_, &TListPanel::deleteClicked, this, &TfrFrameStandartDeduct::DeleteSumClick);
@@ -116,6 +135,7 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
 
   FocusOn(1, ui_->meCharitySum);
   FocusOn(2, [this] { TickZayava(); });
+  filling_ = true;  // until Filled() has shown the document
   FillFromDocument();
 }
 
@@ -172,6 +192,7 @@ void TfrFrameStandartDeduct::EnableStandard() {
   const bool standard = ui_->chbGrantingStanDeduct->isChecked();
   if (!standard && ui_->chbZayava->isChecked()) {
     // Without standard deductions there is nothing to recalculate.
+    const QScopedValueRollback busy(zayavaBusy_, true);
     ui_->chbZayava->setChecked(false);
     Document().StandartDeduct.Zayava = false;
     Context().DocumentChanged();
@@ -214,7 +235,10 @@ void TfrFrameStandartDeduct::CopyChildrensToMonths() {
   for (int m = 0; m < 12; ++m) months_->Field(m)->setText(text);
 }
 
-void TfrFrameStandartDeduct::StandardClick() { EnableStandard(); }
+void TfrFrameStandartDeduct::StandardClick() {
+  EnableStandard();
+  Context().DocumentChanged();
+}
 
 void TfrFrameStandartDeduct::ConstChildrensClick() {
   if (ui_->chbConstChildrens->isChecked()) CopyChildrensToMonths();
@@ -222,7 +246,10 @@ void TfrFrameStandartDeduct::ConstChildrensClick() {
   Context().DocumentChanged();
 }
 
-void TfrFrameStandartDeduct::SocialClick() { EnableSocial(); }
+void TfrFrameStandartDeduct::SocialClick() {
+  EnableSocial();
+  Context().DocumentChanged();
+}
 
 void TfrFrameStandartDeduct::RemoveAllSums() {
   mTSocialDeduct& so = Document().SocialDeduct;
@@ -237,12 +264,12 @@ void TfrFrameStandartDeduct::RemoveAllSums() {
 void TfrFrameStandartDeduct::TickZayava() {
   if (ui_->chbZayava->isChecked() || !ui_->chbZayava->isEnabled()) return;
   ui_->chbZayava->setFocus();
-  ui_->chbZayava->setChecked(true);
-  ZayavaClick();
+  ui_->chbZayava->setChecked(true);  // opens the application dialog
 }
 
 void TfrFrameStandartDeduct::ZayavaClick() {
-  if (filling_) return;
+  if (filling_ || zayavaBusy_) return;
+  const QScopedValueRollback busy(zayavaBusy_, true);
   S& st = Document().StandartDeduct;
   if (ui_->chbZayava->isChecked()) {
     TfmZayava dialog(this);

@@ -16,6 +16,9 @@
 // education list and the application are written to the model when the user
 // confirms their dialogs, not by StoreData.
 //
+// Its boxes react to toggled(), so a screen reader's toggle action (which
+// switches a box without a click) has the same effect as a click.
+//
 // CheckData: social deductions claimed with nothing entered (focus code 1,
 // the charity field). FocusError(2) ticks "Пересчитать стандартные вычеты",
 // which opens the application dialog (the whole check's advice for several
@@ -73,6 +76,7 @@ class TfrFrameStandartDeduct : public TBoundFrame {
   TListPanel* sumList_ = nullptr;
   int currentSum_ = -1;
   bool filling_ = false;
+  bool zayavaBusy_ = false;  // the application box is being set by the frame
   bool deleting_ = false;
   bool destroying_ = false;
 };

@@ -124,7 +124,11 @@ def body(t):
     t.step("standard deductions entered")
 
     # Social deductions.
-    app.set_checked(screen.get(pyatspi.ROLE_CHECK_BOX, "Предоставить социальные налоговые вычеты"))
+    # Ticked with the box's own accessibility action, as a screen reader does
+    # (no click): the fields must take input all the same.
+    social = screen.get(pyatspi.ROLE_CHECK_BOX, "Предоставить социальные налоговые вычеты")
+    e2e.do_action(social, ("Toggle",))
+    e2e.wait_for(lambda: e2e.is_checked(social), 5, "the social deductions to be claimed")
     for caption, text in SOCIAL:
         field = screen.get(pyatspi.ROLE_TEXT, caption)
         e2e.wait_for(lambda: e2e.is_enabled(field), 5, caption + " to take input")

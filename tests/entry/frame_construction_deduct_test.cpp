@@ -296,6 +296,17 @@ class FrameConstructionDeductTest : public QObject {
     }
   }
 
+  // A screen reader's toggle action (no click) enables the fields as well.
+  void ToggleActionActsLikeAClick() {
+    TFixture f;
+    f.Granting()->toggle();
+    QVERIFY(f.Edit("meObjectNaim")->isEnabled());
+    QVERIFY(f.UpDown()->isEnabled());
+    QVERIFY(f.context.Changes() > 0);
+    f.Granting()->toggle();
+    QVERIFY(!f.Edit("meObjectNaim")->isEnabled());
+  }
+
   void NothingIsCheckedWhenNotGranted() {
     auto d = Granted();
     d->ConstructionDeduct.ObjectNaim.clear();

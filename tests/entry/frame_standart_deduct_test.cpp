@@ -536,6 +536,35 @@ class FrameStandartDeductTest : public QObject {
     QCOMPARE(f.prompter.Events().size(), size_t(1));
   }
 
+  // A screen reader switches a box with its toggle action, without a click:
+  // the frame must follow all the same.
+  void ToggleActionActsLikeAClick() {
+    TFixture f;
+    f.Box("chbGrantingSocDeduct")->toggle();
+    QVERIFY(f.Edit("meCharitySum")->isEnabled());
+    QVERIFY(f.frame->SumList()->AddButton()->isEnabled());
+    QVERIFY(f.context.Changes() > 0);
+    f.prompter.Dialog([](QDialog& d) {
+      static_cast<TfmZayava&>(d).CancelButton()->click();
+      return d.result();
+    });
+    f.Box("chbZayava")->toggle();
+    QVERIFY(f.prompter.Done());
+    QVERIFY(!f.Box("chbZayava")->isChecked());
+    QVERIFY(!f.Doc().StandartDeduct.Zayava);
+    f.Box("chbConstChildrens")->toggle();
+    QVERIFY(f.MonthsEnabled());
+    f.Box("chbGrantingStanDeduct")->toggle();
+    QVERIFY(!f.Get<QRadioButton>("rb104")->isEnabled());
+    const int before = f.context.Changes();
+    f.Box("chbGrantingStanDeduct")->toggle();
+    f.Get<QRadioButton>("rb105")->toggle();
+    QVERIFY(f.context.Changes() >= before + 2);
+    f.frame->StoreData();
+    QCOMPARE(f.Doc().StandartDeduct.StanDeductCode, 105u);
+    QCOMPARE(f.prompter.Events().size(), size_t(1));
+  }
+
   void DialogsCloseWithEnterAndEscape() {
     for (bool enter : {true, false}) {
       TfmChildEduSum dialog(nullptr, {});
