@@ -1,35 +1,37 @@
 #!/usr/bin/python3
 """The deductions section, entered as a screen reader user would.
 
-On a new document: the standard deductions (code 104, two children counted
-with the up-down, the recalculation application with its twelve cumulative
-incomes), the social deductions (charity, own education, treatment,
-expensive treatment and two sums for the children's education through their
-dialog), the property deduction for a flat (object, address, dates, the year
-stepped with its up-down, expenses and credit interest), and the document
-counts of appendices Е and Ж. Saved with "Сохранить", the document is read
-back with dcltool, and fisblank's summary lines of appendices Е and Ж and of
-Sheet 02 must equal the figures worked by hand below.
+On a new document: one 13 % source (wages of 500 000, 65 000 withheld, no
+standard deductions from it) entered with the helpers of the 13 % test; then
+the standard deductions (code 104, two children counted with the up-down,
+the recalculation application with its twelve cumulative incomes), the
+social deductions (charity, own education, treatment, expensive treatment
+and two sums for the children's education through their dialog), the
+property deduction for a flat (object, address, dates, the year stepped with
+its up-down, expenses and credit interest), and the document counts of
+appendices Е and Ж. Saved with "Сохранить", the document is read back with
+dcltool, and fisblank's summary lines must equal the figures worked by hand
+below.
 
-The document declares no income, so every deduction limited by the income
-comes out at 0 and what is not used is carried over:
-
+  А 2.1   500 000 income;  А 2.2 65 000 withheld
   Е 1.1   the application's cumulative incomes, 8 000 a month: 8 000 … 96 000
   Е 1.2   2 (March's 24 000 is the first above 20 000)
   Е 2.1   code 104: 500 × 12 = 6 000
   Е 2.2   code 101, two children: 300 × 1.2 × 2 = 1 200;  Е 2.3 = 0
   Е std   6 000 + 1 200 = 7 200 (below December's 96 000)
-  Е 3.1   charity 1 000, limited by Sheet 02 to a quarter of no income: 0
+  Е 3.1   charity 1 000 (a quarter of the income, 125 000, does not limit it)
   Е 3.2   own education 30 000, at most 25 000: 25 000
   Е 3.3   12 000 + (30 000,50 at most 25 000) = 37 000
   Е 3.4   treatment 5 000;  Е 3.5 expensive treatment 40 000
-  Е 4     recomputed after the charity limit: 7 200 + 0 + 25 000 + 37 000 + 5 000 + 40 000 = 114 200
+  Е 4     7 200 + 1 000 + 25 000 + 37 000 + 5 000 + 40 000 = 115 200
   Ж 3.1   100 000 carried over;  3.3 650 000 confirmed;  3.2 10 000;  3.4 35 000,50
-  Ж 3.5   no income: 0;  3.6 = min(750 000, 600 000) at most 0 = 0
+  Ж 3.5   500 000 − Е 4 115 200 = 384 800
+  Ж 3.6   100 000 + 650 000 = 750 000, at most 600 000, at most 3.5: 384 800
   Ж 3.7   3.5 < 3.6 + 45 000,50, so 3.5 − 3.6 = 0
-  Ж 3.8   600 000 − 0 = 600 000;  3.9 = 45 000,50 − 0 = 45 000,50
+  Ж 3.8   600 000 − 384 800 = 215 200;  3.9 = 45 000,50 − 0 = 45 000,50
   Ж 3.10  20 000;  3.11 5 000
-  02.1 income 0; 02.2 = Е 4 + Ж 3.6 + Ж 3.7 = 114 200; 02.3 (base) and 02.4 (tax) 0
+  02.1 500 000; 02.2 = Е 4 + Ж 3.6 + Ж 3.7 = 500 000; 02.3 and 02.4 (tax) 0;
+  02.8 65 000 withheld, 02.9 65 000 to be refunded, 02.10 0
 """
 
 import os
@@ -38,8 +40,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import fisnar_atspi as e2e  # noqa: E402
+import thirteen_percent_e2e as thirteen  # noqa: E402
 from fisnar_atspi import check  # noqa: E402
 
+SOURCE = {"name": "ООО Ромашка", "inn": "1234567894", "kpp": "123401001", "primary": False,
+          "incomes": [("2000", "500000", None, None, None, None)], "tax": "65000"}
 STANDART_BUTTON = "Стандартные и социальные налоговые вычеты"
 PROPERTY_BUTTON = "Имущественный налоговый вычет на строительство"
 DOCUMENTS = "Число подтверждающих документов, или их копий"
@@ -68,15 +73,17 @@ def money(text):
 
 
 EXPECTED = {
+    "А.2.1": "500000.0000", "А.2.2": "65000.0000",
     "Е.1.1": " ".join(money(str(8000 * m)) for m in range(1, 13)),
     "Е.1.2": "2",
     "Е.2.1": "6000.0000", "Е.2.2": "1200.0000", "Е.2.3": "0.0000", "Е.std": "7200.0000",
-    "Е.3.1": "0.0000", "Е.3.2": "25000.0000", "Е.3.3": "37000.0000", "Е.3.4": "5000.0000",
-    "Е.3.5": "40000.0000", "Е.4": "114200.0000",
+    "Е.3.1": "1000.0000", "Е.3.2": "25000.0000", "Е.3.3": "37000.0000", "Е.3.4": "5000.0000",
+    "Е.3.5": "40000.0000", "Е.4": "115200.0000",
     "Ж.3.1": "100000.0000", "Ж.3.2": "10000.0000", "Ж.3.3": "650000.0000", "Ж.3.4": "35000.5000",
-    "Ж.3.5": "0.0000", "Ж.3.6": "0.0000", "Ж.3.7": "0.0000", "Ж.3.8": "600000.0000",
+    "Ж.3.5": "384800.0000", "Ж.3.6": "384800.0000", "Ж.3.7": "0.0000", "Ж.3.8": "215200.0000",
     "Ж.3.9": "45000.5000", "Ж.3.10": "20000.0000", "Ж.3.11": "5000.0000",
-    "02.1": "0.0000", "02.2": "114200.0000", "02.3": "0.0000", "02.4": "0.0000",
+    "02.1": "500000.0000", "02.2": "500000.0000", "02.3": "0.0000", "02.4": "0.0000",
+    "02.7": "0.0000", "02.8": "65000.0000", "02.9": "65000.0000", "02.10": "0.0000",
 }
 
 
@@ -85,6 +92,16 @@ def body(t):
     doc = t.new_document("deductions.dcl", date="15.04.2003")
     app = t.start_fisnar("-p", doc)
     app.type_text(app.find(pyatspi.ROLE_TEXT, "Номер инспекции"), "7701")
+    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, thirteen.SECTION))
+    e2e.wait_for(lambda: e2e.is_checked(app.find(pyatspi.ROLE_PUSH_BUTTON, thirteen.THIRTEEN)), 5,
+                 "the 13 % sub-section to show")
+    screen = app.snapshot()
+    thirteen.add_source(t, app, screen, SOURCE)
+    for income in SOURCE["incomes"]:
+        thirteen.add_income(t, app, screen, income)
+    app.type_text(screen.get(pyatspi.ROLE_TEXT, "Сумма удержанного налога:"), SOURCE["tax"])
+    t.step("the 13 % source entered")
+
     section = app.find(pyatspi.ROLE_PUSH_BUTTON, "Вычеты")
     app.press(section)
     e2e.wait_for(lambda: e2e.is_checked(section), 5, "the deductions section")
