@@ -13,21 +13,11 @@
 #include "entry/frame_thirteen_percent.h"
 #include "entry/frame_thirty_five_percent.h"
 #include "entry/frame_thirty_percent.h"
-#include "entry/placeholder_frame.h"
 #include "model/declaration.h"
 
 namespace {
 
 const char* const kSectionProperty = "fisnarSection";
-
-// The frame of a section whose entry screen is not written yet.
-TFrameFactory Placeholder(const QString& name, const QString& objectName = {}) {
-  return [name, objectName](QWidget* owner, TFrameContext& context) -> TThinkingFrame* {
-    auto* frame = new TPlaceholderFrame(owner, context, name);
-    if (!objectName.isEmpty()) frame->setObjectName(objectName);
-    return frame;
-  };
-}
 
 // Entering the 13 % incomes focuses their list of sources and selects the
 // first, when there is one.
