@@ -168,6 +168,16 @@ std::vector<TCheckTest> ConstructionTests() {
       Test([c](auto& d) { return BlankText(c(d).ObjectAdress); }, QStringLiteral("Не введен адрес объекта"), 3),
       Test([c](auto& d) { return std::floor(c(d).RegRightDate) < std::floor(c(d).BayDate); },
            QStringLiteral("Дата регистрации прав собственности меньше даты приобретения"), 4),
+      // The frame's year field takes any four digits; a year its up-down
+      // cannot reach (an empty field or 0 are stored as 1997) is reported
+      // before the year is compared with the dates.
+      Use(Test(
+              [c](auto& d) {
+                const int use = dates::YearOf(c(d).BeginningUsePrivilegeDate);
+                return use < 1999 || use > 2002;
+              },
+              QStringLiteral("Год начала пользования льготой должен быть в пределах от 1999 до 2002"), 5),
+          TCheckUse::FrameOnly),
       Test(
           [c](auto& d) {
             const int use = dates::YearOf(c(d).BeginningUsePrivilegeDate);
@@ -205,10 +215,13 @@ std::vector<TCheckSection> BuildSectionChecks() {
          return d.Sections() != 0 && !st.Zayava && st.GrantingStanDeduct &&
                 Declares(d, mTDeclaration::kSectionRussian) && !Declares(d, mTDeclaration::kSectionBusiness);
        },
-       {Test(TwoWorkplacesAtOnce,
-             QStringLiteral("Вы не могли получать стандартные вычеты работая в нескольких местах "
-                            "ОДНОВРЕМЕННО. Напишите заявление на перерасчет."),
-             2)}},
+       // Only the whole check sees the other sections' sources; the frame
+       // itself checks the social deductions only.
+       {Use(Test(TwoWorkplacesAtOnce,
+                 QStringLiteral("Вы не могли получать стандартные вычеты работая в нескольких местах "
+                                "ОДНОВРЕМЕННО. Напишите заявление на перерасчет."),
+                 2),
+            TCheckUse::WholeOnly)}},
       {kConstruction, QStringLiteral("Имущественный налоговый вычет"),
        [](auto& d) { return d.Sections() != 0 && d.ConstructionDeduct.GrantingDeduct; }, ConstructionTests()},
   };

@@ -4,28 +4,20 @@
 
 #include "entry/check_table.h"
 #include "entry/frame_business_income.h"
+#include "entry/frame_construction_deduct.h"
 #include "entry/frame_currency.h"
 #include "entry/frame_initial_data.h"
 #include "entry/frame_person_address.h"
 #include "entry/frame_person_naim.h"
+#include "entry/frame_standart_deduct.h"
 #include "entry/frame_thirteen_percent.h"
 #include "entry/frame_thirty_five_percent.h"
 #include "entry/frame_thirty_percent.h"
-#include "entry/placeholder_frame.h"
 #include "model/declaration.h"
 
 namespace {
 
 const char* const kSectionProperty = "fisnarSection";
-
-// The frame of a section whose entry screen is not written yet.
-TFrameFactory Placeholder(const QString& name, const QString& objectName = {}) {
-  return [name, objectName](QWidget* owner, TFrameContext& context) -> TThinkingFrame* {
-    auto* frame = new TPlaceholderFrame(owner, context, name);
-    if (!objectName.isEmpty()) frame->setObjectName(objectName);
-    return frame;
-  };
-}
 
 // Entering the 13 % incomes focuses their list of sources and selects the
 // first, when there is one.
@@ -133,12 +125,10 @@ std::vector<TSectionEntry> BuildTable() {
                     mTDeclaration::kSectionBusiness,
        .SubFrames = {{QStringLiteral("fbStandartDeduct"),
                       QStringLiteral("Стандартные и социальные налоговые вычеты"), TGlyphArt::StandartDeduct,
-                      kStandartSocial, Placeholder(QStringLiteral("Стандартные и социальные налоговые вычеты")),
-                      {}},
+                      kStandartSocial, Make<TfrFrameStandartDeduct>(), {}},
                      {QStringLiteral("fbConstructionDeduct"),
                       QStringLiteral("Имущественный налоговый вычет на строительство"),
-                      TGlyphArt::ConstructionDeduct, kConstruction,
-                      Placeholder(QStringLiteral("Имущественный налоговый вычет")), {}}}});
+                      TGlyphArt::ConstructionDeduct, kConstruction, Make<TfrConstructionDeduct>(), {}}}});
   return table;
 }
 

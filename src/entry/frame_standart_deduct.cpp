@@ -1,0 +1,352 @@
+#include "entry/frame_standart_deduct.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QTreeWidget>
+
+#include "entry/child_edu_sum.h"
+#include "entry/flash_button.h"
+#include "entry/frame_context.h"
+#include "entry/list_panel.h"
+#include "entry/month_grid.h"
+#include "entry/prompter.h"
+#include "entry/up_down.h"
+#include "entry/widget_values.h"
+#include "entry/zayava.h"
+#include "storage/storage_errors.h"
+#include "ui_frame_standart_deduct.h"
+
+namespace {
+
+using S = mTStandartDeduct;
+using So = mTSocialDeduct;
+
+// The designed names of the month fields and their labels.
+const char* const kMonthSuffix[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+uint32_t CountOf(const QLineEdit* field) { return field->text().trimmed().toUInt(); }
+
+}  // namespace
+
+TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& context)
+    : TBoundFrame(owner, context, check_section::kStandartSocial),
+      ui_(std::make_unique<Ui::TfrFrameStandartDeduct>()) {
+  ui_->setupUi(this);
+
+  TMonthGrid::TOptions grid;
+  grid.CheckBoxes = false;
+  grid.FieldType = TMaskedEdit::edtDigital;
+  grid.WholeLength = 3;
+  grid.FractionalLength = 0;
+  grid.Columns = 4;
+  months_ = new TMonthGrid(ui_->pnlMonths, grid);
+  for (int m = 0; m < 12; ++m) {
+    months_->Field(m)->setObjectName(QStringLiteral("me") + QLatin1String(kMonthSuffix[m]));
+    months_->Field(m)->setMaximumWidth(50);
+    months_->Label(m)->setObjectName(QStringLiteral("lb") + QLatin1String(kMonthSuffix[m]));
+  }
+  ui_->pnlMonths->layout()->addWidget(months_);
+
+  sumList_ = new TListPanel(ui_->gbSumList,
+                            {QStringLiteral("lvSumList"),
+                             QStringLiteral("Список сумм, уплаченных за всех детей"),
+                             {{QStringLiteral("Суммы"), 150}},
+                             QStringLiteral("fbAddSum"),
+                             QStringLiteral("Добавить очередную сумму, уплаченную за обучение детей"),
+                             QStringLiteral("fbDeleteSum"),
+                             QStringLiteral("Удалить сумму, уплаченную за обучение детей"),
+                             QStringLiteral("fbEditSum"),
+                             QStringLiteral("Редактировать сумму, уплаченную за обучение детей"),
+                             false,
+                             true});
+  ui_->gbSumList->layout()->addWidget(sumList_);
+
+  const auto standart = &mTDeclaration::StandartDeduct;
+  const auto social = &mTDeclaration::SocialDeduct;
+  const auto granted = [this] { return ui_->chbGrantingStanDeduct->isChecked(); };
+  Bind().Check(ui_->chbGrantingStanDeduct, Field(standart, &S::GrantingStanDeduct));
+  // A code the buttons do not know, or a record whose deductions are not
+  // claimed, leaves the buttons as designed.
+  Bind()
+      .Radio({ui_->rb103, ui_->rb104, ui_->rb105},
+             TField<int>(
+                 [this] {
+                   const S& s = Document().StandartDeduct;
+                   return s.GrantingStanDeduct ? int(s.StanDeductCode) - 103 : -1;
+                 },
+                 [this](const int& i) { Document().StandartDeduct.StanDeductCode = uint32_t(103 + i); }))
+      .StoreIf(granted);
+  Bind()
+      .Radio({ui_->rbTowParents, ui_->rbOneParent},
+             TField<int>(
+                 [this] {
+                   const S& s = Document().StandartDeduct;
+                   return s.GrantingStanDeduct ? int(s.ChildDeductCode) - 101 : -1;
+                 },
+                 [this](const int& i) { Document().StandartDeduct.ChildDeductCode = uint32_t(101 + i); }))
+      .StoreIf(granted);
+  Bind().Check(ui_->chbGrantingSocDeduct, Field(social, &So::GrantingSocDeduct));
+  Bind().Sum(ui_->meCharitySum, Field(social, &So::CharitySum));
+  Bind().Sum(ui_->meSelfEducationSum, Field(social, &So::SelfEducationSum));
+  Bind().Sum(ui_->meMedicalSum, Field(social, &So::MedicalSum));
+  Bind().Sum(ui_->meExpensiveMedicalSum, Field(social, &So::ExpensiveMedicalSum));
+  Bind().Integer(ui_->meAppE,
+                 TField<int64_t>([this] { return int64_t(Document().DocumentsE()); },
+                                 [this](const int64_t& n) { Document().SetDocumentsE(uint32_t(n)); }));
+
+  // The children's fields are stored by hand (constant or by month); their
+  // edits count like any other.
+  auto changed = [this] { Context().DocumentChanged(); };
+  connect(ui_->meChildrens, &TMaskedEdit::edited, this, changed);
+  for (int m = 0; m < 12; ++m) connect(months_->Field(m), &TMaskedEdit::edited, this, changed);
+  connect(ui_->meChildrens, &TMaskedEdit::changed, this, [this] {
+    if (!filling_) CopyChildrensToMonths();
+  });
+
+  // The boxes and buttons follow toggled(), not clicked(): a screen reader's
+  // toggle action switches a box without a click, and must have the same
+  // effect. Filling and the frame's own changes are kept out by filling_ and
+  // zayavaBusy_.
+  auto unlessFilling = [this](void (TfrFrameStandartDeduct::*handler)()) {
+    return [this, handler] {
+      if (!filling_) (this->*handler)();
+    };
+  };
+  connect(ui_->chbGrantingStanDeduct, &QCheckBox::toggled, this,
+          unlessFilling(&TfrFrameStandartDeduct::StandardClick));
+  connect(ui_->chbConstChildrens, &QCheckBox::toggled, this,
+          unlessFilling(&TfrFrameStandartDeduct::ConstChildrensClick));
+  connect(ui_->chbGrantingSocDeduct, &QCheckBox::toggled, this, unlessFilling(&TfrFrameStandartDeduct::SocialClick));
+  connect(ui_->chbZayava, &QCheckBox::toggled, this, &TfrFrameStandartDeduct::ZayavaClick);
+  for (QAbstractButton* radio : {static_cast<QAbstractButton*>(ui_->rb103), static_cast<QAbstractButton*>(ui_->rb104),
+                                 static_cast<QAbstractButton*>(ui_->rb105),
+                                 static_cast<QAbstractButton*>(ui_->rbTowParents),
+                                 static_cast<QAbstractButton*>(ui_->rbOneParent)})
+    connect(radio, &QAbstractButton::toggled, this, [this](bool on) {
+      if (on && !filling_) Context().DocumentChanged();
+    });
+  connect(sumList_, &TListPanel::addClicked, this, &TfrFrameStandartDeduct::AddSumClick);
+  connect(sumList_, &TListPanel::editRequested, this, &TfrFrameStandartDeduct::EditSumClick);
+  connect(sumList_, &TListPanel::deleteClicked, this, &TfrFrameStandartDeduct::DeleteSumClick);
+  connect(sumList_, &TListPanel::rowSelected, this, &TfrFrameStandartDeduct::SumSelected);
+
+  FocusOn(1, ui_->meCharitySum);
+  FocusOn(2, [this] { TickZayava(); });
+  filling_ = true;  // until Filled() has shown the document
+  FillFromDocument();
+}
+
+TfrFrameStandartDeduct::~TfrFrameStandartDeduct() { destroying_ = true; }
+
+void TfrFrameStandartDeduct::Filled() {
+  filling_ = true;
+  const S& st = Document().StandartDeduct;
+  if (st.GrantingStanDeduct) {
+    ui_->chbZayava->setChecked(st.Zayava);
+    ui_->chbConstChildrens->setChecked(st.ConstChildrens());
+    for (int m = 0; m < 12; ++m)
+      months_->Field(m)->setText(QString::number(st.ConstChildrens() ? 0 : st.GetChildrenInMonth(m)));
+    if (st.ConstChildrens()) {
+      ui_->UpDChildrens->SetPosition(int(st.Childrens()));
+      ui_->meChildrens->setText(QString::number(st.Childrens()));
+    } else {
+      ui_->meChildrens->setText(QStringLiteral("0"));
+    }
+  } else {
+    for (int m = 0; m < 12; ++m) months_->Field(m)->setText(QStringLiteral("0"));
+  }
+
+  const So& so = Document().SocialDeduct;
+  sumList_->ClearRows();
+  currentSum_ = -1;
+  if (so.GrantingSocDeduct) {
+    for (int i = 0; i < so.ChildEduCount(); ++i) sumList_->AddRow({MoneyText(so.GetChildEduSum(i))});
+    if (so.ChildEduCount() > 0) {
+      sumList_->SelectRow(0);
+      currentSum_ = 0;
+    }
+  }
+  // The frame opens with the enabling that matches the flags it shows.
+  EnableStandard();
+  EnableSocial();
+  filling_ = false;
+}
+
+void TfrFrameStandartDeduct::EnableChildren() {
+  const bool standard = ui_->chbGrantingStanDeduct->isChecked();
+  const bool constant = ui_->chbConstChildrens->isChecked();
+  ui_->UpDChildrens->SetAssociate(constant ? ui_->meChildrens : nullptr);
+  SetInputEnabled(ui_->meChildrens, standard && constant);
+  ui_->UpDChildrens->setEnabled(standard && constant);
+  ui_->lbChildrens->setEnabled(standard && constant);
+  for (int m = 0; m < 12; ++m) {
+    months_->Label(m)->setEnabled(standard);
+    SetInputEnabled(months_->Field(m), standard && !constant);
+  }
+}
+
+void TfrFrameStandartDeduct::EnableStandard() {
+  const bool standard = ui_->chbGrantingStanDeduct->isChecked();
+  if (!standard && ui_->chbZayava->isChecked()) {
+    // Without standard deductions there is nothing to recalculate.
+    const QScopedValueRollback busy(zayavaBusy_, true);
+    ui_->chbZayava->setChecked(false);
+    Document().StandartDeduct.Zayava = false;
+    Context().DocumentChanged();
+  }
+  for (QWidget* w : {static_cast<QWidget*>(ui_->chbZayava), static_cast<QWidget*>(ui_->rb103),
+                     static_cast<QWidget*>(ui_->rb104), static_cast<QWidget*>(ui_->rb105),
+                     static_cast<QWidget*>(ui_->rbTowParents), static_cast<QWidget*>(ui_->rbOneParent),
+                     static_cast<QWidget*>(ui_->chbConstChildrens)})
+    w->setEnabled(standard);
+  if (!standard) ui_->meChildrens->clear();
+  EnableChildren();
+  EnableAppE();
+}
+
+void TfrFrameStandartDeduct::EnableSocial() {
+  const bool social = ui_->chbGrantingSocDeduct->isChecked();
+  const std::pair<QLabel*, QLineEdit*> sums[] = {{ui_->lbCharitySum, ui_->meCharitySum},
+                                                 {ui_->lbSelfEducationSum, ui_->meSelfEducationSum},
+                                                 {ui_->lbMedicalSum, ui_->meMedicalSum},
+                                                 {ui_->lbExpensiveMedicalSum, ui_->meExpensiveMedicalSum}};
+  for (auto [label, field] : sums) {
+    if (!social) field->clear();
+    label->setEnabled(social);
+    SetInputEnabled(field, social);
+  }
+  sumList_->SetButtonsEnabled(social);
+  sumList_->List()->setEnabled(social);
+  if (!social) RemoveAllSums();
+  EnableAppE();
+}
+
+void TfrFrameStandartDeduct::EnableAppE() {
+  const bool any = ui_->chbGrantingStanDeduct->isChecked() || ui_->chbGrantingSocDeduct->isChecked();
+  if (!any) ui_->meAppE->clear();
+  SetInputEnabled(ui_->meAppE, any);
+}
+
+void TfrFrameStandartDeduct::CopyChildrensToMonths() {
+  const QString text = ui_->meChildrens->text();
+  for (int m = 0; m < 12; ++m) months_->Field(m)->setText(text);
+}
+
+void TfrFrameStandartDeduct::StandardClick() {
+  EnableStandard();
+  Context().DocumentChanged();
+}
+
+void TfrFrameStandartDeduct::ConstChildrensClick() {
+  if (ui_->chbConstChildrens->isChecked()) CopyChildrensToMonths();
+  EnableChildren();
+  Context().DocumentChanged();
+}
+
+void TfrFrameStandartDeduct::SocialClick() {
+  EnableSocial();
+  Context().DocumentChanged();
+}
+
+void TfrFrameStandartDeduct::RemoveAllSums() {
+  mTSocialDeduct& so = Document().SocialDeduct;
+  if (so.ChildEduCount() == 0 && sumList_->RowCount() == 0) return;
+  deleting_ = true;
+  for (int i = so.ChildEduCount() - 1; i >= 0; --i) so.DeleteChildEduSum(i);
+  sumList_->ClearRows();
+  currentSum_ = -1;
+  deleting_ = false;
+}
+
+void TfrFrameStandartDeduct::TickZayava() {
+  if (ui_->chbZayava->isChecked() || !ui_->chbZayava->isEnabled()) return;
+  ui_->chbZayava->setFocus();
+  ui_->chbZayava->setChecked(true);  // opens the application dialog
+}
+
+void TfrFrameStandartDeduct::ZayavaClick() {
+  if (filling_ || zayavaBusy_) return;
+  const QScopedValueRollback busy(zayavaBusy_, true);
+  S& st = Document().StandartDeduct;
+  if (ui_->chbZayava->isChecked()) {
+    TfmZayava dialog(this);
+    for (int n = 1; n <= 12; ++n) dialog.SetMonth(n, st.GetZayavaMonth(n));
+    if (Context().Prompter().Exec(dialog) == QDialog::Accepted) {
+      st.Zayava = true;
+      for (int n = 1; n <= 12; ++n) st.SetZayavaMonth(n, dialog.Month(n));
+    } else {
+      ui_->chbZayava->setChecked(false);
+      st.Zayava = false;
+    }
+  } else {
+    // The monthly sums stay in the record; they are saved only with Zayava.
+    st.Zayava = false;
+  }
+  Context().DocumentChanged();
+}
+
+void TfrFrameStandartDeduct::AddSumClick() {
+  TfmChildEduSum dialog(this, [this] { Context().DocumentChanged(); });
+  if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
+  const Money sum = dialog.Sum();
+  if (sum.IsZero()) return;
+  int index = 0;
+  try {
+    index = Document().SocialDeduct.AddChildEduSum(sum);
+  } catch (const mEPrivBase& e) {
+    Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
+    return;
+  }
+  Context().DocumentChanged();
+  sumList_->AddRow({MoneyText(sum)});
+  currentSum_ = index;
+  sumList_->SelectRow(index);
+}
+
+void TfrFrameStandartDeduct::EditSumClick() {
+  mTSocialDeduct& so = Document().SocialDeduct;
+  if (currentSum_ < 0 || currentSum_ >= so.ChildEduCount() || sumList_->SelectedRow() != currentSum_) return;
+  TfmChildEduSum dialog(this, [this] { Context().DocumentChanged(); });
+  dialog.SetSum(so.GetChildEduSum(currentSum_));
+  if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
+  const Money sum = dialog.Sum();
+  if (sum.IsZero()) return;
+  so.SetChildEduSum(currentSum_, sum);
+  sumList_->SetRow(currentSum_, {MoneyText(sum)});
+  sumList_->SelectRow(currentSum_);
+}
+
+void TfrFrameStandartDeduct::DeleteSumClick() {
+  mTSocialDeduct& so = Document().SocialDeduct;
+  if (currentSum_ < 0 || currentSum_ >= so.ChildEduCount() || sumList_->SelectedRow() != currentSum_) return;
+  const int row = currentSum_;
+  deleting_ = true;
+  Context().DocumentChanged();
+  so.DeleteChildEduSum(row);
+  sumList_->RemoveRow(row);
+  currentSum_ = -1;
+  deleting_ = false;
+  if (so.ChildEduCount() > 0) {
+    currentSum_ = row > 0 ? row - 1 : 0;
+    sumList_->SelectRow(currentSum_);
+  }
+}
+
+void TfrFrameStandartDeduct::SumSelected(int row) {
+  if (filling_ || deleting_ || destroying_) return;
+  currentSum_ = row;
+}
+
+void TfrFrameStandartDeduct::StoreData() {
+  TBoundFrame::StoreData();
+  if (!ui_->chbGrantingStanDeduct->isChecked()) return;
+  S& st = Document().StandartDeduct;
+  if (ui_->chbConstChildrens->isChecked()) {
+    st.SetChildrens(CountOf(ui_->meChildrens));
+  } else {
+    for (int m = 0; m < 12; ++m) st.SetChildrenInMonth(m, CountOf(months_->Field(m)));
+  }
+}
