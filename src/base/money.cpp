@@ -1,5 +1,7 @@
 #include "base/money.h"
 
+#include <charconv>
+
 #include <cstdlib>
 #include <limits>
 
@@ -48,19 +50,25 @@ Money Money::MulDivToKopecks(Money value, Money factor, int64_t denominator) {
 }
 
 std::string Money::ToStoredText() const {
+  char text[kStoredTextMax];
+  return std::string(text, ToStoredText(text));
+}
+
+size_t Money::ToStoredText(char* text) const {
   uint64_t a = raw_ < 0 ? 0 - static_cast<uint64_t>(raw_) : static_cast<uint64_t>(raw_);
-  std::string s = raw_ < 0 ? "-" : "";
-  s += std::to_string(a / kScale);
+  char* p = text;
+  if (raw_ < 0) *p++ = '-';
+  p = std::to_chars(p, text + kStoredTextMax, a / kScale).ptr;
   uint64_t frac = a % kScale;
   if (frac != 0) {
-    char digits[5] = {char('0' + frac / 1000), char('0' + frac / 100 % 10),
-                      char('0' + frac / 10 % 10), char('0' + frac % 10), 0};
+    char digits[4] = {char('0' + frac / 1000), char('0' + frac / 100 % 10), char('0' + frac / 10 % 10),
+                      char('0' + frac % 10)};
     int n = 4;
     while (digits[n - 1] == '0') --n;
-    s += '.';
-    s.append(digits, n);
+    *p++ = '.';
+    for (int i = 0; i < n; ++i) *p++ = digits[i];
   }
-  return s;
+  return static_cast<size_t>(p - text);
 }
 
 std::string Money::ToFixed4() const {

@@ -70,6 +70,9 @@ class Money {
   // The stored text form: the shortest plain decimal with "." (1250, 1250.5,
   // 0.0001, -3.75); no grouping, no exponent.
   std::string ToStoredText() const;
+  // The same into text (at least kStoredTextMax chars); returns its length.
+  static constexpr size_t kStoredTextMax = 32;
+  size_t ToStoredText(char* text) const;
   // Exactly four decimals with "." (1234.5000, -3.7500, 0.0000).
   std::string ToFixed4() const;
 

@@ -1,5 +1,7 @@
 #include "storage/document_storage.h"
 
+#include <charconv>
+
 #include <algorithm>
 #include <cstring>
 
@@ -90,6 +92,18 @@ void mTStorageReader::BuildStreamIndex() {
   indexBuilt_ = true;
 }
 
+uint32_t& mTStorageReader::Slot(LengthIndex& index, std::string_view hay, std::string_view text) const {
+  // Names differ mostly in their last digits: every byte goes into the hash.
+  uint64_t h = 0xcbf29ce484222325ull ^ text.size();
+  for (char c : text) h = (h ^ static_cast<uint8_t>(c)) * 0x100000001b3ull;
+  h ^= h >> 32;
+  const size_t mask = index.slots.size() - 1;
+  for (size_t i = static_cast<size_t>(h) & mask;; i = (i + 1) & mask) {
+    uint32_t& slot = index.slots[i];
+    if (slot == 0 || hay.substr(slot - 1, text.size()) == text) return slot;
+  }
+}
+
 void mTStorageReader::OpenStream(std::string_view name) {
   if (!opened_) throw mEObjectAccess(storage_msg::kNotInitialised, 211);
   if (!indexBuilt_) BuildStreamIndex();
@@ -97,9 +111,13 @@ void mTStorageReader::OpenStream(std::string_view name) {
   size_t found = std::string_view::npos;
   if (!name.empty() && name[0] == '@') {
     LengthIndex& index = byLength_[name.size()];
-    auto hit = index.first.find(name);
-    if (hit != index.first.end()) {
-      found = hit->second;
+    if (index.slots.empty()) {
+      size_t capacity = 16;
+      while (capacity < 2 * atPositions_.size() + 2) capacity *= 2;
+      index.slots.assign(capacity, 0);
+    }
+    if (const uint32_t hit = Slot(index, hay, name)) {
+      found = hit - 1;
     } else {
       // Not among the places scanned so far: go on from there, up to the first
       // place that holds it.
@@ -110,7 +128,8 @@ void mTStorageReader::OpenStream(std::string_view name) {
           break;
         }
         std::string_view text = hay.substr(p, name.size());
-        index.first.try_emplace(text, p);  // keeps the first
+        uint32_t& slot = Slot(index, hay, text);
+        if (slot == 0) slot = p + 1;  // keeps the first
         if (text == name) {
           found = p;
           ++index.scanned;
@@ -232,14 +251,21 @@ void mTDocumentStorage::WriteField(std::string_view text, uint16_t readOnlyCode,
   if (text.size() > 9999) throw mEBadStorage(storage_msg::kFieldTooLong, storage_code::kFieldTooLong);
   RequireRoom(4 + static_cast<uint32_t>(text.size()), true);
   InvalidateStreamIndex();
-  PutPadded(std::to_string(text.size()), 4, '0');
-  PutPadded(text, static_cast<uint32_t>(text.size()), ' ');
+  // The four-digit length prefix, then the text: the room for both is checked.
+  uint8_t* dst = block_ + position_;
+  const size_t n = text.size();
+  dst[0] = static_cast<uint8_t>('0' + n / 1000);
+  dst[1] = static_cast<uint8_t>('0' + n / 100 % 10);
+  dst[2] = static_cast<uint8_t>('0' + n / 10 % 10);
+  dst[3] = static_cast<uint8_t>('0' + n % 10);
+  if (n != 0) std::memcpy(dst + 4, text.data(), n);
+  position_ += 4 + static_cast<uint32_t>(n);
 }
 
 void mTDocumentStorage::BeginStream(std::string_view name) {
   WriteField(name, 81, 82);
   markers_.push_back({position_ - static_cast<uint32_t>(name.size()), static_cast<uint32_t>(name.size())});
-  streamName_ = std::string(name);
+  streamName_.assign(name);
 }
 
 bool mTDocumentStorage::WriteString(std::string_view v, std::string_view field) {
@@ -248,18 +274,30 @@ bool mTDocumentStorage::WriteString(std::string_view v, std::string_view field) 
     risky_.push_back({position_ - static_cast<uint32_t>(v.size()), static_cast<uint32_t>(v.size()), field});
   return true;
 }
+namespace {
+// Decimal digits of a number without a heap string: the writers run once per
+// field of every record.
+struct TDigits {
+  explicit TDigits(uint64_t v) : size(static_cast<size_t>(std::to_chars(text, text + sizeof text, v).ptr - text)) {}
+  std::string_view View() const { return {text, size}; }
+  char text[24];
+  size_t size;
+};
+}  // namespace
+
 bool mTDocumentStorage::WriteCardinal(uint32_t v) {
-  WriteField(std::to_string(v), 160, 161);
+  WriteField(TDigits(v).View(), 160, 161);
   return true;
 }
 bool mTDocumentStorage::WriteWord(uint16_t v) {
-  WriteField(std::to_string(v), 170, 171);
+  WriteField(TDigits(v).View(), 170, 171);
   return true;
 }
 bool mTDocumentStorage::WriteCurrency(Money v) {
   if (!readOnly_ && opened_ && (v.Raw() > kMaxStoredAmount || v.Raw() < -kMaxStoredAmount))
     throw mEBadStorage(storage_msg::kAmountRange, storage_code::kAmountRange);
-  WriteField(v.ToStoredText(), 180, 181);
+  char text[Money::kStoredTextMax];
+  WriteField(std::string_view(text, v.ToStoredText(text)), 180, 181);
   return true;
 }
 bool mTDocumentStorage::WriteDateTime(double v) {
@@ -267,7 +305,7 @@ bool mTDocumentStorage::WriteDateTime(double v) {
   return true;
 }
 bool mTDocumentStorage::WriteByte(uint8_t v) {
-  WriteField(std::to_string(v), 200, 201);
+  WriteField(TDigits(v).View(), 200, 201);
   return true;
 }
 
@@ -317,8 +355,11 @@ void mTDocumentStorage::RefuseText(uint32_t position) const {
 }
 
 namespace storage_size {
-uint32_t Unsigned(uint64_t v) { return 4 + static_cast<uint32_t>(std::to_string(v).size()); }
-uint32_t Currency(Money v) { return 4 + static_cast<uint32_t>(v.ToStoredText().size()); }
+uint32_t Unsigned(uint64_t v) { return 4 + static_cast<uint32_t>(TDigits(v).size); }
+uint32_t Currency(Money v) {
+  char text[Money::kStoredTextMax];
+  return 4 + static_cast<uint32_t>(v.ToStoredText(text));
+}
 uint32_t DateTime(double v) {
   return 4 + static_cast<uint32_t>(numtext::FormatGeneral15(v).size());
 }

@@ -108,10 +108,16 @@ class mTStorageReader {
   // names asked for so far needed: records are read in the order they were
   // written, so most lengths never scan far.
   void BuildStreamIndex();
+  // Texts of one length and the first place each occurs: an open-addressing
+  // table of positions (0 empty, else position + 1), sized once for every "@"
+  // of the block so that it never grows.
   struct LengthIndex {
-    size_t scanned = 0;  // entries of atPositions_ already in first
-    std::unordered_map<std::string_view, uint32_t> first;
+    size_t scanned = 0;  // entries of atPositions_ already in the table
+    std::vector<uint32_t> slots;
   };
+  // The slot of text in index: the one holding it, or the empty one where it
+  // belongs.
+  uint32_t& Slot(LengthIndex& index, std::string_view hay, std::string_view text) const;
   bool indexBuilt_ = false;
   uint32_t searchEnd_ = 0;
   std::vector<uint32_t> atPositions_;

@@ -55,7 +55,8 @@ mTFileLoader::mTFileLoader(const std::string& fileName, bool readOnly, uint32_t 
 }
 
 void mTFileLoader::ReadCopy(int fd) {
-  void* p = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  // Populated: the whole file is read into it at once.
+  void* p = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
   if (p == MAP_FAILED) {
     ::close(fd);
     throw mEMemoryAllocate(storage_msg::kNoMapping, 27);
@@ -88,7 +89,10 @@ mTFileLoader mTFileLoader::CreateInMemory(uint32_t size) { return mTFileLoader(s
 
 void mTFileLoader::Map(int fd, bool readOnly) {
   int prot = readOnly ? PROT_READ : PROT_READ | PROT_WRITE;
-  int flags = fd < 0 ? MAP_SHARED | MAP_ANONYMOUS : MAP_SHARED;
+  // A block of memory only is private: nothing else sees it, and private
+  // pages are cheaper to fault in than shared ones.
+  // Every page of it is written at once: fault them in together.
+  int flags = fd < 0 ? MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE : MAP_SHARED;
   void* p = ::mmap(nullptr, size_, prot, flags, fd, 0);
   if (p == MAP_FAILED) {
     if (fd >= 0) ::close(fd);
