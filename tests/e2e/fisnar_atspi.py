@@ -111,7 +111,9 @@ def run_test(body, argv=None):
         # (the accessibility bus launcher is the first to come and go) and
         # refuses the program that connects in that moment.
         first = str(random.randint(100, 4000))
-        command = ["xvfb-run", "-a", "-n", first, "-s", "-screen 0 1280x1024x24 -nolisten tcp -noreset",
+        # FISNAR_E2E_SCREEN (e.g. 1024x768x24) tries a smaller screen by hand.
+        screen = os.environ.get("FISNAR_E2E_SCREEN", "1280x1024x24")
+        command = ["xvfb-run", "-a", "-n", first, "-s", "-screen 0 %s -nolisten tcp -noreset" % screen,
                    "dbus-run-session", "--", SYSTEM_PYTHON, os.path.abspath(sys.argv[0])] + argv
         return subprocess.run(command, env=env).returncode
     if pyatspi is None:
