@@ -34,8 +34,8 @@ Worked by hand:
   Е 3.1   charity 1 000;  3.2 own education 30 000 → 25 000;
   Е 3.3   12 000 + (30 000,50 → 25 000) = 37 000;  3.4 5 000;  3.5 40 000
   Е 4     7 200 + 1 000 + 25 000 + 37 000 + 5 000 + 40 000 = 115 200
-  02.1    293 000 + 31 023,70 + 60 000 = 384 023,70 (a quarter, 96 005,93,
-          does not limit the charity)
+  02.1    293 000 + 31 023,70 + 60 000 = 384 023,70 (a quarter, 96 006 in
+          whole roubles, does not limit the charity)
   Ж 3.5   384 023,70 − (12 000 + 2 000 + 125 000 + 2 000 + 1 000 + 115 200)
           = 384 023,70 − 257 200 = 126 823,70
   Ж 3.1   100 000;  3.3 650 000;  3.2 10 000;  3.4 35 000,50
@@ -56,6 +56,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # the sections' tests are imported: leave no cache in the sources
 
 import business_e2e as business  # noqa: E402
 import currency_e2e as currency  # noqa: E402
@@ -87,8 +88,14 @@ EXPECTED = {
     "02.5": "600.0000", "02.6": "4550.0000", "02.7": "5150.0000", "02.8": "33802.3700",
     "02.9": "28652.3700", "02.10": "0.0000", "02.11": "150000.0000", "02.12": "20000.0000",
 }
-# The parts of this declaration, as the preview lists them: no currency
-# income at 6 % or 35 %, no securities.
+# Every other money line of the summary (Б at 6 % and 35 %, the unused lines
+# of Г, К) must read 0.
+ZERO = "0.0000"
+# The parts of this declaration, one sheet each (Д: one author's fee and one
+# contract fill one sheet), as the preview lists them: no currency income at
+# 6 % or 35 %, no securities.
+SHEETS = "1 1 1 0 0 1 1 1 1 1 1 1 0"  # 02, А, Б13, Б6, Б35, В, Г, Д, Е, Ж, З, И, К
+PAGES = "11"
 PARTS = ["Лист 01", "Лист 02", "Приложение А", "Приложение Б (13%)", "Приложение В",
          "Приложение Г", "Приложение Д", "Приложение Е", "Приложение Ж", "Приложение З",
          "Приложение И"]
@@ -98,6 +105,10 @@ CONSULTING = "Консультационные услуги"
 
 def body(t):
     import pyatspi
+    # The sections' helpers take the screenshots of their own tests: here
+    # they keep names of their own, so that neither test overwrites the other's.
+    own_screenshot = t.screenshot
+    t.screenshot = lambda name: own_screenshot(name if name.startswith("whole-") else "whole-" + name)
     doc = t.new_document("whole.dcl", date="15.04.2003")
     app = t.start_fisnar("-p", doc)
     bar = app.tool_bar()
@@ -140,7 +151,6 @@ def body(t):
     deductions.enter_standart(t, app, screen)
     deductions.enter_social(t, app, screen)
     screen = deductions.enter_property(t, app, screen)
-    t.screenshot("whole-property")
 
     # The whole check, from the tool bar: its success is a message box.
     checking = app.press_async(app.find(pyatspi.ROLE_PUSH_BUTTON, "Проверить", within=bar))
@@ -157,8 +167,12 @@ def body(t):
     app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сохранить", within=bar))
     e2e.wait_for(lambda: saved(t, doc), 10, "the document to be saved")
     summary = t.fisblank_summary(doc)
+    check(summary.get("sheets") == SHEETS and summary.get("pages") == PAGES,
+          "sheets %r, pages %r" % (summary.get("sheets"), summary.get("pages")))
     wrong = ["%s: %r, worked by hand %r" % (line, summary.get(line), value)
              for line, value in EXPECTED.items() if summary.get(line) != value]
+    wrong += ["%s: %r, worked by hand 0" % (line, value) for line, value in summary.items()
+              if "." in line and line not in EXPECTED and value != ZERO]
     check(not wrong, "summary lines differ:\n" + "\n".join(wrong))
     t.step("saved; the summary matches the figures worked by hand")
 
@@ -172,6 +186,8 @@ def body(t):
     check(parts.name == PARTS[0], "the preview opens on %r" % parts.name)
     listed = e2e.wait_for(lambda: part_names(parts) or None, 10, "the list of parts")
     check(listed == PARTS, "the preview lists %s" % listed)
+    labels = [node.name for node, _ in e2e.walk(preview, True, {pyatspi.ROLE_LABEL})]
+    check("из" in labels and labels[labels.index("из") + 1] == PAGES, "the preview's pages: %s" % labels)
     t.screenshot("whole-preview")
     app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Закрыть", within=preview))
     previewing.finish()
@@ -182,10 +198,16 @@ def body(t):
     os.makedirs(folder)
     out = subprocess.run([t.args.fisblank, "export", doc, "--dir", folder], check=True,
                          capture_output=True, text=True).stdout.strip()
-    check(out.startswith("Сформирован файл " + folder + os.sep), "fisblank export says %r" % out)
-    written = out[len("Сформирован файл "):]
-    check(os.listdir(folder) == [os.path.basename(written)], "the export folder holds %s" % os.listdir(folder))
-    check(os.path.getsize(written) > 0, "the export file is empty")
+    # The file is named by the taxpayer's number: characters 5 to 9 of
+    # 123456789047, then 02.
+    written = os.path.join(folder, "O5678902.001")
+    check(out == "Сформирован файл " + written, "fisblank export says %r" % out)
+    check(os.listdir(folder) == ["O5678902.001"], "the export folder holds %s" % os.listdir(folder))
+    with open(written, encoding="cp866", newline="") as f:
+        lines = f.read().split("\r\n")
+    check(lines[0].startswith("ИдФайл:123456789047*********2003"), "the export begins %r" % lines[0])
+    for line in ("ИННФЛ:123456789047", "СГДСумм:384023.70", "СуммВыч:384023.70"):
+        check(line in lines, "the export has no line %r" % line)
     t.step("exported to " + os.path.basename(written))
     app.stop()
 
