@@ -85,10 +85,7 @@ def body(t):
     enter(app, screen.get(pyatspi.ROLE_TEXT, "Номер инспекции"), "7701")
     app.set_checked(screen.get(pyatspi.ROLE_CHECK_BOX, "От предпринимательской деятельности"))
     app.set_checked(screen.get(pyatspi.ROLE_CHECK_BOX, INQUIRY), False)
-    expected_income = named(app.main_window(), pyatspi.ROLE_TEXT, lambda n: n.startswith("Предполагаемый"))
-    e2e.wait_for(lambda: e2e.is_enabled(expected_income), 5, "the expected income to take input")
-    enter(app, expected_income, "150000")
-    enter(app, screen.get(pyatspi.ROLE_TEXT, "Сумма вычетов по 218 и 221 ст. НК РФ:"), "20000")
+    enter_expected(app, "150000", "20000")
     section = screen.get(pyatspi.ROLE_PUSH_BUTTON, "Предприниматели")
     e2e.wait_for(lambda: e2e.is_enabled(section), 5, "the business section to open")
     app.press(section)
@@ -120,15 +117,7 @@ def body(t):
     t.step("first activity entered")
 
     # The second: income for the period, no documents, the norm in the total.
-    add_activity(t, app, CONSULTING)
-    app.set_checked(app.find(pyatspi.ROLE_CHECK_BOX, "Ввод доходов по месяцам", within=income), False)
-    enter(app, app.find(pyatspi.ROLE_TEXT, "Доход за период:", within=income), CONSULTING_INCOME)
-    app.set_checked(app.find(pyatspi.ROLE_CHECK_BOX, "Имеются документально подтвержденные расходы",
-                             within=expenses), False)
-    total = app.find(pyatspi.ROLE_TEXT, "Итого расходов:", within=expenses)
-    e2e.wait_for(lambda: e2e.text_of(total) == "12000", 5, "the norm 12000, not %r" % e2e.text_of(total))
-    check(not e2e.is_enabled(app.find(pyatspi.ROLE_CHECK_BOX, "Ввод расходов по месяцам", within=expenses)),
-          "expenses by month wait for documents")
+    add_period_activity(t, app, CONSULTING, CONSULTING_INCOME, "12000")
     t.screenshot("business-norm")
     enter(app, app.find(pyatspi.ROLE_TEXT, "Фактические платежи:"), "8000")
     enter(app, app.find(pyatspi.ROLE_TEXT, "Подтверждающих док-ов:"), "3")
@@ -154,6 +143,33 @@ def body(t):
     check(not wrong, "summary lines differ from the hand-worked ones:\n" + "\n".join(wrong))
     t.step("saved and summed")
     app.stop()
+
+
+def enter_expected(app, income, deductions):
+    """The conditions' expected income and deductions of next year (business
+    income is declared)."""
+    import pyatspi
+    expected_income = named(app.main_window(), pyatspi.ROLE_TEXT, lambda n: n.startswith("Предполагаемый"))
+    e2e.wait_for(lambda: e2e.is_enabled(expected_income), 5, "the expected income to take input")
+    enter(app, expected_income, income)
+    enter(app, app.find(pyatspi.ROLE_TEXT, "Сумма вычетов по 218 и 221 ст. НК РФ:"), deductions)
+
+
+def add_period_activity(t, app, name, amount, norm):
+    """An activity with its income for the period and no documents: the
+    total shows the professional deduction by norm."""
+    import pyatspi
+    add_activity(t, app, name)
+    income = group(app, "Полученный доход")
+    expenses = group(app, "Расходы")
+    app.set_checked(app.find(pyatspi.ROLE_CHECK_BOX, "Ввод доходов по месяцам", within=income), False)
+    enter(app, app.find(pyatspi.ROLE_TEXT, "Доход за период:", within=income), amount)
+    app.set_checked(app.find(pyatspi.ROLE_CHECK_BOX, "Имеются документально подтвержденные расходы",
+                             within=expenses), False)
+    total = app.find(pyatspi.ROLE_TEXT, "Итого расходов:", within=expenses)
+    e2e.wait_for(lambda: e2e.text_of(total) == norm, 5, "the norm %s, not %r" % (norm, e2e.text_of(total)))
+    check(not e2e.is_enabled(app.find(pyatspi.ROLE_CHECK_BOX, "Ввод расходов по месяцам", within=expenses)),
+          "expenses by month wait for documents")
 
 
 def enter(app, control, text):

@@ -112,6 +112,33 @@ def body(t):
     check(not unnamed, "controls without a name: %s" % unnamed)
     t.step("standard and social deductions shown")
 
+    enter_standart(t, app, screen)
+    enter_social(t, app, screen)
+    screen = enter_property(t, app, screen)
+
+    # Back to the first sub-frame: the property check passes, and what was
+    # entered there is shown again.
+    standart_button = screen.get(pyatspi.ROLE_PUSH_BUTTON, STANDART_BUTTON)
+    app.press(standart_button)
+    e2e.wait_for(lambda: e2e.is_checked(standart_button), 5, "the standard sub-frame again")
+    sums = app.find(pyatspi.ROLE_TREE, "Список сумм, уплаченных за всех детей")
+    check(list_texts(sums) == CHILD_EDUCATION, "the sums are shown again: %s" % list_texts(sums))
+
+    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сохранить", within=app.tool_bar()))
+    streams = e2e.wait_for(lambda: saved(t, doc), 10, "the document to be saved")
+    expect_streams(streams)
+    summary = t.fisblank_summary(doc)
+    wrong = ["%s: %r, worked by hand %r" % (line, summary.get(line), value)
+             for line, value in EXPECTED.items() if summary.get(line) != value]
+    check(not wrong, "summary lines differ:\n" + "\n".join(wrong))
+    t.step("saved; the summary matches the figures worked by hand")
+    app.stop()
+
+
+def enter_standart(t, app, screen):
+    """Standard deductions: code 104, two children stepped with the up-down,
+    the recalculation application with 8 000 a month."""
+    import pyatspi
     # Standard deductions: code 104, two children stepped with the up-down.
     check(e2e.is_checked(screen.get(pyatspi.ROLE_RADIO_BUTTON, "Код 103 - 400 в месяц")), "code 103 first")
     app.set_checked(screen.get(pyatspi.ROLE_RADIO_BUTTON, "Код 104 - 500 в месяц"))
@@ -140,6 +167,10 @@ def body(t):
           "the application is kept")
     t.step("standard deductions entered")
 
+
+def enter_social(t, app, screen):
+    """Social deductions, the two child-education sums and the documents."""
+    import pyatspi
     # Social deductions.
     # Ticked with the box's own accessibility action, as a screen reader does
     # (no click): the fields must take input all the same.
@@ -167,6 +198,11 @@ def body(t):
     t.screenshot("deductions-standart")
     t.step("social deductions entered")
 
+
+def enter_property(t, app, screen):
+    """The property deduction for a flat, in its own sub-frame (leaving the
+    first one checks it); gives the sub-frame's snapshot."""
+    import pyatspi
     # The property deduction; leaving the first sub-frame checks it (it passes).
     property_button = screen.get(pyatspi.ROLE_PUSH_BUTTON, PROPERTY_BUTTON)
     app.press(property_button)
@@ -201,24 +237,7 @@ def body(t):
     app.type_text(screen.get(pyatspi.ROLE_TEXT, DOCUMENTS), "2")
     t.screenshot("deductions-property")
     t.step("property deduction entered")
-
-    # Back to the first sub-frame: the property check passes, and what was
-    # entered there is shown again.
-    standart_button = screen.get(pyatspi.ROLE_PUSH_BUTTON, STANDART_BUTTON)
-    app.press(standart_button)
-    e2e.wait_for(lambda: e2e.is_checked(standart_button), 5, "the standard sub-frame again")
-    sums = app.find(pyatspi.ROLE_TREE, "Список сумм, уплаченных за всех детей")
-    check(list_texts(sums) == CHILD_EDUCATION, "the sums are shown again: %s" % list_texts(sums))
-
-    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сохранить", within=app.tool_bar()))
-    streams = e2e.wait_for(lambda: saved(t, doc), 10, "the document to be saved")
-    expect_streams(streams)
-    summary = t.fisblank_summary(doc)
-    wrong = ["%s: %r, worked by hand %r" % (line, summary.get(line), value)
-             for line, value in EXPECTED.items() if summary.get(line) != value]
-    check(not wrong, "summary lines differ:\n" + "\n".join(wrong))
-    t.step("saved; the summary matches the figures worked by hand")
-    app.stop()
+    return screen
 
 
 def list_texts(tree):

@@ -67,6 +67,20 @@ def enter_person(t, person):
     app = t.start_fisnar("-p", doc)
     t.step(person["name"] + ": started")
     enter(app, app.find(pyatspi.ROLE_TEXT, "Номер инспекции"), "7701")
+    fill_person(t, app, person)
+
+    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сохранить", within=app.tool_bar()))
+    streams = e2e.wait_for(lambda: saved(t, doc), 10, "the document to be saved")
+    expect_saved(streams, person)
+    expect_sheet01(t, doc, person)
+    t.step(person["name"] + ": saved and read back")
+    app.stop()
+
+
+def fill_person(t, app, person):
+    """Opens "Сведения о декларанте" and enters the person: name and document,
+    then the address (leaving the first sub-section checks it)."""
+    import pyatspi
     app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сведения о декларанте"))
     check(e2e.is_checked(app.find(pyatspi.ROLE_PUSH_BUTTON, NAIM_BUTTON)), "the name sub-section shows")
     screen = app.snapshot()
@@ -113,13 +127,6 @@ def enter_person(t, person):
         enter(app, screen.get(pyatspi.ROLE_TEXT, caption), text)
     t.screenshot(person["name"] + "-address")
     t.step(person["name"] + ": address entered")
-
-    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сохранить", within=app.tool_bar()))
-    streams = e2e.wait_for(lambda: saved(t, doc), 10, "the document to be saved")
-    expect_saved(streams, person)
-    expect_sheet01(t, doc, person)
-    t.step(person["name"] + ": saved and read back")
-    app.stop()
 
 
 def enter(app, control, text, expect=None):

@@ -85,21 +85,7 @@ def body(t):
     t.step("the 13 % sub-section")
 
     for source in (EMPLOYER, PUBLISHER):
-        add_source(t, app, screen, source)
-        for income in source["incomes"]:
-            add_income(t, app, screen, income)
-        total = sum(int(income[1]) for income in source["incomes"])
-        e2e.wait_for(lambda: e2e.text_of(screen.get(pyatspi.ROLE_TEXT, "Общая сумма дохода:")) == str(total),
-                     5, "the source's total income %d" % total)
-        if source["months"]:
-            for month, value in zip(MONTHS, source["months"]):
-                app.type_text(screen.get(pyatspi.ROLE_TEXT, month), value)
-                check(e2e.is_checked(screen.get(pyatspi.ROLE_CHECK_BOX, month)), month + " ticks as it is typed")
-        else:
-            check(not e2e.is_enabled(screen.get(pyatspi.ROLE_CHECK_BOX, "Январь")),
-                  "no standard deductions: the months stay grey")
-        app.type_text(screen.get(pyatspi.ROLE_TEXT, "Сумма удержанного налога:"), source["tax"])
-        t.step(source["name"] + " entered")
+        enter_source(t, app, screen, source)
     for caption, count in COUNTS:
         app.type_text(screen.get(pyatspi.ROLE_TEXT, caption), count)
     t.screenshot("thirteen-two-sources")
@@ -114,6 +100,27 @@ def body(t):
     wrong = {key: (lines.get(key), value) for key, value in EXPECTED.items() if lines.get(key) != value}
     check(not wrong, "summary lines (got, expected): %s" % wrong)
     app.stop()
+
+
+def enter_source(t, app, screen, source):
+    """A source with its incomes, its months (when it granted the standard
+    deductions) and the tax it withheld."""
+    import pyatspi
+    add_source(t, app, screen, source)
+    for income in source["incomes"]:
+        add_income(t, app, screen, income)
+    total = sum(int(income[1]) for income in source["incomes"])
+    e2e.wait_for(lambda: e2e.text_of(screen.get(pyatspi.ROLE_TEXT, "Общая сумма дохода:")) == str(total),
+                 5, "the source's total income %d" % total)
+    if source["months"]:
+        for month, value in zip(MONTHS, source["months"]):
+            app.type_text(screen.get(pyatspi.ROLE_TEXT, month), value)
+            check(e2e.is_checked(screen.get(pyatspi.ROLE_CHECK_BOX, month)), month + " ticks as it is typed")
+    else:
+        check(not e2e.is_enabled(screen.get(pyatspi.ROLE_CHECK_BOX, "Январь")),
+              "no standard deductions: the months stay grey")
+    app.type_text(screen.get(pyatspi.ROLE_TEXT, "Сумма удержанного налога:"), source["tax"])
+    t.step(source["name"] + " entered")
 
 
 def add_source(t, app, screen, source):

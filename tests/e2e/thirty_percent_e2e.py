@@ -51,27 +51,47 @@ def body(t):
     app.type_text(app.find(pyatspi.ROLE_TEXT, "Номер инспекции"), "7701")
     app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, SECTION))
 
+    enter_dividend_payer(t, app, PAYER)
+    enter_prizes(t, app, SOURCES)
+
+    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сохранить", within=app.tool_bar()))
+    streams = e2e.wait_for(lambda: saved(t, doc), 10, "the document to be saved")
+    check(streams["@ThirtyPercent000"][:3] == ["1010", INN, KPP] or PAYER["name"] in streams["@ThirtyPercent000"],
+          "@ThirtyPercent000: %s" % streams["@ThirtyPercent000"])
+    lines = t.fisblank_summary(doc)
+    wrong = {key: (lines.get(key), value) for key, value in EXPECTED.items() if lines.get(key) != value}
+    check(not wrong, "summary lines (got, expected): %s" % wrong)
+    app.stop()
+
+
+def enter_dividend_payer(t, app, payer):
+    """The dividends sub-section: one payer through its dialog."""
+    import pyatspi
     open_sub_section(app, DIVIDENDS)
     screen = app.snapshot()
     unnamed = [role for node, role, name in screen.controls if role in e2e.CONTROL_ROLES and not name]
     check(not unnamed, "controls without a name: %s" % unnamed)
     pending = app.press_async(screen.get(pyatspi.ROLE_PUSH_BUTTON, "Добавить источник выплат"))
     dialog = app.wait_dialog("Доход")
-    fill_source(app, dialog, PAYER["name"])
-    app.type_text(app.find(pyatspi.ROLE_TEXT, "Сумма дивидендов", within=dialog), PAYER["dividends"])
-    app.type_text(app.find(pyatspi.ROLE_TEXT, "Налог, удержанный", within=dialog), PAYER["tax"])
+    fill_source(app, dialog, payer["name"])
+    app.type_text(app.find(pyatspi.ROLE_TEXT, "Сумма дивидендов", within=dialog), payer["dividends"])
+    app.type_text(app.find(pyatspi.ROLE_TEXT, "Налог, удержанный", within=dialog), payer["tax"])
     t.screenshot("thirty-dividend-dialog")
     app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Да", within=dialog))
     pending.finish()
     app.wait_closed(dialog)
     total = screen.get(pyatspi.ROLE_TEXT, "Сумма дивидентов")
-    e2e.wait_for(lambda: e2e.text_of(total) == PAYER["dividends"], 5, "the dividends shown")
+    e2e.wait_for(lambda: e2e.text_of(total) == payer["dividends"], 5, "the dividends shown")
     t.screenshot("thirty-dividends")
     t.step("the dividend payer")
 
+
+def enter_prizes(t, app, sources):
+    """The 35 % sub-section: each source through its dialog and the code pickers."""
+    import pyatspi
     open_sub_section(app, PRIZES)
     screen = app.snapshot()
-    for source in SOURCES:
+    for source in sources:
         pending = app.press_async(screen.get(pyatspi.ROLE_PUSH_BUTTON, "Добавить источник выплат"))
         dialog = app.wait_dialog("Доход")
         fill_source(app, dialog, source["name"])
@@ -95,15 +115,6 @@ def body(t):
         e2e.wait_for(lambda: e2e.text_of(code) == source["code"], 5, "the new source shown")
     t.screenshot("thirty-five-sources")
     t.step("the 35 % sources")
-
-    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сохранить", within=app.tool_bar()))
-    streams = e2e.wait_for(lambda: saved(t, doc), 10, "the document to be saved")
-    check(streams["@ThirtyPercent000"][:3] == ["1010", INN, KPP] or PAYER["name"] in streams["@ThirtyPercent000"],
-          "@ThirtyPercent000: %s" % streams["@ThirtyPercent000"])
-    lines = t.fisblank_summary(doc)
-    wrong = {key: (lines.get(key), value) for key, value in EXPECTED.items() if lines.get(key) != value}
-    check(not wrong, "summary lines (got, expected): %s" % wrong)
-    app.stop()
 
 
 def open_sub_section(app, caption):
