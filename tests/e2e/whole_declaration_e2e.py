@@ -179,10 +179,11 @@ def body(t):
     # The preview lists the declaration's parts in its list of sheets.
     previewing = app.press_async(app.find(pyatspi.ROLE_PUSH_BUTTON, "Просмотр", within=bar))
     preview = app.wait_dialog("Предварительный просмотр", timeout=30)
-    # The list of parts is the one combo box under the caption "Название
-    # листа или приложения"; it reads as the part shown, the first.
-    app.find(pyatspi.ROLE_LABEL, "Название листа или приложения", within=preview)
-    parts = app.find(pyatspi.ROLE_COMBO_BOX, None, within=preview)
+    # The list of parts: a combo box reads as the part it shows, and its
+    # caption is the label that names it (the relation a screen reader uses).
+    caption = app.find(pyatspi.ROLE_LABEL, "Название листа или приложения", within=preview)
+    parts = labelled(caption)
+    check(parts is not None and parts.getRole() == pyatspi.ROLE_COMBO_BOX, "the caption labels the list of parts")
     check(parts.name == PARTS[0], "the preview opens on %r" % parts.name)
     listed = e2e.wait_for(lambda: part_names(parts) or None, 10, "the list of parts")
     check(listed == PARTS, "the preview lists %s" % listed)
@@ -218,6 +219,15 @@ def open_section(app, caption):
     e2e.wait_for(lambda: e2e.is_enabled(section), 5, caption + " to be offered")
     app.press(section)
     e2e.wait_for(lambda: e2e.is_checked(section), 5, caption + " to show")
+
+
+def labelled(label):
+    """The control a label is the caption of, by its label-for relation."""
+    import pyatspi
+    for relation in label.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR and relation.getNTargets() > 0:
+            return relation.getTarget(0)
+    return None
 
 
 def part_names(combo):

@@ -105,9 +105,14 @@ TMyFormPreview::TMyFormPreview(const kTReportSession& session, bool printAllowed
 
   auto* top = new QHBoxLayout;
   auto* listBox = new QVBoxLayout;
-  listBox->addWidget(new QLabel(QStringLiteral("Название листа или приложения")));
+  auto* caption = new QLabel(QStringLiteral("Название листа или приложения"));
+  listBox->addWidget(caption);
   ComboBox1 = new QComboBox;
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  // A combo box reads as the item shown: its caption is the label that names
+  // it (the relation a screen reader follows).
+  caption->setBuddy(ComboBox1);
+  ComboBox1->setAccessibleName(caption->text());
   ComboBox1->setEditable(false);
   ComboBox1->setMinimumContentsLength(22);
   listBox->addWidget(ComboBox1);
