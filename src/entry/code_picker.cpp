@@ -8,6 +8,7 @@
 
 #include "base/cp1251.h"
 #include "entry/prompter.h"
+#include "entry/widget_values.h"
 
 namespace {
 QString FromCp(const std::string& text) { return QString::fromStdString(cp1251::ToUtf8(text)); }
@@ -42,16 +43,9 @@ TfmCodePicker::TfmCodePicker(QWidget* owner, const QString& name, const QString&
     new QTreeWidgetItem(lvCodes, QStringList{QString::fromStdString(row.Code), FromCp(row.Name)});
   layout->addWidget(lvCodes);
 
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  bnYes = new QPushButton(QStringLiteral("Да"), this);
-  bnYes->setObjectName(QStringLiteral("bnYes"));
-  bnYes->setDefault(true);
-  bnCansel = new QPushButton(QStringLiteral("Нет"), this);
-  bnCansel->setObjectName(QStringLiteral("bnCansel"));
-  buttons->addWidget(bnYes);
-  buttons->addWidget(bnCansel);
-  layout->addLayout(buttons);
+  const TYesNoButtons buttons = AddYesNoRow(this, layout, "bnYes");
+  bnYes = buttons.Yes;
+  bnCansel = buttons.No;
   resize(680, 420);
 
   connect(bnYes, &QPushButton::clicked, this, &QDialog::accept);

@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "entry/widget_values.h"
+
 TDictionaryPicker::TDictionaryPicker(QWidget* owner, const QString& objectName, const QString& caption,
                          const QString& listName, const QString& nameColumn)
     : QDialog(owner) {
@@ -27,16 +29,9 @@ TDictionaryPicker::TDictionaryPicker(QWidget* owner, const QString& objectName, 
   list_->setColumnWidth(1, 570);
   layout->addWidget(list_);
 
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  bnYes = new QPushButton(QStringLiteral("Да"), this);
-  bnYes->setObjectName(QStringLiteral("bnYes"));
-  bnYes->setDefault(true);
-  bnCansel = new QPushButton(QStringLiteral("Нет"), this);
-  bnCansel->setObjectName(QStringLiteral("bnCansel"));
-  buttons->addWidget(bnYes);
-  buttons->addWidget(bnCansel);
-  layout->addLayout(buttons);
+  const TYesNoButtons buttons = AddYesNoRow(this, layout, "bnYes");
+  bnYes = buttons.Yes;
+  bnCansel = buttons.No;
   // Room for both columns; the dialog keeps its size like a fixed dialog.
   resize(680, 420);
   setSizeGripEnabled(false);

@@ -21,18 +21,7 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
     : TBoundFrame(owner, context, check_section::kBusiness, TCheckShape::StopAtFirst),
       ui_(std::make_unique<Ui::TfrBusinessIncome>()) {
   ui_->setupUi(this);
-  sourses_ = new TListPanel(ui_->pnlSourses, {QStringLiteral("lvSourseIncomeInfo"),
-                                              QStringLiteral("Список источников выплат"),
-                                              {{QStringLiteral("Источники выплат"), 250}},
-                                              QStringLiteral("fbAddSourseIncome"),
-                                              QStringLiteral("Добавить источник выплат"),
-                                              QStringLiteral("fbDeleteSourseIncome"),
-                                              QStringLiteral("Удалить источник выплат"),
-                                              QStringLiteral("fbEditSourseIncome"),
-                                              QStringLiteral("Редактировать источник выплат"),
-                                              false,
-                                              true});
-  ui_->pnlSourses->layout()->addWidget(sourses_);
+  sourses_ = TListPanel::Sources(ui_->pnlSourses, 250);
   TMonthGrid::TOptions months;
   months.BoxPrefix = QStringLiteral("chbIncomeSum");
   months.FieldPrefix = QStringLiteral("meIncomeSum");

@@ -43,19 +43,7 @@ TfrCurrency::TfrCurrency(QWidget* owner, TFrameContext& context)
     : TBoundFrame(owner, context, check_section::kCurrency, TCheckShape::StopAtFirst),
       ui_(std::make_unique<Ui::TfrCurrency>()) {
   ui_->setupUi(this);
-  sources_ = new TListPanel(ui_->pnlSources,
-                            {QStringLiteral("lvSourseIncomeInfo"),
-                             QStringLiteral("Список источников выплат"),
-                             {{QStringLiteral("Источники выплат"), 200}},
-                             QStringLiteral("fbAddSourseIncome"),
-                             QStringLiteral("Добавить источник выплат"),
-                             QStringLiteral("fbDeleteSourseIncome"),
-                             QStringLiteral("Удалить источник выплат"),
-                             QStringLiteral("fbEditSourseIncome"),
-                             QStringLiteral("Редактировать источник выплат"),
-                             false,
-                             true});
-  ui_->pnlSources->layout()->addWidget(sources_);
+  sources_ = TListPanel::Sources(ui_->pnlSources, 200);
   List()->header()->setSectionResizeMode(QHeaderView::Stretch);
   BindFields();
 

@@ -24,19 +24,7 @@ QString SumOrDash(Money sum) { return sum.IsZero() ? QStringLiteral("-") : Money
 TfrThirteenPercent::TfrThirteenPercent(QWidget* owner, TFrameContext& context)
     : TBoundFrame(owner, context, check_section::kThirteen), ui_(std::make_unique<Ui::TfrThirteenPercent>()) {
   ui_->setupUi(this);
-  sourses_ = new TListPanel(ui_->pnlSourses,
-                            {QStringLiteral("lvSourseIncomeInfo"),
-                             QStringLiteral("Список источников выплат"),
-                             {{QStringLiteral("Источники выплат"), 540}},
-                             QStringLiteral("fbAddSourseIncome"),
-                             QStringLiteral("Добавить источник выплат"),
-                             QStringLiteral("fbDeleteSourseIncome"),
-                             QStringLiteral("Удалить источник выплат"),
-                             QStringLiteral("fbEditSourseIncome"),
-                             QStringLiteral("Редактировать источник выплат"),
-                             false,
-                             true});
-  ui_->pnlSourses->layout()->addWidget(sourses_);
+  sourses_ = TListPanel::Sources(ui_->pnlSourses, 540);
   const int w = 95;
   incomes_ = new TListPanel(ui_->pnlIncomes,
                             {QStringLiteral("lvIncome"),

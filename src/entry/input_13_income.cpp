@@ -14,19 +14,9 @@
 #include "entry/input_income_code.h"
 #include "entry/masked_edit.h"
 #include "entry/prompter.h"
+#include "entry/widget_values.h"
 
 namespace {
-
-void SetWhite(QWidget* w, bool white) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, white ? QColor(Qt::white) : w->palette().color(QPalette::Window));
-  w->setPalette(p);
-}
-
-void SetInput(QWidget* w, bool on) {
-  w->setEnabled(on);
-  SetWhite(w, on);
-}
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string S(const QString& text) { return text.toStdString(); }
@@ -145,17 +135,9 @@ void TfmInput13Income::BuildLayout() {
   grid->setColumnStretch(1, 1);
   layout->addWidget(group);
 
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  bnYes = new QPushButton(QStringLiteral("Да"), this);
-  bnYes->setObjectName(QStringLiteral("bnYes"));
-  bnYes->setDefault(true);
-  bnCansel = new QPushButton(QStringLiteral("Нет"), this);
-  bnCansel->setObjectName(QStringLiteral("bnCansel"));
-  bnCansel->setAutoDefault(false);
-  buttons->addWidget(bnYes);
-  buttons->addWidget(bnCansel);
-  layout->addLayout(buttons);
+  const TYesNoButtons buttons = AddYesNoRow(this, layout, "bnYes", true);
+  bnYes = buttons.Yes;
+  bnCansel = buttons.No;
   setMinimumWidth(440);
 
   connect(bnIncomeCod, &QPushButton::clicked, this, &TfmInput13Income::IncomeCodClick);
@@ -190,14 +172,14 @@ void TfmInput13Income::Apply() {
   show(meSubtractSum, rules_.DeductionSum());
   show(mePropSale, rules_.SaleMonth());
   const TIncomeEntryLook& look = rules_.Look();
-  SetInput(meIncomeSum, look.IncomeSumEditable);
+  SetInputEnabled(meIncomeSum, look.IncomeSumEditable);
   lbSubtractCod->setEnabled(look.DeductionEnabled);
   bnSubtractCod->setEnabled(look.DeductionEnabled);
   lbSubtractSum->setEnabled(look.DeductionSumLabelEnabled);
   meSubtractSum->setVisible(look.DeductionSumVisible);
-  SetInput(meSubtractSum, look.DeductionSumEditable);
+  SetInputEnabled(meSubtractSum, look.DeductionSumEditable);
   lbPropSale->setEnabled(look.SaleMonthEditable);
-  SetInput(mePropSale, look.SaleMonthEditable);
+  SetInputEnabled(mePropSale, look.SaleMonthEditable);
   applying_ = false;
 }
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "entry/widget_values.h"
+
 const QString& TfmInput13SourseIncome::SectionName() {
   static const QString name = QStringLiteral("Доходы, облагаемые по ставке 13%");
   return name;
@@ -20,16 +22,9 @@ TfmInput13SourseIncome::TfmInput13SourseIncome(QWidget* owner, TPrompter& prompt
   chbPrimaryWorkplase = new QCheckBox(QStringLiteral("Данный источник предоставлял стандартные вычеты"), this);
   chbPrimaryWorkplase->setObjectName(QStringLiteral("chbPrimaryWorkplase"));
   layout->addWidget(chbPrimaryWorkplase);
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  bnOk = new QPushButton(QStringLiteral("Да"), this);
-  bnOk->setObjectName(QStringLiteral("bnOk"));
-  bnOk->setDefault(true);
-  bnCansel = new QPushButton(QStringLiteral("Нет"), this);
-  bnCansel->setObjectName(QStringLiteral("bnCansel"));
-  buttons->addWidget(bnOk);
-  buttons->addWidget(bnCansel);
-  layout->addLayout(buttons);
+  const TYesNoButtons buttons = AddYesNoRow(this, layout, "bnOk");
+  bnOk = buttons.Yes;
+  bnCansel = buttons.No;
   setFixedSize(sizeHint());
 
   connect(bnOk, &QPushButton::clicked, this, &TfmInput13SourseIncome::OkClick);

@@ -56,17 +56,9 @@ TfmInput30SourseIncome::TfmInput30SourseIncome(QWidget* owner, TPrompter& prompt
   grid->setColumnStretch(2, 1);
   layout->addLayout(grid);
 
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  bnOk = new QPushButton(QStringLiteral("Да"), this);
-  bnOk->setObjectName(QStringLiteral("bnOk"));
-  bnOk->setDefault(true);
-  bnCansel = new QPushButton(QStringLiteral("Нет"), this);
-  bnCansel->setObjectName(QStringLiteral("bnCansel"));
-  bnCansel->setAutoDefault(false);
-  buttons->addWidget(bnOk);
-  buttons->addWidget(bnCansel);
-  layout->addLayout(buttons);
+  const TYesNoButtons buttons = AddYesNoRow(this, layout, "bnOk", true);
+  bnOk = buttons.Yes;
+  bnCansel = buttons.No;
   setFixedSize(sizeHint());
 
   connect(bnOk, &QPushButton::clicked, this, &TfmInput30SourseIncome::OkClick);

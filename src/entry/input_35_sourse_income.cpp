@@ -86,17 +86,9 @@ TfmInput35SourseIncome::TfmInput35SourseIncome(QWidget* owner, TPrompter& prompt
   grid->setColumnStretch(1, 1);
   layout->addLayout(grid);
 
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  bnOk = new QPushButton(QStringLiteral("Да"), this);
-  bnOk->setObjectName(QStringLiteral("bnOk"));
-  bnOk->setDefault(true);
-  bnCansel = new QPushButton(QStringLiteral("Нет"), this);
-  bnCansel->setObjectName(QStringLiteral("bnCansel"));
-  bnCansel->setAutoDefault(false);
-  buttons->addWidget(bnOk);
-  buttons->addWidget(bnCansel);
-  layout->addLayout(buttons);
+  const TYesNoButtons buttons = AddYesNoRow(this, layout, "bnOk", true);
+  bnOk = buttons.Yes;
+  bnCansel = buttons.No;
 
   connect(bnIncomeCod, &QPushButton::clicked, this, &TfmInput35SourseIncome::IncomeCodClick);
   connect(bnSubtractCod, &QPushButton::clicked, this, &TfmInput35SourseIncome::SubtractCodClick);

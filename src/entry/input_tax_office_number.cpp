@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "entry/widget_values.h"
+
 TfmInputInspectionNumber::TfmInputInspectionNumber(QWidget* owner,
                                                    const std::vector<TInspectionEntry>& entries)
     : QDialog(owner) {
@@ -27,16 +29,9 @@ TfmInputInspectionNumber::TfmInputInspectionNumber(QWidget* owner,
     new QTreeWidgetItem(lvInspections, QStringList{e.Code, e.Name});
   layout->addWidget(lvInspections);
 
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  bnYes = new QPushButton(QStringLiteral("Да"), this);
-  bnYes->setObjectName(QStringLiteral("bnYes"));
-  bnYes->setDefault(true);
-  bnCansel = new QPushButton(QStringLiteral("Нет"), this);
-  bnCansel->setObjectName(QStringLiteral("bnCansel"));
-  buttons->addWidget(bnYes);
-  buttons->addWidget(bnCansel);
-  layout->addLayout(buttons);
+  const TYesNoButtons buttons = AddYesNoRow(this, layout, "bnYes");
+  bnYes = buttons.Yes;
+  bnCansel = buttons.No;
   resize(680, 420);
 
   connect(bnYes, &QPushButton::clicked, this, &QDialog::accept);

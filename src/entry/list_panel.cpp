@@ -1,5 +1,7 @@
 #include "entry/list_panel.h"
 
+#include <QLayout>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,6 +12,22 @@
 
 namespace {
 constexpr int kGlyphSize = 24;
+}
+
+TListPanel* TListPanel::Sources(QWidget* container, int width) {
+  auto* panel = new TListPanel(container, {QStringLiteral("lvSourseIncomeInfo"),
+                                           QStringLiteral("Список источников выплат"),
+                                           {{QStringLiteral("Источники выплат"), width}},
+                                           QStringLiteral("fbAddSourseIncome"),
+                                           QStringLiteral("Добавить источник выплат"),
+                                           QStringLiteral("fbDeleteSourseIncome"),
+                                           QStringLiteral("Удалить источник выплат"),
+                                           QStringLiteral("fbEditSourseIncome"),
+                                           QStringLiteral("Редактировать источник выплат"),
+                                           false,
+                                           true});
+  container->layout()->addWidget(panel);
+  return panel;
 }
 
 TListPanel::TListPanel(QWidget* parent, const TOptions& options) : QWidget(parent) {

@@ -36,6 +36,10 @@ class TListPanel : public QWidget {
   };
 
   TListPanel(QWidget* parent, const TOptions& options);
+  // The list of sources of payment every income screen has ("Источники
+  // выплат", lvSourseIncomeInfo and its three buttons on the right), added to
+  // container's layout; width is that of its one column.
+  static TListPanel* Sources(QWidget* container, int width);
 
   QTreeWidget* List() const { return list_; }
   TFlashButton* AddButton() const { return add_; }

@@ -9,19 +9,7 @@
 TSourceListFrame::TSourceListFrame(QWidget* owner, TFrameContext& context) : TBoundFrame(owner, context, 0) {}
 
 void TSourceListFrame::BuildList(QWidget* listContainer) {
-  sourses_ = new TListPanel(listContainer,
-                            {QStringLiteral("lvSourseIncomeInfo"),
-                             QStringLiteral("Список источников выплат"),
-                             {{QStringLiteral("Источники выплат"), 540}},
-                             QStringLiteral("fbAddSourseIncome"),
-                             QStringLiteral("Добавить источник выплат"),
-                             QStringLiteral("fbDeleteSourseIncome"),
-                             QStringLiteral("Удалить источник выплат"),
-                             QStringLiteral("fbEditSourseIncome"),
-                             QStringLiteral("Редактировать источник выплат"),
-                             false,
-                             true});
-  listContainer->layout()->addWidget(sourses_);
+  sourses_ = TListPanel::Sources(listContainer, 540);
   connect(sourses_, &TListPanel::rowSelected, this, &TSourceListFrame::RowSelected);
   connect(sourses_, &TListPanel::addClicked, this, &TSourceListFrame::AddClick);
   connect(sourses_, &TListPanel::editRequested, this, &TSourceListFrame::EditClick);

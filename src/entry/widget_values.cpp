@@ -1,5 +1,9 @@
 #include "entry/widget_values.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
 #include <QPalette>
 #include <QWidget>
 
@@ -35,4 +39,19 @@ void SetWhite(QWidget* field, bool white) {
 void SetInputEnabled(QWidget* field, bool enabled) {
   field->setEnabled(enabled);
   SetWhite(field, enabled);
+}
+
+TYesNoButtons AddYesNoRow(QDialog* dialog, QBoxLayout* layout, const char* yesName, bool enterMeansYes) {
+  auto* row = new QHBoxLayout();
+  row->addStretch();
+  auto* yes = new QPushButton(QStringLiteral("Да"), dialog);
+  yes->setObjectName(QString::fromLatin1(yesName));
+  yes->setDefault(true);
+  auto* no = new QPushButton(QStringLiteral("Нет"), dialog);
+  no->setObjectName(QStringLiteral("bnCansel"));
+  if (enterMeansYes) no->setAutoDefault(false);
+  row->addWidget(yes);
+  row->addWidget(no);
+  layout->addLayout(row);
+  return {yes, no};
 }

@@ -9,6 +9,9 @@
 
 #include "base/money.h"
 
+class QBoxLayout;
+class QDialog;
+class QPushButton;
 class QWidget;
 
 QString FromCp1251(const std::string& text);
@@ -28,3 +31,12 @@ double FromQDate(const QDate& date);
 void SetWhite(QWidget* field, bool white);
 // Enables or disables a field and paints it to match.
 void SetInputEnabled(QWidget* field, bool enabled);
+
+// The "Да" / "Нет" row at the foot of a dialog, right-aligned: "Да" (object
+// name yesName) is the default button, "Нет" is bnCansel. With enterMeansYes
+// Enter means "Да" even on a focused "Нет".
+struct TYesNoButtons {
+  QPushButton* Yes;
+  QPushButton* No;
+};
+TYesNoButtons AddYesNoRow(QDialog* dialog, QBoxLayout* layout, const char* yesName, bool enterMeansYes = false);
