@@ -1,11 +1,8 @@
 #include "entry/frame_thirty_five_percent.h"
 
-#include "entry/frame_context.h"
 #include "entry/input_35_sourse_income.h"
-#include "entry/prompter.h"
 #include "entry/widget_values.h"
 #include "model/declaration.h"
-#include "storage/storage_errors.h"
 #include "ui_frame_thirty_five_percent.h"
 
 namespace {
@@ -26,13 +23,12 @@ void Store(const TPrizeSource& v, mTThirtyFivePercent& s) {
   s.HoldSum = v.HoldSum;
 }
 
-bool Same(const TPrizeSource& a, const TPrizeSource& b) {
-  return a.SourseName == b.SourseName && a.INN == b.INN && a.KPP == b.KPP && a.IncomeCode == b.IncomeCode &&
-         a.IncomeSum == b.IncomeSum && a.SubtractCode == b.SubtractCode && a.SubtractSum == b.SubtractSum &&
-         a.HoldSum == b.HoldSum;
-}
-
 QString CodeOrNone(uint32_t code) { return code ? QString::number(code) : QStringLiteral("Нет"); }
+
+// A source needs a name and an income code.
+bool Valid(const TPrizeSource& values) {
+  return !values.SourseName.trimmed().isEmpty() && values.IncomeCode != 0;
+}
 
 }  // namespace
 
@@ -69,36 +65,12 @@ void TfrThirtyFivePercent::ShowSource(int index) {
 }
 
 std::optional<int> TfrThirtyFivePercent::AddSource() {
-  auto* list = Document().ThirtyFivePercentList();
-  if (!list) return std::nullopt;
-  TfmInput35SourseIncome dialog(this, Context().Prompter());
-  if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return std::nullopt;
-  const TPrizeSource values = dialog.Result();
-  if (values.SourseName.trimmed().isEmpty() || values.IncomeCode == 0) return std::nullopt;
-  int index = 0;
-  try {
-    index = list->Add();
-  } catch (const mEPrivBase& e) {
-    Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
-    return std::nullopt;
-  }
-  Context().DocumentChanged();
-  Store(values, list->Get(index));
-  return index;
+  return AddThrough<TfmInput35SourseIncome>(Document().ThirtyFivePercentList(), Valid, Store);
 }
 
 bool TfrThirtyFivePercent::EditSource(int index) {
   mTThirtyFivePercent* source = Source(index);
-  if (!source) return false;
-  TfmInput35SourseIncome dialog(this, Context().Prompter());
-  const TPrizeSource old = Values(*source);
-  dialog.Fill(old);
-  if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return false;
-  const TPrizeSource values = dialog.Result();
-  if (values.SourseName.trimmed().isEmpty() || values.IncomeCode == 0) return false;
-  if (!Same(values, old)) Context().DocumentChanged();
-  Store(values, *source);
-  return true;
+  return source && EditThrough<TfmInput35SourseIncome>(source, Values(*source), Valid, Store);
 }
 
 void TfrThirtyFivePercent::DeleteSource(int index) { Document().ThirtyFivePercentList()->Delete(index); }

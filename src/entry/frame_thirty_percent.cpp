@@ -1,11 +1,8 @@
 #include "entry/frame_thirty_percent.h"
 
-#include "entry/frame_context.h"
 #include "entry/input_30_sourse_income.h"
-#include "entry/prompter.h"
 #include "entry/widget_values.h"
 #include "model/declaration.h"
-#include "storage/storage_errors.h"
 #include "ui_frame_thirty_percent.h"
 
 namespace {
@@ -29,10 +26,8 @@ void Store(const TDividendSource& v, mTThirtyPercent& s) {
   s.IncomeCode = kDividendCode;
 }
 
-bool Same(const TDividendSource& a, const TDividendSource& b) {
-  return a.SourseName == b.SourseName && a.INN == b.INN && a.KPP == b.KPP && a.IncomeSum == b.IncomeSum &&
-         a.HoldSum == b.HoldSum && a.TaxDiscount == b.TaxDiscount && a.EnrollTax == b.EnrollTax;
-}
+// A source needs a name.
+bool Valid(const TDividendSource& values) { return !values.SourseName.trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -68,36 +63,12 @@ void TfrThirtyPercent::ShowSource(int index) {
 }
 
 std::optional<int> TfrThirtyPercent::AddSource() {
-  auto* list = Document().ThirtyPercentList();
-  if (!list) return std::nullopt;
-  TfmInput30SourseIncome dialog(this, Context().Prompter());
-  if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return std::nullopt;
-  const TDividendSource values = dialog.Result();
-  if (values.SourseName.trimmed().isEmpty()) return std::nullopt;
-  int index = 0;
-  try {
-    index = list->Add();
-  } catch (const mEPrivBase& e) {
-    Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
-    return std::nullopt;
-  }
-  Context().DocumentChanged();
-  Store(values, list->Get(index));
-  return index;
+  return AddThrough<TfmInput30SourseIncome>(Document().ThirtyPercentList(), Valid, Store);
 }
 
 bool TfrThirtyPercent::EditSource(int index) {
   mTThirtyPercent* source = Source(index);
-  if (!source) return false;
-  TfmInput30SourseIncome dialog(this, Context().Prompter());
-  const TDividendSource old = Values(*source);
-  dialog.Fill(old);
-  if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return false;
-  const TDividendSource values = dialog.Result();
-  if (values.SourseName.trimmed().isEmpty()) return false;
-  if (!Same(values, old)) Context().DocumentChanged();
-  Store(values, *source);
-  return true;
+  return source && EditThrough<TfmInput30SourseIncome>(source, Values(*source), Valid, Store);
 }
 
 void TfrThirtyPercent::DeleteSource(int index) { Document().ThirtyPercentList()->Delete(index); }

@@ -22,6 +22,7 @@ class TSourceFields;
 struct TDividendSource {
   QString SourseName, INN, KPP;
   Money IncomeSum, HoldSum, TaxDiscount, EnrollTax;
+  bool operator==(const TDividendSource&) const = default;
 };
 
 class TfmInput30SourseIncome : public QDialog {

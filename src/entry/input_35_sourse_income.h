@@ -29,6 +29,7 @@ struct TPrizeSource {
   uint32_t SubtractCode = 0;
   Money SubtractSum;
   Money HoldSum;
+  bool operator==(const TPrizeSource&) const = default;
 };
 
 class TfmInput35SourseIncome : public QDialog {

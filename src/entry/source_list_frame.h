@@ -10,9 +10,13 @@
 // keeps the list in step: a new source is selected, an edited one shown
 // again, a deleted one (never asked about) gives way to the row before it.
 
+#include <QDialog>
 #include <optional>
 
 #include "entry/bound_frame.h"
+#include "entry/frame_context.h"
+#include "entry/prompter.h"
+#include "storage/storage_errors.h"
 
 class TListPanel;
 
@@ -48,6 +52,41 @@ class TSourceListFrame : public TBoundFrame {
   // returns true.
   virtual bool EditSource(int index) = 0;
   virtual void DeleteSource(int index) = 0;
+
+  // The usual AddSource: runs a new Dialog; on OK with values that are
+  // valid, adds a record to list, tells the context and stores the values.
+  template <class Dialog, class List, class Valid, class Store>
+  std::optional<int> AddThrough(List* list, Valid valid, Store store) {
+    if (!list) return std::nullopt;
+    Dialog dialog(this, Context().Prompter());
+    if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return std::nullopt;
+    const auto values = dialog.Result();
+    if (!valid(values)) return std::nullopt;
+    int index = 0;
+    try {
+      index = list->Add();
+    } catch (const mEPrivBase& e) {
+      Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
+      return std::nullopt;
+    }
+    Context().DocumentChanged();
+    store(values, list->Get(index));
+    return index;
+  }
+  // The usual EditSource: runs Dialog filled with old; on OK with valid
+  // values stores them into record (a change tells the context).
+  template <class Dialog, class Record, class Values, class Valid, class Store>
+  bool EditThrough(Record* record, const Values& old, Valid valid, Store store) {
+    if (!record) return false;
+    Dialog dialog(this, Context().Prompter());
+    dialog.Fill(old);
+    if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return false;
+    const Values values = dialog.Result();
+    if (!valid(values)) return false;
+    if (!(values == old)) Context().DocumentChanged();
+    store(values, *record);
+    return true;
+  }
 
  private:
   void RowSelected(int row);
