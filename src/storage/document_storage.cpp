@@ -93,9 +93,19 @@ void mTStorageReader::BuildStreamIndex() {
 }
 
 uint32_t& mTStorageReader::Slot(LengthIndex& index, std::string_view hay, std::string_view text) const {
-  // Names differ mostly in their last digits: every byte goes into the hash.
-  uint64_t h = 0xcbf29ce484222325ull ^ text.size();
-  for (char c : text) h = (h ^ static_cast<uint8_t>(c)) * 0x100000001b3ull;
+  // Names differ mostly in their last digits: every byte goes into the hash,
+  // eight at a time.
+  uint64_t h = 0x9e3779b97f4a7c15ull ^ text.size();
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    h = (h ^ word) * 0xff51afd7ed558ccdull;
+    h ^= h >> 29;
+  }
+  uint64_t tail = 0;
+  std::memcpy(&tail, text.data() + i, text.size() - i);
+  h = (h ^ tail) * 0xc4ceb9fe1a85ec53ull;
   h ^= h >> 32;
   const size_t mask = index.slots.size() - 1;
   for (size_t i = static_cast<size_t>(h) & mask;; i = (i + 1) & mask) {
