@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -129,6 +130,33 @@ TEST(FisblankSummary, DamagedAndMissingFilesExitWithOneAndAMessage) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("Ошибка чтения файла"), std::string::npos);
   EXPECT_NE(missing.err.find("no-such-file.dcl"), std::string::npos);
+}
+
+// A document larger than the memory the program may have (here a sparse file
+// of 600 MB under a 256 MB address-space limit): the plain message and status
+// 1, never an abort. A FIFO is refused at once instead of waiting for a writer.
+TEST(FisblankSummary, TooLargeForMemoryAndNotAFile) {
+  const fs::path dir = fs::path(testing::TempDir());
+  const fs::path big = dir / ("huge-" + std::to_string(::getpid()) + ".dcl");
+  {
+    std::ofstream(big, std::ios::binary) << "DLSG";
+  }
+  fs::resize_file(big, 600u << 20);
+  // The limit is set in the shell that runs fisblank.
+  const std::string cmd = "ulimit -v 262144; " + Quoted(FISBLANK_PATH) + " summary " + Quoted(big.string()) +
+                          " >/dev/null 2>" + Quoted((dir / "huge.err").string());
+  const int raw = std::system(("sh -c " + Quoted(cmd)).c_str());
+  fs::remove(big);
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(Slurp(dir / "huge.err"), "fisblank: Недостаточно свободной памяти.\n");
+
+  const fs::path fifo = dir / ("pipe-" + std::to_string(::getpid()) + ".dcl");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  Outcome pipe = Fisblank("summary " + Quoted(fifo.string()));
+  fs::remove(fifo);
+  EXPECT_EQ(pipe.status, 1);
+  EXPECT_NE(pipe.err.find("Ошибка чтения файла"), std::string::npos) << pipe.err;
 }
 
 }  // namespace
