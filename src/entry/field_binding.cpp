@@ -174,10 +174,13 @@ TBinding& TBindingSet::Date(QDateEdit* edit, TField<double> field) {
   return b;
 }
 
+// Boxes notify on toggled(), not clicked(): a screen reader's toggle action
+// changes a box without a click. Filling happens while the frame switches,
+// when the notification counts for nothing.
 TBinding& TBindingSet::Check(QAbstractButton* box, TField<bool> field) {
   auto& b = Add(std::make_unique<TCheckBinding>(box, std::move(field)));
   b.connections_.push_back(
-      QObject::connect(box, &QAbstractButton::clicked, [&b] { if (b.notify_) b.notify_(); }));
+      QObject::connect(box, &QAbstractButton::toggled, [&b] { if (b.notify_) b.notify_(); }));
   return b;
 }
 
@@ -185,7 +188,8 @@ TBinding& TBindingSet::Radio(std::vector<QAbstractButton*> buttons, TField<int> 
   auto& b = Add(std::make_unique<TRadioBinding>(buttons, std::move(field)));
   for (QAbstractButton* button : buttons)
     b.connections_.push_back(
-        QObject::connect(button, &QAbstractButton::clicked, [&b] { if (b.notify_) b.notify_(); }));
+        // The button switched on speaks for the change; the one switched off is silent.
+        QObject::connect(button, &QAbstractButton::toggled, [&b](bool on) { if (on && b.notify_) b.notify_(); }));
   return b;
 }
 

@@ -55,7 +55,11 @@ TfrCurrency::TfrCurrency(QWidget* owner, TFrameContext& context)
   connect(ui_->meCurrencyCode, &TMaskedLineEdit::changed, this, &TfrCurrency::CurrencyCodeChanged);
   connect(ui_->bnCurrencyCode, &QPushButton::clicked, this, &TfrCurrency::CurrencyCodeClick);
   connect(ui_->dtIncomeGetDate, &QDateEdit::dateChanged, this, &TfrCurrency::DateChanged);
-  connect(ui_->chbAutoExchange, &QCheckBox::clicked, this, &TfrCurrency::AutoExchangeClicked);
+  // toggled(), not clicked(): a screen reader's toggle action makes no click.
+  // Showing a source sets the box itself and fills the rate as stored.
+  connect(ui_->chbAutoExchange, &QCheckBox::toggled, this, [this] {
+    if (!loading_ && !filling_) AutoExchangeClicked();
+  });
   for (TMaskedEdit* e : {ui_->meIncomeCurrencySum, ui_->meCurrencyUnits, ui_->meCurrencyExchange})
     connect(e, &TMaskedLineEdit::changed, this, &TfrCurrency::IncomeFieldsChanged);
   for (TMaskedEdit* e : {ui_->meTaxCurrencySum, ui_->meCurrencyUnits, ui_->meCurrencyExchange})
@@ -362,9 +366,9 @@ void TfrCurrency::ApplyRateLookup() {
   SetInputEnabled(ui_->chbAutoExchange, false);
   ui_->lbAutoExchange->setEnabled(false);
   if (ui_->chbAutoExchange->isChecked()) {
-    // Without a quotation the rate is typed: the box goes off as if clicked.
+    // Without a quotation the rate is typed: the box goes off, and its
+    // toggled() empties the rate fields for typing.
     ui_->chbAutoExchange->setChecked(false);
-    AutoExchangeClicked();
   }
 }
 

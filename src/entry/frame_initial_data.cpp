@@ -32,8 +32,9 @@ TfrInitialData::TfrInitialData(QWidget* owner, TFrameContext& context)
       .StoreIf([this] { return !ui_->chbAutoCalculateApp->isChecked(); });
 
   for (QCheckBox* box : {ui_->chbIncomeInquiry, ui_->chbIncomeCurrency, ui_->chbIncomeBusiness})
-    connect(box, &QCheckBox::clicked, this, &TfrInitialData::IncomeKindsChanged);
-  connect(ui_->chbAutoCalculateApp, &QCheckBox::clicked, this, &TfrInitialData::AutoCalculateChanged);
+    connect(box, &QCheckBox::toggled, this, &TfrInitialData::IncomeKindsChanged);
+  // toggled(), not clicked(): a screen reader's toggle action makes no click.
+  connect(ui_->chbAutoCalculateApp, &QCheckBox::toggled, this, &TfrInitialData::AutoCalculateChanged);
   connect(ui_->bnInspection, &QPushButton::clicked, this, &TfrInitialData::InspectionClick);
 
   FocusOn(1, [this] {

@@ -60,7 +60,8 @@ TfrPersonNaim::TfrPersonNaim(QWidget* owner, TFrameContext& context)
   // The dates are picked (calendar, arrow keys), not typed.
   ui_->dtRegDate->installEventFilter(this);
   ui_->dtBirthDate->installEventFilter(this);
-  connect(ui_->chbIsForeighner, &QCheckBox::clicked, this, &TfrPersonNaim::ForeignerChanged);
+  // toggled(), not clicked(): a screen reader's toggle action makes no click.
+  connect(ui_->chbIsForeighner, &QCheckBox::toggled, this, &TfrPersonNaim::ForeignerChanged);
 
   FocusOn(1, ui_->meSurName);
   FocusOn(2, ui_->meName);

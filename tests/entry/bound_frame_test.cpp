@@ -155,6 +155,17 @@ void TBoundFrameTest::roundTrip_data() {
                [](TProbeFrame& f) { return QString::number(f.chbForeigner->isChecked()); }, u"0"_qs,
                [](TProbeFrame& f) { f.chbForeigner->click(); },
                [](const mTDeclaration& d) { return d.PersonInformation.IsForeigner; }};
+  // A screen reader's toggle action switches a box without a click.
+  QTest::newRow("check box toggled without a click")
+      << TCase{[](mTDeclaration& d) { d.PersonInformation.IsForeigner = false; },
+               [](TProbeFrame& f) { return QString::number(f.chbForeigner->isChecked()); }, u"0"_qs,
+               [](TProbeFrame& f) { f.chbForeigner->toggle(); },
+               [](const mTDeclaration& d) { return d.PersonInformation.IsForeigner; }};
+  QTest::newRow("radio button chosen without a click")
+      << TCase{[](mTDeclaration& d) { d.FilingWay = 2; },
+               [](TProbeFrame& f) { return QString::number(f.rb2->isChecked()); }, u"1"_qs,
+               [](TProbeFrame& f) { f.rb3->setChecked(true); },
+               [](const mTDeclaration& d) { return d.FilingWay == 3; }};
   QTest::newRow("radio group")
       << TCase{[](mTDeclaration& d) { d.FilingWay = 2; },
                [](TProbeFrame& f) { return QString::number(f.rb2->isChecked()); }, u"1"_qs,
