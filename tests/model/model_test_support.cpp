@@ -20,7 +20,6 @@
 
 namespace fixture {
 
-std::string W(const char* utf8) { return cp1251::FromUtf8(utf8); }
 
 namespace {
 Money M(const char* text) { return *Money::Parse(text, '.'); }
@@ -462,12 +461,6 @@ Outcome Attempt(const std::function<void()>& operation) {
   } catch (const EMoneyRange& e) {
     return {"EMoneyRange", 0, 0, e.what()};
   }
-}
-
-std::vector<uint8_t> Bytes(const mTDeclaration& d) {
-  mTFileLoader block = mTFileLoader::CreateInMemory(static_cast<uint32_t>(d.EstimateSize()));
-  uint32_t written = d.WriteDocument(block);
-  return std::vector<uint8_t>(block.View(), block.View() + written);
 }
 
 TempDir::TempDir() {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "declaration_builder.h"
 #include "model/declaration.h"
 
 namespace fixture {
 
-constexpr double kToday = 37712;  // 1 April 2003
-
+using test_support::kToday;
 // Text as the model keeps it (Windows-1251) from UTF-8 source text.
-std::string W(const char* utf8);
+using test_support::W;
 
 // Every section and list kind with every field set to a non-default value:
 // a foreign person, 13 % sources with 0 and 2 entries, 35 % and 30 % sources,
@@ -49,7 +49,7 @@ std::ostream& operator<<(std::ostream& os, const Outcome& o);
 Outcome Attempt(const std::function<void()>& operation);
 
 // The document as WriteDocument writes it.
-std::vector<uint8_t> Bytes(const mTDeclaration& d);
+inline std::vector<uint8_t> Bytes(const mTDeclaration& d) { return test_support::ToBlock(d); }
 
 // A fresh directory under the system's temporary directory, removed with its
 // contents at the end of the test.

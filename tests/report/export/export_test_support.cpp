@@ -12,39 +12,17 @@
 #include "report/export/export_lines.h"
 #include "report/model/dan_log.h"
 #include "report/model/svod_sum.h"
-#include "storage/file_loader.h"
 
 namespace export_test {
 
 mTDeclaration NewDeclaration(uint8_t sections) {
-  mTDeclaration d(dates::EncodeDate(2003, 4, 1));
-  d.InspectionNumber = "7701";
-  d.SetSections(sections);
-  d.StandartDeduct.GrantingStanDeduct = false;
-  d.PersonInformation.SurName = cp1251::FromUtf8("Петров");
-  d.PersonInformation.Name = cp1251::FromUtf8("Пётр");
-  d.PersonInformation.INN = "123456789047";
-  d.PersonInformation.Sex = "0";
+  mTDeclaration d = test_support::NewDeclaration(sections);
+  test_support::NameTaxpayer(d);
   return d;
 }
 
 void AddSalary(mTDeclaration& d, Money income, Money hold) {
-  auto& list = *d.ThirteenPercentList();
-  mTThirteenPercent& p = list.Get(list.Add());
-  p.INN = "7701000001";
-  p.KPP = "770101001";
-  p.SourseName = cp1251::FromUtf8("Альфа");
-  p.HoldSum = hold;
-  mTSourseIncome e;
-  e.IncomeCode = 2000;
-  e.IncomeSum = income;
-  p.AddIncome(e);
-}
-
-std::vector<uint8_t> ToBlock(const mTDeclaration& d) {
-  mTFileLoader loader = mTFileLoader::CreateInMemory(static_cast<uint32_t>(d.EstimateSize()));
-  d.WriteDocument(loader);
-  return std::vector<uint8_t>(loader.View(), loader.View() + loader.Size());
+  test_support::AddThirteen(d, {{2000, income}}, hold).SourseName = test_support::W("Альфа");
 }
 
 std::vector<std::string> ExportLines(const mTDeclaration& d) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "declaration_builder.h"
 #include "model/declaration.h"
 
 namespace export_test {
@@ -17,7 +18,7 @@ mTDeclaration NewDeclaration(uint8_t sections);
 // One 13 % payer with one salary item.
 void AddSalary(mTDeclaration& d, Money income, Money hold = {});
 
-std::vector<uint8_t> ToBlock(const mTDeclaration& d);
+using test_support::ToBlock;
 
 // The export's lines as UTF-8, for reading in a test.
 std::vector<std::string> ExportLines(const mTDeclaration& d);

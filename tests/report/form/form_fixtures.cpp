@@ -406,12 +406,6 @@ mTDeclaration Make(const std::string& name) {
   throw std::invalid_argument("no fixture " + name);
 }
 
-std::vector<uint8_t> ToBlock(const mTDeclaration& d) {
-  mTFileLoader loader = mTFileLoader::CreateInMemory(static_cast<uint32_t>(d.EstimateSize()));
-  const uint32_t n = d.WriteDocument(loader);
-  return std::vector<uint8_t>(loader.View(), loader.View() + n);
-}
-
 mTDeclaration MakeLarge(int perList, int itemsPerPayer) {
   mTDeclaration d(kToday);
   Person(d, true);

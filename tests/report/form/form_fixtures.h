@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "declaration_builder.h"
 #include "model/declaration.h"
 
 namespace form_fixtures {
@@ -33,6 +34,6 @@ mTDeclaration MakeRich(int payers);
 mTDeclaration MakeLarge(int perList, int itemsPerPayer);
 
 // The document block the program would hand to the library.
-std::vector<uint8_t> ToBlock(const mTDeclaration& d);
+using test_support::ToBlock;
 
 }  // namespace form_fixtures
