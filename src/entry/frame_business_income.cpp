@@ -90,13 +90,11 @@ TfrBusinessIncome::~TfrBusinessIncome() {
 }
 
 mTBusinessIncome* TfrBusinessIncome::Source(int index) const {
-  auto* list = Document().BusinessIncomeList();
-  return list && index >= 0 && index < list->Count() ? &list->Get(index) : nullptr;
+  return RecordAt(Document().BusinessIncomeList(), index);
 }
 
 int TfrBusinessIncome::SourceCount() const {
-  const auto* list = Document().BusinessIncomeList();
-  return list ? list->Count() : 0;
+  return RecordCount(Document().BusinessIncomeList());
 }
 
 void TfrBusinessIncome::Filled() {

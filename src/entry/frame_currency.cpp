@@ -75,11 +75,7 @@ TfrCurrency::~TfrCurrency() = default;
 
 QTreeWidget* TfrCurrency::List() const { return sources_->List(); }
 
-mTCurrencyIncome* TfrCurrency::Current() const {
-  auto* list = Document().CurrencyIncomeList();
-  if (!list || current_ < 0 || current_ >= list->Count()) return nullptr;
-  return &list->Get(current_);
-}
+mTCurrencyIncome* TfrCurrency::Current() const { return RecordAt(Document().CurrencyIncomeList(), current_); }
 
 // The fields of the source shown. Each stores only while a source is shown;
 // the units and rate go before the two sums, whose rouble values the record
@@ -265,9 +261,9 @@ void TfrCurrency::SwitchDataControls(bool on) {
 // Showing and storing a source
 
 void TfrCurrency::LoadSource(int index) {
-  auto* list = Document().CurrencyIncomeList();
-  if (!list || index < 0 || index >= list->Count()) return;
-  const mTCurrencyIncome& source = list->Get(index);
+  const mTCurrencyIncome* record = RecordAt(Document().CurrencyIncomeList(), index);
+  if (!record) return;
+  const mTCurrencyIncome& source = *record;
   TFrameSwitchingGuard switching(Context());
   loading_ = true;
   Bind().Fill();

@@ -79,13 +79,11 @@ TfrThirteenPercent::~TfrThirteenPercent() { destroying_ = true; }
 TMonthGrid* TfrThirteenPercent::Months() const { return ui_->grMonths; }
 
 mTThirteenPercent* TfrThirteenPercent::Source(int index) const {
-  auto* list = Document().ThirteenPercentList();
-  return list && index >= 0 && index < list->Count() ? &list->Get(index) : nullptr;
+  return RecordAt(Document().ThirteenPercentList(), index);
 }
 
 int TfrThirteenPercent::SourceCount() const {
-  const auto* list = Document().ThirteenPercentList();
-  return list ? list->Count() : 0;
+  return RecordCount(Document().ThirteenPercentList());
 }
 
 void TfrThirteenPercent::Filled() {

@@ -44,13 +44,11 @@ TfrThirtyFivePercent::TfrThirtyFivePercent(QWidget* owner, TFrameContext& contex
 TfrThirtyFivePercent::~TfrThirtyFivePercent() = default;
 
 mTThirtyFivePercent* TfrThirtyFivePercent::Source(int index) const {
-  auto* list = Document().ThirtyFivePercentList();
-  return list && index >= 0 && index < list->Count() ? &list->Get(index) : nullptr;
+  return RecordAt(Document().ThirtyFivePercentList(), index);
 }
 
 int TfrThirtyFivePercent::SourceCount() const {
-  const auto* list = Document().ThirtyFivePercentList();
-  return list ? list->Count() : 0;
+  return RecordCount(Document().ThirtyFivePercentList());
 }
 
 QString TfrThirtyFivePercent::SourceName(int index) const { return FromCp1251(Source(index)->SourseName); }

@@ -42,13 +42,11 @@ TfrThirtyPercent::TfrThirtyPercent(QWidget* owner, TFrameContext& context)
 TfrThirtyPercent::~TfrThirtyPercent() = default;
 
 mTThirtyPercent* TfrThirtyPercent::Source(int index) const {
-  auto* list = Document().ThirtyPercentList();
-  return list && index >= 0 && index < list->Count() ? &list->Get(index) : nullptr;
+  return RecordAt(Document().ThirtyPercentList(), index);
 }
 
 int TfrThirtyPercent::SourceCount() const {
-  const auto* list = Document().ThirtyPercentList();
-  return list ? list->Count() : 0;
+  return RecordCount(Document().ThirtyPercentList());
 }
 
 QString TfrThirtyPercent::SourceName(int index) const { return FromCp1251(Source(index)->SourseName); }

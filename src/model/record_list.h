@@ -52,6 +52,18 @@ class mTRecordList {
   std::vector<std::unique_ptr<T>> items_;
 };
 
+// A list the declaration has only while its section is on: the record at
+// index, or nullptr when there is no list or no such record; and the count,
+// 0 without a list.
+template <class T>
+T* RecordAt(mTRecordList<T>* list, int index) {
+  return list && index >= 0 && index < list->Count() ? &list->Get(index) : nullptr;
+}
+template <class T>
+int RecordCount(const mTRecordList<T>* list) {
+  return list ? list->Count() : 0;
+}
+
 // Stream names numbered as the stored form has them: three digits per number.
 std::string IndexedName(const char* base, int index);
 std::string IndexedName(const char* base, int index, int subIndex);

@@ -15,6 +15,7 @@
 #include "entry/frame_business_income.h"
 #include "entry/list_panel.h"
 #include "entry/section_table.h"
+#include "declaration_builder.h"
 #include "model/declaration.h"
 #include "scripted_prompter.h"
 
@@ -24,17 +25,7 @@ namespace {
 void Complete(mTDeclaration& d) {
   d.InspectionNumber = "7701";
   d.SetSections(mTDeclaration::kSectionBusiness);
-  mTPersonInformation& p = d.PersonInformation;
-  p.SurName = "S";
-  p.Name = "N";
-  p.Patronymic = "P";
-  p.DocType = 21;
-  p.DocTypeName = cp1251::FromUtf8("Паспорт гражданина РФ");
-  p.Serial = "45 01 123456";
-  p.BirthDate = dates::EncodeDate(1970, 5, 1);
-  p.RegDate = dates::EncodeDate(2001, 5, 1);
-  p.RegionCode = 77;
-  p.Street = "Street";
+  test_support::CompleteTaxpayer(d);
 }
 
 mTBusinessIncome& Activity(mTDeclaration& d, const char* name, int64_t income, int64_t expenses) {

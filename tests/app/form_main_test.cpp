@@ -22,6 +22,7 @@
 #include "entry/masked_edit.h"
 #include "entry/placeholder_frame.h"
 #include "entry/section_table.h"
+#include "declaration_builder.h"
 #include "model/declaration.h"
 #include "scripted_prompter.h"
 
@@ -61,19 +62,7 @@ class TFakeLibrary : public TReportLibrary {
 };
 
 // What a complete declaration needs beyond the conditions.
-void CompletePerson(mTDeclaration& d) {
-  mTPersonInformation& p = d.PersonInformation;
-  p.SurName = "S";
-  p.Name = "N";
-  p.Patronymic = "P";
-  p.DocType = 21;
-  p.DocTypeName = cp1251::FromUtf8("Паспорт гражданина РФ");
-  p.Serial = "45 01 123456";
-  p.BirthDate = dates::EncodeDate(1970, 5, 1);
-  p.RegDate = dates::EncodeDate(2001, 5, 1);
-  p.RegionCode = 77;
-  p.Street = "Street";
-}
+void CompletePerson(mTDeclaration& d) { test_support::CompleteTaxpayer(d); }
 
 TMaskedEdit* Inspection(TFormMain& w) { return w.findChild<TMaskedEdit*>(u"meInspection"_qs); }
 

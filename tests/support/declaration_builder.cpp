@@ -1,6 +1,7 @@
 #include "declaration_builder.h"
 
 #include "base/cp1251.h"
+#include "base/date_time.h"
 #include "storage/file_loader.h"
 
 namespace test_support {
@@ -22,6 +23,20 @@ void NameTaxpayer(mTDeclaration& d) {
   d.PersonInformation.Name = W("Пётр");
   d.PersonInformation.INN = "123456789047";
   d.PersonInformation.Sex = "0";
+}
+
+void CompleteTaxpayer(mTDeclaration& d) {
+  mTPersonInformation& p = d.PersonInformation;
+  p.SurName = "S";
+  p.Name = "N";
+  p.Patronymic = "P";
+  p.DocType = 21;
+  p.DocTypeName = W("Паспорт гражданина РФ");
+  p.Serial = "45 01 123456";
+  p.BirthDate = dates::EncodeDate(1970, 5, 1);
+  p.RegDate = dates::EncodeDate(2001, 5, 1);
+  p.RegionCode = 77;
+  p.Street = "Street";
 }
 
 mTThirteenPercent& AddThirteen(mTDeclaration& d, std::initializer_list<Item> items, Money hold,

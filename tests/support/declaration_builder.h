@@ -28,6 +28,9 @@ Money M(const char* text);
 mTDeclaration NewDeclaration(uint8_t sections);
 // Inspection 7701 and a named male taxpayer with the ИНН 123456789047.
 void NameTaxpayer(mTDeclaration& d);
+// A taxpayer the personal-data checks all pass: name, passport, dates,
+// region and street.
+void CompleteTaxpayer(mTDeclaration& d);
 
 // An income item of a 13 % payer.
 struct Item {
