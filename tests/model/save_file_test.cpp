@@ -87,6 +87,14 @@ TEST(SaveToFileTest, AKilledSaveLeavesTheOldOrTheNewDocument) {
     ::close(pipeFds[1]);
     char c = 0;
     ASSERT_EQ(::read(pipeFds[0], &c, 1), 1);
+    // Every other child is killed only after a finished save, so the loop also
+    // covers kills of a save that replaces a fresh file, however slow the first
+    // save of a new process is here (a forked child under the sanitizers pays
+    // for every page it touches).
+    if (kill % 2) {
+      ASSERT_EQ(::read(pipeFds[0], &c, 1), 1);
+      completed += c == 'c';
+    }
     ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<long>(0, 4 * oneSave)(random)));
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
