@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/cp1251.h"
+#include "base/heap_tuning.h"
 #include "model/declaration.h"
 #include "storage/file_loader.h"
 
@@ -76,3 +77,13 @@ void BM_LoadFromFile(benchmark::State& state) {
 BENCHMARK(BM_SaveToFile)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteToMemory)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFromFile)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Measured as the programs run: each keeps freed memory for reuse.
+int main(int argc, char** argv) {
+  heap_tuning::KeepFreedMemory();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

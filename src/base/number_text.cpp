@@ -14,6 +14,18 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 }  // namespace
 
 std::optional<int32_t> ParseInt32(std::string_view t) {
+  // Nearly every number a document holds is a few plain digits: read those
+  // straight (nine digits cannot overflow); anything else takes the full path.
+  if (!t.empty() && t.size() <= 9) {
+    int32_t v = 0;
+    size_t i = 0;
+    for (; i < t.size(); ++i) {
+      const unsigned d = static_cast<unsigned char>(t[i]) - unsigned{'0'};
+      if (d > 9) break;
+      v = v * 10 + static_cast<int32_t>(d);
+    }
+    if (i == t.size()) return v;
+  }
   size_t i = 0;
   while (i < t.size() && IsBlank(t[i])) ++i;
   bool neg = false;

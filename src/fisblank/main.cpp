@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/heap_tuning.h"
 #include "commands.h"
 #include "form_commands.h"
 
@@ -70,6 +71,10 @@ int Run(int argc, char** argv);
 int main(int argc, char** argv) {
   // A document larger than the memory left, or a page too large to draw: the
   // same plain message as the program's, never an abort.
+  // Also the PDF writer: it allocates and frees a page's content and its
+  // compressed copy for every page, a fifth of the time of a long document
+  // when each is a fresh mapping.
+  heap_tuning::KeepFreedMemory();
   try {
     return Run(argc, argv);
   } catch (const std::bad_alloc&) {

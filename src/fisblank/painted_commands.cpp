@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
-#include <malloc.h>
 
 #include <iostream>
 #include <memory>
@@ -53,12 +52,6 @@ int PaintPdf(const std::vector<std::string>& args) {
   FormArgs a;
   if (std::string e = ParseFormArgs(args, true, false, true, false, a); !e.empty())
     return FormUsage(e);
-  // The PDF writer allocates and frees a page's content and its compressed
-  // copy for every page. Past glibc's mmap threshold each is a fresh mapping,
-  // faulted in and unmapped again: a fifth of the time of a long document.
-  // This process does nothing else, so the heap keeps such blocks for reuse.
-  mallopt(M_MMAP_THRESHOLD, 64 << 20);
-  mallopt(M_TRIM_THRESHOLD, 128 << 20);
   auto app = StartGui();
   return WithSession(a.file, [&](const kTReportSession& session) {
     const int total = session.Log().TotalPages;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "base/heap_tuning.h"
 #include "app/form_main.h"
 #include "app/qt_translations.h"
 #include "app/start_splash.h"
@@ -31,6 +32,7 @@ int Grab(TFormMain& window, const QString& dir) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  heap_tuning::KeepFreedMemory();
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const TCommandLine command = ParseCommandLine(arguments);

@@ -18,19 +18,21 @@ char* PutIndex(char* p, char* end, int index) {
 
 // Stream names are built for every record saved and loaded: no formatting
 // library, one small string.
-std::string IndexedName(const char* base, int index) {
-  char buf[64];
+TStreamName IndexedName(const char* base, int index) {
+  TStreamName name;
+  char* buf = name.text_;
   const size_t n = std::strlen(base);
   std::memcpy(buf, base, n);
-  char* end = PutIndex(buf + n, buf + sizeof buf, index);
-  return std::string(buf, end);
+  name.size_ = static_cast<size_t>(PutIndex(buf + n, buf + sizeof name.text_, index) - buf);
+  return name;
 }
 
-std::string IndexedName(const char* base, int index, int subIndex) {
-  char buf[64];
+TStreamName IndexedName(const char* base, int index, int subIndex) {
+  TStreamName name;
+  char* buf = name.text_;
   const size_t n = std::strlen(base);
   std::memcpy(buf, base, n);
-  char* end = PutIndex(buf + n, buf + sizeof buf, index);
-  end = PutIndex(end, buf + sizeof buf, subIndex);
-  return std::string(buf, end);
+  char* end = PutIndex(buf + n, buf + sizeof name.text_, index);
+  name.size_ = static_cast<size_t>(PutIndex(end, buf + sizeof name.text_, subIndex) - buf);
+  return name;
 }

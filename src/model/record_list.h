@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/context_code.h"
@@ -65,5 +66,18 @@ int RecordCount(const mTRecordList<T>* list) {
 }
 
 // Stream names numbered as the stored form has them: three digits per number.
-std::string IndexedName(const char* base, int index);
-std::string IndexedName(const char* base, int index, int subIndex);
+// Built in place, not on the heap: one is made for every record saved or
+// loaded. The name lives as long as the expression that made it.
+class TStreamName {
+ public:
+  operator std::string_view() const { return {text_, size_}; }
+  std::string_view View() const { return {text_, size_}; }
+
+ private:
+  friend TStreamName IndexedName(const char* base, int index);
+  friend TStreamName IndexedName(const char* base, int index, int subIndex);
+  char text_[64];
+  size_t size_ = 0;
+};
+TStreamName IndexedName(const char* base, int index);
+TStreamName IndexedName(const char* base, int index, int subIndex);

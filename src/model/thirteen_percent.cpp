@@ -23,10 +23,13 @@ size_t CheckedMonth(int month) {
 }
 }  // namespace
 
-int mTThirteenPercent::AddIncome(const mTSourseIncome& entry) {
+int mTThirteenPercent::AddIncome(const mTSourseIncome& entry) { return AddIncome(mTSourseIncome(entry)); }
+
+int mTThirteenPercent::AddIncome(mTSourseIncome&& entry) {
   RequireRoomForRecord(incomes_.size());
-  incomes_.push_back(entry);
-  IncomeSum += entry.IncomeSum;
+  const Money sum = entry.IncomeSum;
+  incomes_.push_back(std::move(entry));
+  IncomeSum += sum;
   return static_cast<int>(incomes_.size()) - 1;
 }
 
@@ -108,6 +111,7 @@ void mTThirteenPercent::LoadFrom(mTStorageReader& s, int index) {
     // checking it first also keeps a garbage count from driving a long loop.
     if (count > static_cast<uint32_t>(kMaxRecords))
       throw mEBadStorage(storage_msg::kBadFormat, model_code::kCountTooLarge);
+    incomes_.reserve(incomes_.size() + count);
     for (uint32_t i = 0; i < count; ++i) {
       s.OpenStream(IndexedName("@SourseIncome", index, static_cast<int>(i)));
       mTSourseIncome e;
@@ -118,7 +122,7 @@ void mTThirteenPercent::LoadFrom(mTStorageReader& s, int index) {
       e.SubtractSum = s.ReadCurrency();
       e.SubtractPercent = ReadUnsigned(s);
       e.SaleMonth = static_cast<uint16_t>(s.ReadInteger());
-      AddIncome(e);
+      AddIncome(std::move(e));
     }
   });
 }

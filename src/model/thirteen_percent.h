@@ -15,6 +15,7 @@ class mTThirteenPercent : public mTSourseIncomeInfo {
   // limited like the declaration's lists (three-digit stream numbers): beyond
   // 1000 entries it throws mEMemoryAllocate (model_code::kListFull).
   int AddIncome(const mTSourseIncome& entry);
+  int AddIncome(mTSourseIncome&& entry);
   void ReplaceIncome(int index, const mTSourseIncome& entry);
   void DeleteIncome(int index);
   const mTSourseIncome& GetIncome(int index) const;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/convert_error.h"
 #include "base/cp1251.h"
@@ -75,21 +78,107 @@ void mTStorageReader::RequireRoom(uint32_t bytes, bool writing) const {
   }
 }
 
-std::string_view mTStorageReader::Searchable() const {
+void mTStorageReader::BuildStreamIndex() {
+  // One pass finds every "@" and the first zero byte, which ends the search.
   const char* b = reinterpret_cast<const char*>(block_);
-  const void* z = std::memchr(b, 0, size_);
-  size_t end = z ? static_cast<size_t>(static_cast<const char*>(z) - b) : size_;
-  return std::string_view(b, end);
+  all_ = Places{};
+  groupOf_.clear();
+  groups_.clear();
+  size_t end = size_;
+  size_t i = 0;
+  auto place = [&](size_t p) {
+    all_.positions.push_back(static_cast<uint32_t>(p));
+  };
+#if defined(__SSE2__)
+  const __m128i at = _mm_set1_epi8('@'), zero = _mm_setzero_si128();
+  for (; i + 16 <= size_; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, zero)));
+    unsigned ats = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, at)));
+    if (zeros != 0) {
+      end = i + static_cast<size_t>(__builtin_ctz(zeros));
+      ats &= (1u << (end - i)) - 1;
+    }
+    for (; ats != 0; ats &= ats - 1) place(i + static_cast<size_t>(__builtin_ctz(ats)));
+    if (zeros != 0) break;
+  }
+#endif
+  if (end == size_) {
+    for (; i < size_; ++i) {
+      if (b[i] == 0) {
+        end = i;
+        break;
+      }
+      if (b[i] == '@') place(i);
+    }
+  }
+  searchEnd_ = static_cast<uint32_t>(end);
+  // Group the places by the eight bytes after their "@"; one too near the end
+  // for eight more bytes holds no grouped name.
+  for (const uint32_t p : all_.positions) {
+    if (p + kGroupedName > end) break;
+    uint64_t key = 0;
+    std::memcpy(&key, b + p + 1, 8);
+    auto [it, added] = groupOf_.try_emplace(key, static_cast<uint32_t>(groups_.size()));
+    if (added) groups_.emplace_back();
+    groups_[it->second].positions.push_back(p);
+  }
+  indexBuilt_ = true;
 }
 
-void mTStorageReader::BuildStreamIndex() {
-  std::string_view s = Searchable();
-  searchEnd_ = static_cast<uint32_t>(s.size());
-  atPositions_.clear();
-  byLength_.clear();
-  for (size_t p = s.find('@'); p != std::string_view::npos; p = s.find('@', p + 1))
-    atPositions_.push_back(static_cast<uint32_t>(p));
-  indexBuilt_ = true;
+size_t mTStorageReader::FindIn(Places& places, std::string_view hay, std::string_view name) const {
+  LengthIndex* index = nullptr;
+  for (LengthIndex& l : places.lengths)
+    if (l.length == name.size()) index = &l;
+  if (index == nullptr) {
+    index = &places.lengths.emplace_back();
+    index->length = name.size();
+    size_t capacity = 16;
+    while (capacity < 2 * places.positions.size() + 2) capacity *= 2;
+    index->slots.assign(capacity, 0);
+  }
+  const std::vector<uint32_t>& at = places.positions;
+  const size_t n = name.size();
+  // Passing place p: the text there is the greatest so far if it beats the
+  // one before.
+  auto pass = [&](uint32_t p) {
+    if (index->scanned == 0 || hay.substr(p, n) > hay.substr(index->greatest, n)) index->greatest = p;
+    ++index->scanned;
+  };
+  // Read in written order, the next place not yet passed is the one asked for;
+  // greater than everything before it, it occurs nowhere earlier.
+  if (index->scanned < at.size()) {
+    const uint32_t p = at[index->scanned];
+    if (p + n <= hay.size() && hay.substr(p, n) == name &&
+        (index->scanned == 0 || name > hay.substr(index->greatest, n))) {
+      pass(p);
+      return p;
+    }
+  }
+  // Otherwise the table must hold every place passed so far.
+  for (; index->hashed < index->scanned; ++index->hashed) {
+    const uint32_t p = at[index->hashed];
+    uint32_t& slot = Slot(*index, hay, hay.substr(p, n));
+    if (slot == 0) slot = p + 1;  // keeps the first
+  }
+  if (const uint32_t hit = Slot(*index, hay, name)) return hit - 1;
+  // Not among the places passed so far: go on from there, up to the first
+  // place that holds it.
+  while (index->scanned < at.size()) {
+    const uint32_t p = at[index->scanned];
+    if (p + n > hay.size()) {
+      // Places only grow: none further can hold a text this long.
+      index->scanned = index->hashed = at.size();
+      break;
+    }
+    const std::string_view text = hay.substr(p, n);
+    uint32_t& slot = Slot(*index, hay, text);
+    if (slot == 0) slot = p + 1;
+    pass(p);
+    ++index->hashed;
+    if (text == name) return p;
+  }
+  return std::string_view::npos;
 }
 
 uint32_t& mTStorageReader::Slot(LengthIndex& index, std::string_view hay, std::string_view text) const {
@@ -119,47 +208,34 @@ void mTStorageReader::OpenStream(std::string_view name) {
   if (!indexBuilt_) BuildStreamIndex();
   std::string_view hay(reinterpret_cast<const char*>(block_), searchEnd_);
   size_t found = std::string_view::npos;
-  if (!name.empty() && name[0] == '@') {
-    LengthIndex& index = byLength_[name.size()];
-    if (index.slots.empty()) {
-      size_t capacity = 16;
-      while (capacity < 2 * atPositions_.size() + 2) capacity *= 2;
-      index.slots.assign(capacity, 0);
-    }
-    if (const uint32_t hit = Slot(index, hay, name)) {
-      found = hit - 1;
-    } else {
-      // Not among the places scanned so far: go on from there, up to the first
-      // place that holds it.
-      for (; index.scanned < atPositions_.size(); ++index.scanned) {
-        uint32_t p = atPositions_[index.scanned];
-        if (p + name.size() > hay.size()) {
-          index.scanned = atPositions_.size();
-          break;
-        }
-        std::string_view text = hay.substr(p, name.size());
-        uint32_t& slot = Slot(index, hay, text);
-        if (slot == 0) slot = p + 1;  // keeps the first
-        if (text == name) {
-          found = p;
-          ++index.scanned;
-          break;
-        }
-      }
-    }
+  if (name.size() >= kGroupedName && name[0] == '@') {
+    uint64_t key = 0;
+    std::memcpy(&key, name.data() + 1, 8);
+    if (const auto it = groupOf_.find(key); it != groupOf_.end())
+      found = FindIn(groups_[it->second], hay, name);
+  } else if (!name.empty() && name[0] == '@') {
+    found = FindIn(all_, hay, name);
   } else {
     found = hay.find(name);
   }
   if (found == std::string_view::npos) throw mEOpenStream(storage_msg::kNoStream, 210);
   position_ = static_cast<uint32_t>(found + name.size());
-  streamName_ = std::string(name);
+  streamName_.assign(name);
 }
 
 std::string_view mTStorageReader::ReadFieldText(bool number, uint16_t notOpenedCode) {
   if (!opened_) throw mEObjectAccess(storage_msg::kNotInitialised, notOpenedCode);
   RequireRoom(4, false);
   const char* p = reinterpret_cast<const char*>(block_) + position_;
-  uint16_t len = static_cast<uint16_t>(numtext::ParseInt32OrThrow(std::string_view(p, 4)));
+  uint16_t len;
+  const unsigned d0 = static_cast<unsigned char>(p[0]) - unsigned{'0'},
+                 d1 = static_cast<unsigned char>(p[1]) - unsigned{'0'},
+                 d2 = static_cast<unsigned char>(p[2]) - unsigned{'0'},
+                 d3 = static_cast<unsigned char>(p[3]) - unsigned{'0'};
+  if (d0 <= 9 && d1 <= 9 && d2 <= 9 && d3 <= 9)  // the prefix as written: four digits
+    len = static_cast<uint16_t>(d0 * 1000 + d1 * 100 + d2 * 10 + d3);
+  else
+    len = static_cast<uint16_t>(numtext::ParseInt32OrThrow(std::string_view(p, 4)));
   if (number && len == 0) len = 1;
   RequireRoom(4u + len, false);
   position_ += 4u + len;
@@ -243,7 +319,6 @@ void mTDocumentStorage::CreateHeader(std::string_view documentName) {
   PutPadded("1", 2, '0');
   PutPadded("2", 2, '0');
   PutPadded(std::string(32, 'F'), 32, 'F');
-  markers_.clear();
   risky_.clear();
   documentName_ = std::string(documentName);
   versionMajor_ = 1;
@@ -274,7 +349,6 @@ void mTDocumentStorage::WriteField(std::string_view text, uint16_t readOnlyCode,
 
 void mTDocumentStorage::BeginStream(std::string_view name) {
   WriteField(name, 81, 82);
-  markers_.push_back({position_ - static_cast<uint32_t>(name.size()), static_cast<uint32_t>(name.size())});
   streamName_.assign(name);
 }
 
@@ -323,9 +397,23 @@ void mTDocumentStorage::VerifyStreams() const {
   // Without a risky text the only "@" bytes are the markers' own, and no name
   // is a prefix of one written before it: every stream is found in place.
   if (risky_.empty()) return;
+  // The streams written: walking the fields from the header, every text that
+  // starts with "@" and is not one of the risky texts is a stream's name.
+  // (Listing them while writing would cost every save, for this rare case.)
+  std::vector<Marker> markers;
+  auto risky = risky_.begin();
+  for (uint32_t at = kHeaderSize; at + 4 <= position_;) {
+    const uint8_t* f = block_ + at;
+    const uint32_t length = (f[0] - '0') * 1000u + (f[1] - '0') * 100u + (f[2] - '0') * 10u + (f[3] - '0');
+    at += 4;
+    while (risky != risky_.end() && risky->position < at) ++risky;
+    const bool text = risky != risky_.end() && risky->position == at;
+    if (length != 0 && block_[at] == '@' && !text) markers.push_back({at, length});
+    at += length;
+  }
   mTStorageReader reader;
   reader.OpenHeader(block_, size_, true);
-  for (const Marker& m : markers_) {
+  for (const Marker& m : markers) {
     const std::string_view name(reinterpret_cast<const char*>(block_) + m.position, m.length);
     try {
       reader.OpenStream(name);

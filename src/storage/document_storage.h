@@ -100,28 +100,48 @@ class mTStorageReader {
   bool created_ = false;
 
  private:
-  std::string_view Searchable() const;
   // Finding a stream is a search from byte 0; a document of many records would
-  // make loading quadratic. So every "@" of the block is listed once, and for
-  // each name length the texts starting at those places are remembered with
-  // their first position. That table grows only as far into the block as the
-  // names asked for so far needed: records are read in the order they were
-  // written, so most lengths never scan far.
+  // make loading quadratic. So every "@" of the block is listed once, and the
+  // places are grouped by the eight bytes after their "@" ("ThirteenP",
+  // "SourseIn", ...): a name can only start where its own eight bytes do, so
+  // a lookup reads only its group. Within a group, for each name length the
+  // texts starting at its places are remembered with their first position.
+  // That table grows only as far into the group as the names asked for so far
+  // needed: records are read in the order they were written, so the place
+  // looked at next is almost always the one asked for.
   void BuildStreamIndex();
   // Texts of one length and the first place each occurs: an open-addressing
-  // table of positions (0 empty, else position + 1), sized once for every "@"
-  // of the block so that it never grows.
+  // table of positions (0 empty, else position + 1), sized once for every
+  // place of its list so that it never grows.
+  // Records are read in written order and their names grow (the numbers in
+  // them count up), so a name found at the next place and greater than every
+  // text already passed cannot occur before it: no hashing is needed until a
+  // lookup leaves that path.
   struct LengthIndex {
-    size_t scanned = 0;  // entries of atPositions_ already in the table
+    size_t length = 0;
+    size_t scanned = 0;  // places of the list passed by lookups
+    size_t hashed = 0;   // places of the list in the table (at most scanned)
+    uint32_t greatest = 0;  // the place of the greatest text passed, when scanned > 0
     std::vector<uint32_t> slots;
   };
+  // Places of "@" in block order, and the tables of the name lengths asked for.
+  struct Places {
+    std::vector<uint32_t> positions;
+    std::vector<LengthIndex> lengths;
+  };
+  // The first place of name among places, or npos.
+  size_t FindIn(Places& places, std::string_view hay, std::string_view name) const;
   // The slot of text in index: the one holding it, or the empty one where it
   // belongs.
   uint32_t& Slot(LengthIndex& index, std::string_view hay, std::string_view text) const;
+  // Names of at least this many bytes ("@" and the group's eight) are looked
+  // up in their group; shorter ones among every "@".
+  static constexpr size_t kGroupedName = 9;
   bool indexBuilt_ = false;
   uint32_t searchEnd_ = 0;
-  std::vector<uint32_t> atPositions_;
-  std::unordered_map<size_t, LengthIndex> byLength_;
+  Places all_;
+  std::unordered_map<uint64_t, uint32_t> groupOf_;  // eight bytes -> index in groups_
+  std::vector<Places> groups_;
 };
 
 class mTDocumentStorage : public mTStorageReader {
@@ -171,7 +191,6 @@ class mTDocumentStorage : public mTStorageReader {
     uint32_t length;
     std::string_view field;
   };
-  std::vector<Marker> markers_;
   std::vector<RiskyText> risky_;
 };
 

@@ -7,8 +7,57 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <mutex>
 
 #include "storage/storage_errors.h"
+
+namespace {
+// The one block kept for reuse, with the size of its mapping.
+std::mutex spareMutex;
+void* spareBlock = nullptr;
+size_t spareSize = 0;
+constexpr size_t kLargestSpare = size_t{64} << 20;
+
+size_t PageRounded(size_t size) {
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  return (size + page - 1) / page * page;
+}
+
+// Keeps block (of mapped bytes) for the next loader, or unmaps it.
+void GiveBack(void* block, size_t mapped) {
+  if (mapped <= kLargestSpare) {
+    std::lock_guard lock(spareMutex);
+    if (mapped > spareSize) {
+      std::swap(block, spareBlock);
+      std::swap(mapped, spareSize);
+    }
+  }
+  if (block != nullptr) ::munmap(block, mapped);
+}
+}  // namespace
+
+uint8_t* mTFileLoader::TakePrivateBlock(bool zeroed) {
+  {
+    std::lock_guard lock(spareMutex);
+    // A spare far larger than needed stays for a document of its own size.
+    if (spareBlock != nullptr && spareSize >= size_ && spareSize / 4 <= size_ + (size_t{1} << 20)) {
+      uint8_t* block = static_cast<uint8_t*>(spareBlock);
+      mappedSize_ = spareSize;
+      spareBlock = nullptr;
+      spareSize = 0;
+      if (zeroed) std::memset(block, 0, size_);
+      pooled_ = true;
+      return block;
+    }
+  }
+  // Populated: every page of it is written at once.
+  void* p = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  mappedSize_ = PageRounded(size_);
+  pooled_ = true;
+  return static_cast<uint8_t*>(p);
+}
 
 mTFileLoader::mTFileLoader(const std::string& fileName, bool readOnly, uint32_t size)
     : fileName_(fileName), readOnly_(readOnly), size_(size) {
@@ -55,26 +104,23 @@ mTFileLoader::mTFileLoader(const std::string& fileName, bool readOnly, uint32_t 
 }
 
 void mTFileLoader::ReadCopy(int fd) {
-  // Populated: the whole file is read into it at once.
-  void* p = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  if (p == MAP_FAILED) {
+  uint8_t* block = TakePrivateBlock(false);
+  if (block == nullptr) {
     ::close(fd);
     throw mEMemoryAllocate(storage_msg::kNoMapping, 27);
   }
-  uint8_t* block = static_cast<uint8_t*>(p);
   for (uint32_t done = 0; done < size_;) {
     ssize_t n = ::pread(fd, block + done, size_ - done, static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       // Cut short (or unreadable) while we read it.
-      ::munmap(p, size_);
+      GiveBack(block, mappedSize_);
       ::close(fd);
       if (n == 0) throw mEBadStorage(storage_msg::kBadFormat, storage_code::kReadPastEnd);
       throw mEBadStorage(storage_msg::CannotOpenFile(fileName_), 21);
     }
     done += static_cast<uint32_t>(n);
   }
-  ::mprotect(p, size_, PROT_READ);
   view_ = block;
   fileHandle_ = fd;
   active_ = true;
@@ -88,17 +134,20 @@ mTFileLoader::mTFileLoader(uint32_t memorySize) : inMemory_(true), size_(memoryS
 mTFileLoader mTFileLoader::CreateInMemory(uint32_t size) { return mTFileLoader(size); }
 
 void mTFileLoader::Map(int fd, bool readOnly) {
+  if (fd < 0) {
+    view_ = TakePrivateBlock(true);
+    if (view_ == nullptr) throw mEMemoryAllocate(storage_msg::kNoMapping, 27);
+    active_ = true;
+    return;
+  }
   int prot = readOnly ? PROT_READ : PROT_READ | PROT_WRITE;
-  // A block of memory only is private: nothing else sees it, and private
-  // pages are cheaper to fault in than shared ones.
-  // Every page of it is written at once: fault them in together.
-  int flags = fd < 0 ? MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE : MAP_SHARED;
-  void* p = ::mmap(nullptr, size_, prot, flags, fd, 0);
+  void* p = ::mmap(nullptr, size_, prot, MAP_SHARED, fd, 0);
   if (p == MAP_FAILED) {
-    if (fd >= 0) ::close(fd);
+    ::close(fd);
     throw mEMemoryAllocate(storage_msg::kNoMapping, 27);
   }
   view_ = static_cast<uint8_t*>(p);
+  mappedSize_ = size_;
   fileHandle_ = fd;
   active_ = true;
 }
@@ -110,8 +159,11 @@ mTFileLoader::mTFileLoader(mTFileLoader&& o) noexcept
       view_(o.view_),
       active_(o.active_),
       fileHandle_(o.fileHandle_),
-      size_(o.size_) {
+      size_(o.size_),
+      mappedSize_(o.mappedSize_),
+      pooled_(o.pooled_) {
   o.view_ = nullptr;
+  o.pooled_ = false;
   o.active_ = false;
   o.fileHandle_ = -1;
   o.size_ = 0;
@@ -127,7 +179,11 @@ void mTFileLoader::Flush() {
 
 void mTFileLoader::Close() {
   if (!active_) return;
-  ::munmap(view_, size_);
+  if (pooled_)
+    GiveBack(view_, mappedSize_);
+  else
+    ::munmap(view_, size_);
+  pooled_ = false;
   if (fileHandle_ >= 0) ::close(fileHandle_);  // closing drops the flock too
   fileHandle_ = -1;
   view_ = nullptr;

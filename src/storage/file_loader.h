@@ -16,6 +16,11 @@
 // regular file (a FIFO, a device, a directory) is refused before any read
 // could block.
 //
+// Private blocks (read copies and memory blocks) are expensive to touch for
+// the first time, page by page, and a document is loaded, saved and handed to
+// the report library over and over: the largest block freed (up to 64 MB) is
+// kept and given to the next loader that fits in it.
+//
 // Errors (mEPrivBase family, ContextCode 0): 21 mEBadStorage when the file
 // cannot be opened or locked, 25 mEMemoryAllocate for a zero size, 26 and 27
 // mEMemoryAllocate when the mapping cannot be made. Nothing stays open after a
@@ -55,6 +60,9 @@ class mTFileLoader {
   explicit mTFileLoader(uint32_t memorySize);
   void Map(int fd, bool readOnly);
   void ReadCopy(int fd);
+  // A private block of at least size_ bytes: the one kept from the last
+  // loader that closed if it is large enough, else a new mapping.
+  uint8_t* TakePrivateBlock(bool zeroed);
 
   std::string fileName_;
   bool inMemory_ = false;
@@ -63,4 +71,6 @@ class mTFileLoader {
   bool active_ = false;
   int fileHandle_ = -1;
   uint32_t size_ = 0;
+  size_t mappedSize_ = 0;  // of view_'s mapping, at least size_
+  bool pooled_ = false;    // a private block that may be kept for the next loader
 };

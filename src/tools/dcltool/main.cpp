@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/convert_error.h"
+#include "base/heap_tuning.h"
 #include "base/date_time.h"
 #include "model/declaration.h"
 #include "storage/storage_errors.h"
@@ -124,6 +125,7 @@ int Run(int argc, char** argv);
 
 int main(int argc, char** argv) {
   // A file larger than the memory left ends in the program's own message.
+  heap_tuning::KeepFreedMemory();
   try {
     return Run(argc, argv);
   } catch (const std::bad_alloc&) {
