@@ -62,11 +62,13 @@ double CivilContract(Band& band, const DohodGragdPravHar* row) {
               FormFont(9, true));
   InnKppLine(band, 10.5, r.INN, r.KPP);
   SplitNameLines(band, 15.5, r.SourseName);
-  CellsAmount(band, kLeftCaption, 31.5, kLeftCaptionWidth, "Сумма дохода", kLeftCell,
+  // 3 under the second name line: room for "Рублей" and "Копеек" between them;
+  // the band grows by as much, so the total below keeps its distance.
+  CellsAmount(band, kLeftCaption, 32.5, kLeftCaptionWidth, "Сумма дохода", kLeftCell,
               r.IncomeSumCells);
-  CellsAmount(band, kRightCaption, 31.5, kRightCaptionWidth, "Сумма расхода", kRightCell,
+  CellsAmount(band, kRightCaption, 32.5, kRightCaptionWidth, "Сумма расхода", kRightCell,
               r.SubtractSumCells);
-  return 39;
+  return 40;
 }
 
 double PointTotal(Band& band, const char* title, const char* caption, std::optional<Money> value) {

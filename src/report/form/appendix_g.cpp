@@ -32,9 +32,11 @@ struct SaleGroup {
 };
 
 // The exempt part: six cells with kopecks on the right, its caption in the
-// small notes' face so that the rule in brackets fits beside the cells.
+// small notes' face so that the rule in brackets fits beside the cells. The
+// caption takes three lines, so it starts 2 above the income's caption and
+// ends clear of the rule under the row.
 void ExemptAmount(Band& band, double top, const char* caption, Money value) {
-  band.AddBox(118, top, 48, 9, Cp(caption), kNoteFont);
+  band.AddBox(118, top - 2.6, 48, 9, Cp(caption), kNoteFont);
   clShortStrokaSum(band, top + 1, 27, AmountCells(k6, value));
 }
 

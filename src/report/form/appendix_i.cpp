@@ -16,8 +16,10 @@ double PayerDividends(Band& band, const kTThirtyDoh* p) {
   const kTThirtyDoh& v = p ? *p : none;
   InnKppLine(band, 3, v.INN, v.KPP);
   SplitNameLines(band, 8.5, v.SourseName);
-  LeftAmount(band, 25, Cp("Сумма дивидендов"), k10, Shown(shown, v.IncomeSum));
-  RightAmount(band, 25, Cp("Сумма налога, удержанная"), k8, Shown(shown, v.HoldSum));
+  // The amounts keep a gap of 3 under the second name line for "Рублей" and
+  // "Копеек".
+  LeftAmount(band, 25.5, Cp("Сумма дивидендов"), k10, Shown(shown, v.IncomeSum));
+  RightAmount(band, 25.5, Cp("Сумма налога, удержанная"), k8, Shown(shown, v.HoldSum));
   DottedRule(band, 33);
   return 34;
 }

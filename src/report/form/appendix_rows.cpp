@@ -54,12 +54,12 @@ void AmountField(Band& band, double left, double top, double width, std::string_
 
 void AmountUnderCaption(Band& band, double left, double top, double width,
                         std::string_view caption, int S, Cells cells, std::optional<Money> value,
-                        FontSpec font) {
+                        FontSpec font, double cellsBelow) {
   band.AddBox(left, top, width, 7, std::string(caption), font);
   if (cells.count == 6)
-    clShortStrokaSum(band, top + 9.5, S, AmountCells(cells, value));
+    clShortStrokaSum(band, top + cellsBelow, S, AmountCells(cells, value));
   else
-    clStrokaSum(band, top + 9.5, S, AmountCells(cells, value), cells.count);
+    clStrokaSum(band, top + cellsBelow, S, AmountCells(cells, value), cells.count);
 }
 
 void LeftAmount(Band& band, double top, std::string_view caption, Cells cells,

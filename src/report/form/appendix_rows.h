@@ -54,10 +54,10 @@ inline std::optional<Money> Shown(bool shown, Money value) {
 void AmountField(Band& band, double left, double top, double width, std::string_view caption,
                  int S, Cells cells, std::optional<Money> value, FontSpec font = kSmallFont);
 // A caption in a box (left, top, width, 7) over the amount's cells, whose top
-// is 9.5 under the caption's: for amounts side by side in columns.
+// is cellsBelow under the caption's: for amounts side by side in columns.
 void AmountUnderCaption(Band& band, double left, double top, double width,
                         std::string_view caption, int S, Cells cells, std::optional<Money> value,
-                        FontSpec font);
+                        FontSpec font, double cellsBelow = 9.5);
 
 // Two columns of amounts on the appendix sheets: captions at 16 and 118.
 inline constexpr double kLeftCaption = 16;

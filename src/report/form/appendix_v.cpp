@@ -48,7 +48,9 @@ double Activity(Band& band, const kTPredprinimDeyatDoh* a) {
   const auto kind = SplitLines(Trimmed(v.ActivityType), {31, 36});
   clGeneralStroka(band, 16, 2, 2, kind[0], 31, Cp("Вид деятельности"));
   CellRow(band, 8, -3, kind[1], 36);
-  LeftAmount(band, 13, Cp("Сумма дохода"), k10, Shown(shown, v.Income));
+  // A full gap of 3 under the second line of the activity's cells, as "Рублей"
+  // and "Копеек" above the amount's cells need.
+  LeftAmount(band, 14, Cp("Сумма дохода"), k10, Shown(shown, v.Income));
   band.AddText(16, 21.5, Cp("Расчет произведенных расходов:"), FormFont(9, true));
   LeftAmount(band, 27, Cp("Материальные расходы"), k10, Shown(shown, v.MatExpenses));
   RightAmount(band, 27, Cp("Амортизационные отчисления"), k10, Shown(shown, v.AmortizationDeduct));

@@ -29,17 +29,21 @@ double Payer35(Band& band, const kTThirtyFiveDoh* p, bool withDeduction) {
   const kTThirtyFiveDoh& v = p ? *p : none;
   InnKppLine(band, 3, v.INN, v.KPP);
   SplitNameLines(band, 8.5, v.SourseName);
-  LeftAmount(band, 25, Cp("Сумма дохода"), k10, Shown(shown, v.IncomeSum));
-  const int code = clLabelGeneralText(band, 130, 26, Cp("Код дохода"));
-  clLabelStarAfter(band, code, 24.5);
-  CellRow(band, 26, 25, shown ? std::to_string(v.IncomeCode) : "", 4);
-  LeftAmount(band, 33, Cp("Сумма вычета"), k6, Shown(withDeduction, v.SubtractSum));
-  const int deduction = clLabelGeneralText(band, 100, 34, Cp("Код вычета"));
-  band.AddText(0.1, 32.5, "**", kStarFont);
+  // The amounts keep a gap of 3 under the second name line for "Рублей" and
+  // "Копеек", and the second row stands 9 under the first: the group
+  // separators of the income reach below its cells, over the deduction's
+  // "Рублей".
+  LeftAmount(band, 25.5, Cp("Сумма дохода"), k10, Shown(shown, v.IncomeSum));
+  const int code = clLabelGeneralText(band, 130, 26.5, Cp("Код дохода"));
+  clLabelStarAfter(band, code, 25);
+  CellRow(band, 26.5, 25, shown ? std::to_string(v.IncomeCode) : "", 4);
+  LeftAmount(band, 34.5, Cp("Сумма вычета"), k6, Shown(withDeduction, v.SubtractSum));
+  const int deduction = clLabelGeneralText(band, 100, 35.5, Cp("Код вычета"));
+  band.AddText(0.1, 34, "**", kStarFont);
   band.GetPage().items.back().after = deduction;
-  RightAmount(band, 33, Cp("Сумма удержанного налога"), k8, Shown(shown, v.HoldSum));
-  DottedRule(band, 40);
-  return 41;
+  RightAmount(band, 34.5, Cp("Сумма удержанного налога"), k8, Shown(shown, v.HoldSum));
+  DottedRule(band, 41.5);
+  return 42.5;
 }
 
 double Totals35(Band& band, const kTSvodSumPrilZ& z, bool withValues) {

@@ -48,11 +48,16 @@ double PartOne(Band& band, const kTStroitVych& s) {
   return 81;
 }
 
-// Two amounts side by side, each under its caption.
+// Two amounts side by side, each under its caption. The captions run to two
+// lines, so the cells stand 10.5 under them: "Рублей" and "Копеек" stay
+// below a second line that reaches over them. A pair takes kPairPitch.
+constexpr double kPairPitch = 17;
 void Pair(Band& band, double top, const char* left, Money l, const char* right,
           std::optional<Money> r) {
-  AmountUnderCaption(band, 16, top, 88, Cp(left), 1, k10, l, kSmallFont);
-  if (right) AmountUnderCaption(band, 108, top, 95, Cp(right), 21, k10, r, kSmallFont);
+  constexpr double kCellsBelow = 10.5;
+  AmountUnderCaption(band, 16, top, 88, Cp(left), 1, k10, l, kSmallFont, kCellsBelow);
+  if (right)
+    AmountUnderCaption(band, 108, top, 95, Cp(right), 21, k10, r, kSmallFont, kCellsBelow);
 }
 
 double PartTwo(Band& band, const FormContext& ctx) {
@@ -66,39 +71,42 @@ double PartTwo(Band& band, const FormContext& ctx) {
        "3.2. Суммы, направленные на погашение процентов по ипотечным кредитам, перешедшие с "
        "предыдущего года",
        h.Line3_2);
-  Pair(band, 22, "3.3. Общая сумма расходов на приобретение или строительство жилья", h.Line3_3,
+  Pair(band, 6 + kPairPitch, "3.3. Общая сумма расходов на приобретение или строительство жилья",
+       h.Line3_3,
        "3.4. Суммы, направленные на погашение процентов по ипотечным кредитам, фактически "
        "израсходованным на приобретение или строительство жилья",
        h.Line3_4);
-  Pair(band, 38,
+  Pair(band, 6 + 2 * kPairPitch,
        "3.5. Размер налоговой базы, облагаемой                        по ставке 13% с учетом "
        "налоговых вычетов",
        h.Line3_5, nullptr, std::nullopt);
-  Pair(band, 54,
+  Pair(band, 6 + 3 * kPairPitch,
        "3.6. Сумма документально подтвержденных расходов на приобретение или строительство "
        "жилья, принимаемая к зачету в отчетном периоде.",
        h.Line3_6,
        "3.7. Суммы, направленные на погашение процентов по ипотечным кредитам, принимаемые к "
        "зачету в отчетном периоде",
        h.Line3_7);
-  Pair(band, 70,
+  Pair(band, 6 + 4 * kPairPitch,
        "3.8.  Сумма документально подтвержденных расходов, переходящая на следующий год",
        h.Line3_8,
        "3.9.  Суммы, направленные на погашение процентов по ипотечным кредитам, переходящие на "
        "следующий год",
        // The interest over the 600 000 limit makes the carry-over negative.
        NotBelowZero(h.Line3_9));
-  band.AddText(16, 87, Cp("С П Р А В О Ч Н О:"), FormFont(9, true));
-  Pair(band, 92,
+  const double reference = 6 + 5 * kPairPitch;
+  band.AddText(16, reference, Cp("С П Р А В О Ч Н О:"), FormFont(9, true));
+  Pair(band, reference + 5,
        "3.10. Сумма налогового вычета по расходам на приобретение, принятая к зачету по "
        "предыдущим годам",
        h.Line3_10,
        "3.11. Суммы, направленные на погашение процентов по ипотечным кредитам, принятые в "
        "предыдущие годы",
        h.Line3_11);
-  band.AddText(16, 108, Cp("Сумма значений пунктов 3.6, 3.7 не должна превышать значение пункта 3.5"),
+  band.AddText(16, reference + 5 + kPairPitch,
+               Cp("Сумма значений пунктов 3.6, 3.7 не должна превышать значение пункта 3.5"),
                FormFont(8, true));
-  return 113;
+  return reference + 5 + kPairPitch + 5;
 }
 
 double Body(Band& band, const FormContext& ctx) {

@@ -15,7 +15,8 @@ std::string Decimal(long v) { return std::to_string(v); }
 double clZagList1(Band& band, const FormContext& ctx) {
   clGeneralStroka(band, 16, 13, 3, ctx.log.Decl.InspectionNumber, 4,
                   Cp("В инспекцию ТАРК РФ №"));
-  band.AddBox(20, 18, 93.5, 15.5,
+  // Its second line's descenders stay above the declarant's grey bar.
+  band.AddBox(20, 17, 93.5, 15.5,
               Cp("ДЕКЛАРАЦИЯ по налогу на доходы физических лиц за 2002 год"),
               FormFont(18, true));
   band.AddText(136.45, 7, Cp("ФОРМА"), FormFont(10, true));
@@ -25,7 +26,7 @@ double clZagList1(Band& band, const FormContext& ctx) {
   clGreyRest(band, L, T, 68.54, 11);
   band.AddText(L + 3, T + 2.5, Cp("№"), FormFont(12, true));
   for (int k = 0; k < 12; ++k) clShapeOneSymb(band, L + 8 + 5 * k, T + 1.5, "");
-  band.AddText(L + 11, T + 7.5, Cp("заполняется работником налогового органа"), kSmallFont);
+  band.AddText(L + 11, T + 7.2, Cp("заполняется работником налогового органа"), kSmallFont);
   band.AddText(182.01, 13, Cp("ЛИСТ"), FormFont(8, true));
   band.AddText(190.01, 6, "01", FormFont(30, true));
   return 18 + 15.5;
@@ -58,15 +59,17 @@ double clSvedDeclar(Band& band, const FormContext& ctx) {
   CellRow(band, 59, 1, docCode, 2);
   clGeneralStroka(band, 48.7, 59, 8, p.Serial, 25, Cp("Серия, Номер"));
 
-  band.AddBox(16, 64, 16, 9, Cp("Дата выдачи документа"), kCaptionFont);
+  // The two-line captions of this row stand 1 above its cells' captions so
+  // that their second lines end above the foreigner's block.
+  band.AddBox(16, 63, 16, 9, Cp("Дата выдачи документа"), kCaptionFont);
   clStrokaData(band, 16, 67, 31.5, DateCells(p.RegDate), "");
-  band.AddBox(74.5, 64, 16, 9, Cp("Дата рождения"), kCaptionFont);
+  band.AddBox(74.5, 63, 16, 9, Cp("Дата рождения"), kCaptionFont);
   clStrokaData(band, 74.5, 67, 87.5, DateCells(p.BirthDate), "");
 
   clGeneralStroka(band, 129.7, 67, 23, "", 1, Cp("Пол: мужской"));
   clLabelGeneralText(band, 153.5, 67, Cp("женский"));
   clShapeOneSymb(band, CellColumn(27) - 2.5, 66, "");
-  band.AddBox(172, 64, 20, 9, Cp("Выбрать один из вариантов"), kCaptionFont);
+  band.AddBox(172, 63, 20, 9, Cp("Выбрать один из вариантов"), kCaptionFont);
   clShapeOneSymb(band, CellColumn(32), 66, Cp("Х"), false);
   // Anything but "0" is female, as the entry program stores it.
   band.AddText(p.Sex == "0" ? 148 : 165.5, 66, "X", FormFont(12));
@@ -75,9 +78,9 @@ double clSvedDeclar(Band& band, const FormContext& ctx) {
   band.AddRect(14, 71.5, 184.2, 30.3, Fill::None, 1, PenStyle::Dotted);
   band.AddText(16, 72, Cp("Заполняется иностранными физическими лицами"), FormFont(9, true));
   // clKolDneiRF
-  band.AddText(89, 73, Cp("Количество дней пребывания на территории Российской Федерации"),
+  band.AddText(89, 72.5, Cp("Количество дней пребывания на территории Российской Федерации"),
                kCaptionFont);
-  band.AddText(89.4, 75.7, Cp("(к декларации прикладываются подтверждающие документы)"),
+  band.AddText(89.4, 76.1, Cp("(к декларации прикладываются подтверждающие документы)"),
                FormFont(6));
   for (int k = 0; k < 3; ++k)
     clShapeOneSymb(band, 169 + 5 * k, 74.5, CellChar(Chars(p.Foreigner.InnerDays, 1, 3), k));

@@ -77,14 +77,15 @@ TEST(AppendixZ, OneDeductionAndTotalsOnTheLastSheet) {
   d.sums.PrilZ.Line1_3 = Money::FromRoubles(-1000);
   const auto pages = form::BuildAppendixZ(d.Ctx());
   ASSERT_EQ(pages.size(), 2u);
+  constexpr double kPayerBand = 42.5;
   for (int payer = 0; payer < 8; ++payer) {
     const form::Page& page = pages[static_cast<size_t>(payer / 4)];
-    const double top = kRowsAfterTitle + 41 * (payer % 4);
-    EXPECT_EQ(Row(page, top + 34, 60, 115), payer == 2 ? "200000" : "......") << payer;
+    const double top = kRowsAfterTitle + kPayerBand * (payer % 4);
+    EXPECT_EQ(Row(page, top + 35.5, 60, 115), payer == 2 ? "200000" : "......") << payer;
     EXPECT_EQ(Row(page, top + 2, 0, 110),
               payer < 5 ? std::to_string(7700000001LL + payer) + ".." : std::string(12, '.'));
   }
-  const double totals = kRowsAfterTitle + 4 * 41;
+  const double totals = kRowsAfterTitle + 4 * kPayerBand;
   EXPECT_EQ(Row(pages[0], totals + 7, 60, 117), std::string(10, '.'));
   EXPECT_EQ(Row(pages[1], totals + 7, 60, 117), "...1500000");
   EXPECT_EQ(Row(pages[1], totals + 15, 60, 117), std::string(10, '.'));

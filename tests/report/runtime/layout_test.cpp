@@ -9,7 +9,6 @@
 #include <QTextLayout>
 #include <QtTest>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -152,60 +151,13 @@ std::string Describe(const form::Page& page, size_t index) {
   return s.str();
 }
 
-// Touches still on the form, each by its part, its text and what it
-// touches (a kind of item, or another text). Clearing one means taking it off
-// this list; anything not on it fails.
-struct KnownTouch {
-  const char* part;
-  const char* text;   // UTF-8, the start of the text
-  const char* other;  // "cell", "line", "rect", or the start of the other text
-};
-const KnownTouch kKnown[] = {
-    // Sheet 01: captions over the frames of their blocks.
-    {"Лист 01", "ДЕКЛАРАЦИЯ по налогу", "rect"},
-    {"Лист 01", "заполняется работником", "rect"},
-    {"Лист 01", "Дата выдачи документа", "rect"},
-    {"Лист 01", "Дата рождения", "rect"},
-    {"Лист 01", "Выбрать один из вариантов", "rect"},
-    {"Лист 01", "Количество дней пребывания", "(к декларации"},
-    // Rows of amounts closer than "Рублей" and "Копеек" above their cells
-    // need: the captions reach the cells of the row above.
-    {"Приложение В", "Рублей", "cell"},
-    {"Приложение В", "Копеек", "cell"},
-    {"Приложение Д", "Рублей", "cell"},
-    {"Приложение Д", "Копеек", "cell"},
-    {"Приложение З", "Рублей", "cell"},
-    {"Приложение З", "Копеек", "cell"},
-    {"Приложение З", ",", "Рублей"},
-    {"Приложение З", ",", "Копеек"},
-    {"Приложение И", "Рублей", "cell"},
-    {"Приложение И", "Копеек", "cell"},
-    // Long captions of Г and Ж that wrap onto more lines than their rows have.
-    {"Приложение Г", "1.", "line"},
-    {"Приложение Г", "1.", "1."},
-    {"Приложение Ж", "3.", "Рублей"},
-};
-bool used[std::size(kKnown)] = {};
-
-bool StartsWith(const std::string& text, const char* start) {
-  return text.compare(0, std::strlen(start), start) == 0;
-}
-
-bool Known(const char* part, const form::Page& page, size_t text, size_t other) {
-  const std::string t = cp1251::ToUtf8(page.items[text].text);
-  const form::Item& o = page.items[other];
-  const char* kind = o.kind == form::ItemKind::Cell   ? "cell"
-                     : o.kind == form::ItemKind::Line ? "line"
-                     : o.kind == form::ItemKind::Rect ? "rect"
-                                                      : nullptr;
-  for (const KnownTouch& k : kKnown) {
-    if (std::strcmp(k.part, part) != 0 || !StartsWith(t, k.text)) continue;
-    if (kind ? std::strcmp(k.other, kind) == 0 : StartsWith(cp1251::ToUtf8(o.text), k.other)) {
-      used[&k - kKnown] = true;
-      return true;
-    }
-  }
-  return false;
+// How far two shapes overlap, in mm, so a fault shows how much to move.
+std::string Overlap(const QRectF& common) {
+  std::ostringstream s;
+  s.setf(std::ios::fixed);
+  s.precision(2);
+  s << common.width() / kMm(1) << " x " << common.height() / kMm(1) << " mm";
+  return s.str();
 }
 
 std::string ReadFile(const fs::path& p) {
@@ -244,12 +196,12 @@ class LayoutTest : public QObject {
               const QRectF common = shapes[a].box.intersected(shapes[b].box);
               if (common.width() <= kGraze || common.height() <= kGraze) continue;
               if (shapes[b].area && shapes[b].box.contains(shapes[a].box)) continue;
-              if (Known(form::PartListName(part), page, shapes[a].item, shapes[b].item)) continue;
               faults << QString::fromStdString(entry.path().filename().string() + " page " +
                                                std::to_string(page.globalPage) + " (" +
                                                form::PartListName(part) + "): " +
                                                Describe(page, shapes[a].item) + " touches " +
-                                               Describe(page, shapes[b].item));
+                                               Describe(page, shapes[b].item) + " by " +
+                                               Overlap(common));
             }
           }
         }
@@ -258,11 +210,6 @@ class LayoutTest : public QObject {
     QVERIFY(cases >= 7);
     QVERIFY(pages >= 40);
     faults.removeDuplicates();
-    // A touch that is gone comes off the list.
-    for (size_t k = 0; k < std::size(kKnown); ++k)
-      if (!used[k]) faults << QStringLiteral("no longer touches: %1 %2")
-                                  .arg(QString::fromUtf8(kKnown[k].part),
-                                       QString::fromUtf8(kKnown[k].text));
     for (const QString& f : faults) qInfo("%s", qPrintable(f));
     QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) +
                                           QStringLiteral(" texts touch something, listed above")));
