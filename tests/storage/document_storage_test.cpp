@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
+#include <vector>
 #include <string>
 
 #include "base/convert_error.h"
@@ -205,6 +207,64 @@ TEST(DocumentStorage, StreamLookupIsAPlainSearchFromByteZero) {
     }
     rm.OpenStream(name);
     EXPECT_EQ(rm.ReadInteger(), i % 10) << name;
+  }
+}
+
+// The lookup takes shortcuts (places grouped by the bytes after "@", the next
+// place taken without hashing while names grow); whatever the block and the
+// order of lookups, it must find what a plain search from byte 0 finds.
+TEST(DocumentStorage, StreamLookupAgreesWithAPlainSearch) {
+  std::mt19937 random(20021231);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  // Stems that share their first eight bytes, or are prefixes of each other.
+  const char* stems[] = {"@ThirteenPercent", "@ThirteenPercenX", "@SourseIncome", "@Sourse", "@A", "@SocialDeduct"};
+  for (int round = 0; round < 300; ++round) {
+    std::string doc = kHeader;
+    std::vector<std::string> written;
+    const int fields = 1 + pick(60);
+    for (int f = 0; f < fields; ++f) {
+      std::string name = stems[pick(6)];
+      const int digits = pick(7);
+      // Mostly growing numbers, as records are written; sometimes any.
+      const int number = pick(4) ? f : pick(1000);
+      std::string num = std::to_string(number);
+      while (static_cast<int>(num.size()) < digits) num = "0" + num;
+      name += num.substr(0, digits);
+      written.push_back(name);
+      char prefix[8];
+      std::snprintf(prefix, sizeof prefix, "%04zu", name.size());
+      doc += prefix + name;
+      if (pick(5) == 0) {  // a text holding an earlier or later name
+        const std::string text = "x" + written[static_cast<size_t>(pick(static_cast<int>(written.size())))];
+        std::snprintf(prefix, sizeof prefix, "%04zu", text.size());
+        doc += prefix + text;
+      }
+      if (pick(3) == 0) doc += "0001" + std::to_string(pick(10));
+      if (pick(150) == 0) doc += std::string(1, '\0');
+    }
+    mTFileLoader block = BlockWith(doc);
+    mTStorageReader reader;
+    reader.OpenHeader(block.View(), block.Size(), true);
+    const std::string searchable = doc.substr(0, doc.find('\0'));
+    std::vector<std::string> asked = written;
+    // Now and then out of order, twice, a name with a digit more or less, or
+    // a name not written at all.
+    for (int n = pick(5); n > 0; --n) std::swap(asked[static_cast<size_t>(pick(static_cast<int>(asked.size())))], asked.back());
+    for (std::string& name : asked) {
+      if (pick(8) == 0) name += std::to_string(pick(10));
+      if (pick(8) == 0 && name.size() > 2) name.pop_back();
+    }
+    asked.push_back("@Missing00001");
+    asked.push_back(written.front());
+    for (const std::string& name : asked) {
+      const size_t expected = searchable.find(name);
+      if (expected == std::string::npos) {
+        EXPECT_THROW(reader.OpenStream(name), mEOpenStream) << "round " << round << " " << name;
+      } else {
+        reader.OpenStream(name);
+        EXPECT_EQ(reader.Position(), static_cast<int32_t>(expected + name.size())) << "round " << round << " " << name;
+      }
+    }
   }
 }
 

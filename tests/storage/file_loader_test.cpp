@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -129,6 +130,33 @@ TEST_F(FileLoaderTest, AFifoIsRefusedWithoutWaiting) {
                                     "Ошибка чтения файла: " + Path("pipe.dcl") +
                                         "\rВозможно он занят, или с признаком 'read only'");
   ::alarm(0);
+}
+
+// Blocks are reused from one loader to the next: a new memory block is still
+// all zeros, and a read copy is exactly its file, whatever the block held.
+TEST_F(FileLoaderTest, AReusedBlockHoldsNothingOfItsLastOwner) {
+  const std::string small = "DLSG" + std::string(3000, 's');
+  Write(Path("small.dcl"), small);
+  for (uint32_t size : {200000u, 150000u, 4096u, 300000u}) {
+    {
+      mTFileLoader used = mTFileLoader::CreateInMemory(size);
+      std::memset(used.View(), 0xA5, size);
+    }
+    {
+      mTFileLoader read(Path("small.dcl"), true, 0);
+      ASSERT_EQ(read.Size(), small.size());
+      EXPECT_EQ(std::string(reinterpret_cast<char*>(read.View()), read.Size()), small) << size;
+    }
+    mTFileLoader fresh = mTFileLoader::CreateInMemory(size - 100);
+    uint32_t nonZero = 0;
+    for (uint32_t i = 0; i < fresh.Size(); ++i) nonZero += fresh.View()[i] != 0;
+    EXPECT_EQ(nonZero, 0u) << size;
+    // Two blocks alive at once are two blocks.
+    mTFileLoader second = mTFileLoader::CreateInMemory(size - 100);
+    EXPECT_NE(second.View(), fresh.View());
+    second.View()[0] = 1;
+    EXPECT_EQ(fresh.View()[0], 0);
+  }
 }
 
 TEST(MemoryLoader, ZeroedBlockOfExactSizeAndIdempotentClose) {
