@@ -60,7 +60,6 @@ TExpenseMonthGrid::TExpenseMonthGrid(QWidget* parent) : QWidget(parent) {
     boxes_[i] = box;
     grid->addWidget(box, m + 1, 0, Qt::AlignRight);
     connect(box, &QCheckBox::toggled, this, [this, m](bool on) { BoxToggled(m, on); });
-    connect(box, &QCheckBox::clicked, this, [this, m] { emit boxClicked(m); });
     for (int c = 0; c < kCells; ++c) {
       auto* cell = new TMaskedEdit(TMaskedEdit::edtCurrency, 8, 2, this);
       cell->setObjectName(QString::fromLatin1(kCellPrefixes[static_cast<size_t>(c)]) + number);
@@ -85,6 +84,8 @@ int TExpenseMonthGrid::FirstRowTop() const {
 }
 
 void TExpenseMonthGrid::BoxToggled(int month, bool checked) {
+  // A click, the space bar or a screen reader's toggle: the user's change.
+  if (!loading_ && !typing_) emit boxChangedByUser(month);
   if (!checked) {
     for (int c = 0; c < kCells; ++c) Cell(month, c)->clear();
   } else if (!loading_ && !typing_ && Cell(month, 0)->isEnabled()) {
@@ -139,6 +140,8 @@ Money TExpenseMonthGrid::Total() const {
 }
 
 void TExpenseMonthGrid::SetMonthsEnabled(bool enabled) {
+  // The frame switches the months; the user has changed nothing.
+  loading_ = true;
   for (int m = 0; m < 12; ++m) {
     if (!enabled) Box(m)->setChecked(false);
     Box(m)->setEnabled(enabled);
@@ -147,4 +150,5 @@ void TExpenseMonthGrid::SetMonthsEnabled(bool enabled) {
       SetInputEnabled(Cell(m, c), enabled);
     }
   }
+  loading_ = false;
 }

@@ -60,8 +60,9 @@ class TExpenseMonthGrid : public QWidget {
   void SetMonthsEnabled(bool enabled);
 
  signals:
-  // A box was ticked or cleared by the user.
-  void boxClicked(int month);
+  // A box was ticked or cleared by the user, however (click, key, a screen
+  // reader's toggle); not by Load, SetMonthsEnabled or typing into a cell.
+  void boxChangedByUser(int month);
   // A cell's text changed (typed, emptied by its box or loaded).
   void cellChanged();
   // A cell's text was accepted as an edit (the document notification).

@@ -56,11 +56,11 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
     connect(incomeMonths_->Field(m), &TMaskedEdit::changed, this,
             &TfrBusinessIncome::IncomeChanged);
   }
-  connect(incomeMonths_, &TMonthGrid::boxClicked, this, changed);
+  connect(incomeMonths_, &TMonthGrid::boxChangedByUser, this, changed);
   connect(ui_->meIncomeSum, &TMaskedEdit::edited, this, changed);
   connect(ui_->meIncomeSum, &TMaskedEdit::changed, this, &TfrBusinessIncome::IncomeChanged);
   connect(expenseMonths_, &TExpenseMonthGrid::cellEdited, this, changed);
-  connect(expenseMonths_, &TExpenseMonthGrid::boxClicked, this, changed);
+  connect(expenseMonths_, &TExpenseMonthGrid::boxChangedByUser, this, changed);
   connect(expenseMonths_, &TExpenseMonthGrid::cellChanged, this,
           &TfrBusinessIncome::ExpenseChanged);
   for (TMaskedEdit* cell : {ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,

@@ -59,7 +59,7 @@ TfrThirteenPercent::TfrThirteenPercent(QWidget* owner, TFrameContext& context)
   auto changed = [this] { Context().DocumentChanged(); };
   connect(ui_->meHoldSum, &TMaskedEdit::edited, this, changed);
   for (int m = 0; m < 12; ++m) connect(Months()->Field(m), &TMaskedEdit::edited, this, changed);
-  connect(Months(), &TMonthGrid::boxClicked, this, changed);
+  connect(Months(), &TMonthGrid::boxChangedByUser, this, changed);
 
   connect(sourses_, &TListPanel::rowSelected, this, &TfrThirteenPercent::SourseSelected);
   connect(sourses_, &TListPanel::rowDeselected, this, &TfrThirteenPercent::SourseDeselected);

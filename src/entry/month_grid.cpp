@@ -47,7 +47,6 @@ TMonthGrid::TMonthGrid(QWidget* parent, const TOptions& options) : QWidget(paren
       boxes_[i] = box;
       caption = box;
       connect(box, &QCheckBox::toggled, this, [this, m](bool on) { BoxToggled(m, on); });
-      connect(box, &QCheckBox::clicked, this, [this, m] { emit boxClicked(m); });
     } else {
       auto* label = new QLabel(name + u':', this);
       label->setBuddy(field);
@@ -64,6 +63,8 @@ TMonthGrid::TMonthGrid(QWidget* parent, const TOptions& options) : QWidget(paren
 }
 
 void TMonthGrid::BoxToggled(int month, bool checked) {
+  // A click, the space bar or a screen reader's toggle: the user's change.
+  if (!loading_ && !typing_) emit boxChangedByUser(month);
   TMaskedEdit* field = Field(month);
   if (!checked) {
     field->clear();
@@ -100,6 +101,8 @@ Money TMonthGrid::Value(int month) const {
 }
 
 void TMonthGrid::SetMonthsEnabled(bool enabled) {
+  // The frame switches the months; the user has changed nothing.
+  loading_ = true;
   for (int m = 0; m < 12; ++m) {
     if (QCheckBox* box = Box(m)) {
       if (!enabled) box->setChecked(false);
@@ -111,4 +114,5 @@ void TMonthGrid::SetMonthsEnabled(bool enabled) {
     field->setEnabled(enabled);
     SetWhite(field, enabled);
   }
+  loading_ = false;
 }

@@ -53,8 +53,10 @@ class TMonthGrid : public QWidget {
   void SetMonthsEnabled(bool enabled);
 
  signals:
-  // A box was ticked or cleared by the user (fields send their own changes).
-  void boxClicked(int month);
+  // A box was ticked or cleared by the user, however (click, key, a screen
+  // reader's toggle); not by Load, SetMonthsEnabled or typing into its field,
+  // which sends its own change.
+  void boxChangedByUser(int month);
 
  private:
   void BoxToggled(int month, bool checked);

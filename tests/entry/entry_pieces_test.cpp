@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
+#include <QAccessible>
 #include <QtTest>
 
 #include "entry/flash_button.h"
@@ -27,14 +28,16 @@ class EntryPiecesTest : public QObject {
     QCOMPARE(grid->Field(2)->objectName(), u"me3"_qs);
     QCOMPARE(grid->Box(2)->text(), u"Март"_qs);
 
-    // Typing into March ticks it, without taking the focus away.
+    // Typing into March ticks it, without taking the focus away; the field
+    // reports that change, not the box.
+    QSignalSpy clicked(grid, &TMonthGrid::boxChangedByUser);
     grid->Field(2)->setFocus();
     TypeKeys(grid->Field(2), u"12500"_qs);
     QVERIFY(grid->Box(2)->isChecked());
     QCOMPARE(grid->Value(2), Money::FromRoubles(12500));
     QVERIFY(grid->Field(2)->hasFocus());
+    QCOMPARE(clicked.size(), 0);
     // Clearing March empties it; it then stores 0.
-    QSignalSpy clicked(grid, &TMonthGrid::boxClicked);
     grid->Box(2)->click();
     QCOMPARE(grid->Field(2)->text(), QString());
     QCOMPARE(grid->Value(2), Money());
@@ -45,6 +48,14 @@ class EntryPiecesTest : public QObject {
     // A ticked month with an empty field and an unticked one store 0.
     QCOMPARE(grid->Value(6), Money());
     QCOMPARE(grid->Value(0), Money());
+    // A screen reader's toggle action is the user's change as much as a click.
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(grid->Box(8));
+    QVERIFY(box && box->actionInterface());
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(grid->Box(8)->isChecked());
+    QCOMPARE(clicked.size(), 3);
+    QCOMPARE(clicked.last().at(0).toInt(), 8);
+    clicked.clear();
 
     // Loading shows the months of the set, clears the others and keeps the focus.
     grid->Field(1)->setFocus();
@@ -60,6 +71,7 @@ class EntryPiecesTest : public QObject {
     QCOMPARE(grid->Field(5)->text(), QString());
     QVERIFY(!grid->Box(6)->isChecked());
     QVERIFY(grid->Field(1)->hasFocus());
+    QCOMPARE(clicked.size(), 0);  // the frame loaded the months, the user did nothing
 
     // Disabled months are cleared, empty and grey.
     grid->SetMonthsEnabled(false);
@@ -72,6 +84,7 @@ class EntryPiecesTest : public QObject {
     }
     grid->SetMonthsEnabled(true);
     QCOMPARE(grid->Field(0)->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(clicked.size(), 0);
   }
 
   void MonthGridWithLabels() {
