@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "base/cp1251.h"
 #include "form_fixtures.h"
 #include "report/form/sheets.h"
 #include "report/runtime/file_out.h"
@@ -269,6 +272,82 @@ class RuntimeTest : public QObject {
     QVERIFY(inkInside(192, 33.5 + 18) == 0);  // an empty surname cell
     // The sample picture is drawn too.
     QVERIFY(inkInside(18, 262.92 + 4.5) > 0);
+  }
+
+  // The painter lays a text out once and draws its glyphs wherever it
+  // recurs: the pixels are those of Qt drawing the text itself there, at
+  // places off the pixel grid, for a caption set in a box, and for glyphs
+  // large enough to be filled as outlines.
+  void textsLandWhereQtDrawsThem_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<double>("boxWidth");  // 0: at a point
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("caption") << QStringLiteral("Фамилия, имя, отчество") << 9.0 << false << 0.0
+                             << 150.0;
+    QTest::newRow("digits and letters") << QStringLiteral("1.2.1. Сумма дохода: 12 345,67")
+                                        << 8.0 << true << 0.0 << 96.0;
+    QTest::newRow("box of three lines")
+        << QStringLiteral("1.2.2. Сумма дохода, не подлежащая налогообложению (равно значению "
+                          "п. 1.2.1, но не более 2000 руб.)")
+        << 7.0 << false << 48.0 << 150.0;
+    QTest::newRow("line break in a box") << QStringLiteral("Код\nстроки") << 8.0 << true << 30.0
+                                         << 150.0;
+    QTest::newRow("outlines") << QStringLiteral("3-НДФЛ 01") << 30.0 << true << 0.0 << 300.0;
+  }
+  void textsLandWhereQtDrawsThem() {
+    QFETCH(QString, text);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(double, boxWidth);
+    QFETCH(double, dpi);
+    form::Item it;
+    it.kind = form::ItemKind::Text;
+    it.x = 20.37;
+    it.y = 40.81;
+    it.w = boxWidth;
+    it.h = boxWidth > 0 ? 20 : 0;
+    it.font.size = size;
+    it.font.bold = bold;
+    it.text = cp1251::FromUtf8(text.toStdString());
+    form::Page page;
+    page.items = {it, it};
+    page.items[1].y += 30;
+
+    const kTMmToDevice mm = kTMmToDevice::FromDpi(dpi);
+    auto blank = [&] {
+      QImage image(static_cast<int>(std::lround(mm(form::kPageWidth))),
+                   static_cast<int>(std::lround(mm(form::kPageHeight))), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      return image;
+    };
+    auto byQt = [&](QPainter& p, const form::Item& item) {
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      const QFont font = FormFont(item.font, mm);
+      p.setFont(font);
+      p.setPen(Qt::black);
+      if (item.w > 0)
+        p.drawText(mm.Rect(item.x, item.y, item.w, item.h),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, text);
+      else
+        p.drawText(QPointF(mm(item.x), mm(item.y) + QFontMetricsF(font).ascent()), text);
+    };
+
+    // The second item draws what the first laid out.
+    QImage painted = blank();
+    {
+      QPainter p(&painted);
+      paintPage(page, p, mm);
+    }
+    QImage expected = blank();
+    {
+      QPainter p(&expected);
+      for (const form::Item& item : page.items) byQt(p, item);
+    }
+    QVERIFY(painted != blank());
+    QCOMPARE(painted, expected);
   }
 
   void fileOutAnswers() {
