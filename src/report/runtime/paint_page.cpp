@@ -93,6 +93,7 @@ struct kTFormPainter::Cache {
     QFontMetricsF metrics;
     double ascent;
     double height;
+    double leading = -1;  // between a box's lines, on the device; found when first needed
     std::unordered_map<std::string, Shaped> texts;  // on one line, from the baseline
     std::unordered_map<std::string, Shaped> boxes;  // word-wrapped, from the box's corner
   };
@@ -228,7 +229,8 @@ struct kTFormPainter::Cache {
     option.setAlignment(Qt::AlignLeft);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
-    const double leading = QFontMetricsF(face.font, device).leading();
+    if (face.leading < 0) face.leading = QFontMetricsF(face.font, device).leading();
+    const double leading = face.leading;
     double height = -leading;
     std::vector<QTextLine> lines;
     layout.beginLayout();
