@@ -126,7 +126,7 @@ struct kTFormPainter::Cache {
     const QFont font = FormFont(spec, mm);
     const QFontMetricsF fm(font);
     faces.push_back(
-        std::unique_ptr<Face>(new Face{spec, font, fm, fm.ascent(), fm.height(), {}, {}}));
+        std::unique_ptr<Face>(new Face{spec, font, fm, fm.ascent(), fm.height(), -1, {}, {}}));
     return *faces.back();
   }
 
