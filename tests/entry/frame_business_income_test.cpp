@@ -57,11 +57,6 @@ W* Find(QWidget* frame, const char* name) {
   return w;
 }
 
-void Type(QLineEdit* field, const QString& text) {
-  field->setFocus();
-  TypeKeys(field, u"Ⓐ"_qs + (text.isEmpty() ? u"\b"_qs : text));
-}
-
 // A dialog step that types the kind of activity and answers "Да" (or "Нет").
 std::function<int(QDialog&)> ActivityDialog(const QString& text, bool ok = true) {
   return [=](QDialog& d) {
@@ -178,7 +173,7 @@ class FrameBusinessIncomeTest : public QObject {
     if (!byMonth) f.Box("chbIncomeByMonth")->click();
     for (int i = 0; i < typed.size(); ++i)
       if (!typed[i].isEmpty())
-        Type(byMonth ? f.Income()->Field(i) : f.Field("meIncomeSum"), typed[i]);
+        Retype(byMonth ? f.Income()->Field(i) : f.Field("meIncomeSum"), typed[i]);
     QCOMPARE(f.Total(), norm);
     for (int m = 0; m < 12; ++m)
       QCOMPARE(f.Income()->Box(m)->isChecked(), bool(months & (1u << m)));
@@ -202,11 +197,11 @@ class FrameBusinessIncomeTest : public QObject {
     TMaskedEdit* depreciation = f.Expenses()->Cell(4, 1);
     QCOMPARE(depreciation->objectName(), u"meAmortizationDeduct5"_qs);
     QCOMPARE(depreciation->accessibleName(), u"Май, Аморт-е от-я"_qs);
-    Type(depreciation, u"150"_qs);
+    Retype(depreciation, u"150"_qs);
     QVERIFY(f.Expenses()->Box(4)->isChecked());
     QVERIFY(depreciation->hasFocus());
-    Type(f.Expenses()->Cell(0, 0), u"100,5"_qs);
-    Type(f.Expenses()->Cell(11, 3), u"49,5"_qs);
+    Retype(f.Expenses()->Cell(0, 0), u"100,5"_qs);
+    Retype(f.Expenses()->Cell(11, 3), u"49,5"_qs);
     QCOMPARE(f.Total(), u"300"_qs);
     f.Expenses()->Box(6)->click();
     QVERIFY(f.Expenses()->Cell(6, 0)->hasFocus());
@@ -270,9 +265,9 @@ class FrameBusinessIncomeTest : public QObject {
     AddActivity(*d, "Адвокатский кабинет");
     TFixture f(std::move(d));
     f.frame->SelectFirstSource();
-    if (!income.isEmpty()) Type(f.Income()->Field(0), income);
+    if (!income.isEmpty()) Retype(f.Income()->Field(0), income);
     f.Box("chbChargeSumEveryMonth")->click();
-    if (!expenses.isEmpty()) Type(f.Field("meOtherExpenses"), expenses);
+    if (!expenses.isEmpty()) Retype(f.Field("meOtherExpenses"), expenses);
     f.frame->StoreData();
     const uint16_t code = f.Check();
     const QStringList shown = f.prompter.Texts(TScriptedPrompter::TKind::CheckError);
@@ -326,15 +321,15 @@ class FrameBusinessIncomeTest : public QObject {
     TFixture f(std::move(d));
     f.frame->SelectFirstSource();
     f.context.ResetChanges();
-    Type(f.Expenses()->Cell(0, 2), u"70"_qs);
+    Retype(f.Expenses()->Cell(0, 2), u"70"_qs);
     f.Box("chbChargeSumEveryMonth")->click();
     QVERIFY(!f.Panel("pnlExpensesMonth")->isVisible());
     QVERIFY(f.Panel("pnlExpensePeriod")->isVisible() && f.Panel("pnlExpenseRes")->isVisible());
     QCOMPARE(f.Total(), u"0"_qs);
-    Type(f.Field("meMatExpenses"), u"1000"_qs);
-    Type(f.Field("meAmortizationDeduct"), u"2000"_qs);
-    Type(f.Field("meWorkPayExpenses"), u"3000"_qs);
-    Type(f.Field("meOtherExpenses"), u"4000,01"_qs);
+    Retype(f.Field("meMatExpenses"), u"1000"_qs);
+    Retype(f.Field("meAmortizationDeduct"), u"2000"_qs);
+    Retype(f.Field("meWorkPayExpenses"), u"3000"_qs);
+    Retype(f.Field("meOtherExpenses"), u"4000,01"_qs);
     QCOMPARE(f.Total(), u"10000,01"_qs);
     f.Box("chbChargeSumEveryMonth")->click();
     QVERIFY(f.Panel("pnlExpensesMonth")->isVisible());
@@ -345,7 +340,7 @@ class FrameBusinessIncomeTest : public QObject {
     QVERIFY(f.context.Changes() > 0);
     // Stored for the period, the activity comes back for the period.
     f.Box("chbChargeSumEveryMonth")->click();
-    Type(f.Field("meIncomeSum"), u"20000"_qs);
+    Retype(f.Field("meIncomeSum"), u"20000"_qs);
     f.frame->StoreData();
     const mTBusinessIncome& b = f.Record();
     QVERIFY(!b.IncomeByMonth() && !b.ExpensesByMonth());
@@ -371,8 +366,8 @@ class FrameBusinessIncomeTest : public QObject {
     QCOMPARE(f.frame->CurrentSource(), -1);
     QCOMPARE(f.Field("meActualPrepayment")->text(), u"100"_qs);
     QCOMPARE(f.Field("meAppV")->text(), u"2"_qs);
-    Type(f.Field("meActualPrepayment"), u"2500,5"_qs);
-    Type(f.Field("meAppV"), u"14"_qs);
+    Retype(f.Field("meActualPrepayment"), u"2500,5"_qs);
+    Retype(f.Field("meAppV"), u"14"_qs);
     QVERIFY(f.context.Changes() > 0);
     f.frame->StoreData();
     QCOMPARE(f.Doc().ActualPrepayment, Money::FromKopecks(250050));
@@ -399,7 +394,7 @@ class FrameBusinessIncomeTest : public QObject {
     f.frame->SelectFirstSource();
     QCOMPARE(f.Expenses()->Cell(1, 3)->text(), u"4"_qs);
     QCOMPARE(f.Total(), u"10"_qs);
-    Type(f.Income()->Field(3), u"700"_qs);
+    Retype(f.Income()->Field(3), u"700"_qs);
     const int changes = f.context.Changes();
     f.frame->Sourses()->SelectRow(1);
     QCOMPARE(f.context.Changes(), changes);
@@ -408,7 +403,7 @@ class FrameBusinessIncomeTest : public QObject {
     QVERIFY(!f.Box("chbIsConfirmedExpensies")->isChecked());
     QCOMPARE(f.Field("meIncomeSum")->text(), u"1000"_qs);
     QCOMPARE(f.Total(), u"200"_qs);
-    Type(f.Field("meIncomeSum"), u"1500"_qs);
+    Retype(f.Field("meIncomeSum"), u"1500"_qs);
     QCOMPARE(f.Total(), u"300"_qs);
     f.frame->Sourses()->SelectRow(0);
     QCOMPARE(f.Record(1).ResultExpense, Rub(300));
@@ -481,7 +476,7 @@ class FrameBusinessIncomeTest : public QObject {
     QCOMPARE(dialog.windowTitle(), u"Доход"_qs);
     QCOMPARE(dialog.findChild<QLabel*>(u"lbActivityType"_qs)->buddy(), dialog.ActivityEdit());
     dialog.show();
-    Type(dialog.ActivityEdit(), QString(70, u'ж'));
+    Retype(dialog.ActivityEdit(), QString(70, u'ж'));
     QCOMPARE(dialog.ActivityType().size(), 67);
     TypeKeys(dialog.ActivityEdit(), u"\r"_qs);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -39,11 +39,6 @@ std::unique_ptr<mTDeclaration> Russian() {
   return d;
 }
 
-void Type(QLineEdit* field, const QString& text) {
-  field->setFocus();
-  TypeKeys(field, u"Ⓐ"_qs + (text.isEmpty() ? u"\b"_qs : text));
-}
-
 // A complete, granted property deduction that passes every test.
 std::unique_ptr<mTDeclaration> Granted() {
   auto d = Russian();
@@ -131,9 +126,9 @@ class FrameConstructionDeductTest : public QObject {
     QCOMPARE(f.Edit("meTransferringCreditSum")->text(), u"0"_qs);
     QCOMPARE(f.Edit("meAppZ")->text(), u"4"_qs);
     QCOMPARE(f.context.Changes(), 0);
-    Type(f.Edit("meObjectNaim"), u" Дом "_qs);
-    Type(f.Edit("meConfirmedCreditSum"), u"12,34"_qs);
-    Type(f.Edit("meAppZ"), QString());
+    Retype(f.Edit("meObjectNaim"), u" Дом "_qs);
+    Retype(f.Edit("meConfirmedCreditSum"), u"12,34"_qs);
+    Retype(f.Edit("meAppZ"), QString());
     f.Get<QDateEdit>("dtpRegRightDate")->setDate(QDate(2002, 2, 1));
     f.frame->StoreData();
     QCOMPARE(f.Record().ObjectNaim, cp1251::FromUtf8(" Дом "));  // as typed
@@ -272,9 +267,9 @@ class FrameConstructionDeductTest : public QObject {
     const QStringList words = change.split(u' ', Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < words.size(); ++i) {
       const QString& w = words[i];
-      if (w == u"name") Type(f.Edit("meObjectNaim"), u"   "_qs);
-      if (w == u"post") Type(f.Edit("mePostIndex"), QString());
-      if (w == u"address") Type(f.Edit("meObjectAdress"), u" "_qs);
+      if (w == u"name") Retype(f.Edit("meObjectNaim"), u"   "_qs);
+      if (w == u"post") Retype(f.Edit("mePostIndex"), QString());
+      if (w == u"address") Retype(f.Edit("meObjectAdress"), u" "_qs);
       if (w == u"reg") f.Get<QDateEdit>("dtpRegRightDate")->setDate(QDate::fromString(words[++i], Qt::ISODate));
       if (w == u"bay") f.Get<QDateEdit>("dtpBayDate")->setDate(QDate::fromString(words[++i], Qt::ISODate));
       if (w == u"year") {

@@ -36,16 +36,11 @@ std::unique_ptr<mTDeclaration> Russian() {
   return d;
 }
 
-void Type(QLineEdit* field, const QString& text) {
-  field->setFocus();
-  TypeKeys(field, u"Ⓐ"_qs + (text.isEmpty() ? u"\b"_qs : text));
-}
-
 // A step for the sum dialog: type text (a null text: cancel) and press a button.
 std::function<int(QDialog&)> SumDialog(const QString& text, bool ok = true) {
   return [=](QDialog& d) {
     auto& dialog = static_cast<TfmChildEduSum&>(d);
-    Type(dialog.SumField(), text);
+    Retype(dialog.SumField(), text);
     (ok ? dialog.OkButton() : dialog.CancelButton())->click();
     return dialog.result();
   };
@@ -200,7 +195,7 @@ class FrameStandartDeductTest : public QObject {
 
   void ConstantChildrenAreCopiedIntoTheMonths() {
     TFixture f;
-    Type(f.Edit("meChildrens"), u"3"_qs);
+    Retype(f.Edit("meChildrens"), u"3"_qs);
     QCOMPARE(f.MonthTexts(), Twelve(u"3"_qs));
     QVERIFY(f.context.Changes() > 0);
     f.Box("chbConstChildrens")->click();  // untick: the months keep 3 and take input
@@ -208,8 +203,8 @@ class FrameStandartDeductTest : public QObject {
     QVERIFY(!f.Edit("meChildrens")->isEnabled());
     QVERIFY(!f.Get<TUpDown>("UpDChildrens")->isEnabled());
     QCOMPARE(f.MonthTexts(), Twelve(u"3"_qs));
-    Type(f.Edit("meDec"), u"4"_qs);
-    Type(f.Edit("meJan"), QString());
+    Retype(f.Edit("meDec"), u"4"_qs);
+    Retype(f.Edit("meJan"), QString());
     f.frame->StoreData();
     const mTStandartDeduct& st = f.Doc().StandartDeduct;
     QVERIFY(!st.ConstChildrens());
@@ -219,7 +214,7 @@ class FrameStandartDeductTest : public QObject {
 
     // Ticking again copies the number shown into every month and stores it
     // as constant; the monthly numbers stay in the record.
-    Type(f.Edit("meChildrens"), u"5"_qs);  // disabled: typing does nothing
+    Retype(f.Edit("meChildrens"), u"5"_qs);  // disabled: typing does nothing
     f.Box("chbConstChildrens")->click();
     QCOMPARE(f.MonthTexts(), Twelve(u"3"_qs));
     QVERIFY(f.MonthsDisabled());
@@ -270,7 +265,7 @@ class FrameStandartDeductTest : public QObject {
     QCOMPARE(f.MonthTexts(), Twelve(u"2"_qs));
     SendKey(f.Edit("meChildrens"), Qt::Key_Up, Qt::NoModifier, QString());
     QCOMPARE(f.Edit("meChildrens")->text(), u"3"_qs);
-    Type(f.Edit("meChildrens"), u"999"_qs);
+    Retype(f.Edit("meChildrens"), u"999"_qs);
     up->UpButton()->click();
     QCOMPARE(f.Edit("meChildrens")->text(), u"999"_qs);
     QVERIFY(f.context.Changes() > 0);
@@ -342,8 +337,8 @@ class FrameStandartDeductTest : public QObject {
     f.prompter.Dialog([&](QDialog& dlg) {
       auto& z = static_cast<TfmZayava&>(dlg);
       for (int n = 1; n <= 12; ++n) shown << z.MonthField(n)->text();
-      for (int n = 2; n <= 12; ++n) Type(z.MonthField(n), QString::number(n * 1000) + u",5"_qs);
-      if (emptied) Type(z.MonthField(emptied), QString());
+      for (int n = 2; n <= 12; ++n) Retype(z.MonthField(n), QString::number(n * 1000) + u",5"_qs);
+      if (emptied) Retype(z.MonthField(emptied), QString());
       (ok ? z.OkButton() : z.CancelButton())->click();
       return z.result();
     });
@@ -429,7 +424,7 @@ class FrameStandartDeductTest : public QObject {
     f.prompter.Dialog([](QDialog& d) {
       auto& dialog = static_cast<TfmChildEduSum&>(d);
       if (dialog.SumField()->text() != u"1000"_qs) return int(QDialog::Rejected);
-      Type(dialog.SumField(), u"1500"_qs);
+      Retype(dialog.SumField(), u"1500"_qs);
       dialog.OkButton()->click();
       return dialog.result();
     });
@@ -452,7 +447,7 @@ class FrameStandartDeductTest : public QObject {
 
   void UntickingSocialRemovesTheSums() {
     TFixture f(WithSums({"1000", "2000.5"}));
-    Type(f.Edit("meMedicalSum"), u"500"_qs);
+    Retype(f.Edit("meMedicalSum"), u"500"_qs);
     f.Box("chbGrantingSocDeduct")->click();
     QCOMPARE(f.Doc().SocialDeduct.ChildEduCount(), 0);
     QVERIFY(f.Rows().isEmpty());
@@ -471,10 +466,10 @@ class FrameStandartDeductTest : public QObject {
   void SocialSumsAreStored() {
     TFixture f;
     f.Box("chbGrantingSocDeduct")->click();
-    Type(f.Edit("meCharitySum"), u"100,25"_qs);
-    Type(f.Edit("meSelfEducationSum"), u"2000"_qs);
-    Type(f.Edit("meExpensiveMedicalSum"), u"30000"_qs);
-    Type(f.Edit("meAppE"), u"4"_qs);
+    Retype(f.Edit("meCharitySum"), u"100,25"_qs);
+    Retype(f.Edit("meSelfEducationSum"), u"2000"_qs);
+    Retype(f.Edit("meExpensiveMedicalSum"), u"30000"_qs);
+    Retype(f.Edit("meAppE"), u"4"_qs);
     f.frame->StoreData();
     const mTSocialDeduct& so = f.Doc().SocialDeduct;
     QVERIFY(so.GrantingSocDeduct);
@@ -509,7 +504,7 @@ class FrameStandartDeductTest : public QObject {
     auto* list = f.Doc().ThirteenPercentList();
     for (int i = 0; i < 2; ++i) list->Get(list->Add()).SetMonth(2, Rub("100"));
     if (granted) f.Box("chbGrantingSocDeduct")->click();
-    if (!sum.isEmpty()) Type(f.Edit("meSelfEducationSum"), sum);
+    if (!sum.isEmpty()) Retype(f.Edit("meSelfEducationSum"), sum);
     if (answer) f.prompter.Check(answer);
     f.frame->StoreData();
     QCOMPARE(int(f.frame->CheckData()), code);
@@ -569,7 +564,7 @@ class FrameStandartDeductTest : public QObject {
     for (bool enter : {true, false}) {
       TfmChildEduSum dialog(nullptr, {});
       dialog.show();
-      Type(dialog.SumField(), u"12,5"_qs);
+      Retype(dialog.SumField(), u"12,5"_qs);
       SendKey(dialog.SumField(), enter ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier, QString());
       QCOMPARE(dialog.result(), enter ? int(QDialog::Accepted) : int(QDialog::Rejected));
       QCOMPARE(dialog.Sum(), Rub("12.5"));

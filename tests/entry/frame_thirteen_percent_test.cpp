@@ -55,11 +55,6 @@ W* Find(QWidget* frame, const char* name) {
   return w;
 }
 
-void Type(QLineEdit* field, const QString& text) {
-  field->setFocus();
-  TypeKeys(field, u"Ⓐ"_qs + (text.isEmpty() ? u"\b"_qs : text));
-}
-
 // A dialog step that fills the source dialog and presses "Да".
 std::function<int(QDialog&)> SourceDialog(const QString& name, const QString& inn, bool primary) {
   return [=](QDialog& d) {
@@ -91,11 +86,11 @@ void IncomeDialog(TScriptedPrompter& p, const QString& code, const QString& sum,
     auto& dialog = static_cast<TfmInput13Income&>(d);
     p.Dialog(Pick(code));
     dialog.bnIncomeCod->click();
-    Type(dialog.meIncomeSum, sum);
+    Retype(dialog.meIncomeSum, sum);
     if (!deduct.isEmpty()) {
       p.Dialog(Pick(deduct));
       dialog.bnSubtractCod->click();
-      if (!deductSum.isEmpty()) Type(dialog.meSubtractSum, deductSum);
+      if (!deductSum.isEmpty()) Retype(dialog.meSubtractSum, deductSum);
     }
     dialog.bnYes->click();
     return dialog.result();
@@ -165,10 +160,10 @@ class FrameThirteenPercentTest : public QObject {
     QCOMPARE(f.IncomeList()->selectedItems().value(0), f.IncomeList()->topLevelItem(1));
     QCOMPARE(Find<QLineEdit>(f.frame, "pnlItogIncomeSum")->text(), u"15000"_qs);
 
-    Type(f.Months()->Field(0), u"6500"_qs);
-    Type(f.Months()->Field(1), u"6500"_qs);
-    Type(f.Field("meHoldSum"), u"1690"_qs);
-    Type(f.Field("meAppG"), u"2"_qs);
+    Retype(f.Months()->Field(0), u"6500"_qs);
+    Retype(f.Months()->Field(1), u"6500"_qs);
+    Retype(f.Field("meHoldSum"), u"1690"_qs);
+    Retype(f.Field("meAppG"), u"2"_qs);
     f.frame->StoreData();
     const mTThirteenPercent& s = f.Doc().ThirteenPercentList()->Get(0);
     QCOMPARE(s.SourseName, cp1251::FromUtf8("ООО Ромашка"));
@@ -198,8 +193,8 @@ class FrameThirteenPercentTest : public QObject {
     QCOMPARE(f.frame->focusWidget(), f.Sources());
     QCOMPARE(f.Months()->Field(4)->text(), u"3000"_qs);
     QVERIFY(f.Months()->Box(4)->isChecked());
-    Type(f.Months()->Field(5), u"700"_qs);
-    Type(f.Field("meHoldSum"), u"390"_qs);
+    Retype(f.Months()->Field(5), u"700"_qs);
+    Retype(f.Field("meHoldSum"), u"390"_qs);
     const int changes = f.context.Changes();
     f.frame->Sourses()->SelectRow(1);
     QCOMPARE(f.context.Changes(), changes);  // loading the second is no edit
@@ -241,7 +236,7 @@ class FrameThirteenPercentTest : public QObject {
     TFixture f(std::move(d));
     f.frame->SelectFirstSource();
     if (primary) f.Months()->Box(11)->click();  // clear December
-    for (int m = 0; m < months.size(); ++m) Type(f.Months()->Field(m), months[m]);
+    for (int m = 0; m < months.size(); ++m) Retype(f.Months()->Field(m), months[m]);
     f.frame->StoreData();
     const mTThirteenPercent& stored = f.Doc().ThirteenPercentList()->Get(0);
     QCOMPARE(stored.GetMonth(11), Money());
@@ -267,7 +262,7 @@ class FrameThirteenPercentTest : public QObject {
     TFixture f(std::move(d));
     f.frame->SelectFirstSource();
     f.context.ResetChanges();
-    Type(f.Months()->Field(2), u"12500"_qs);
+    Retype(f.Months()->Field(2), u"12500"_qs);
     QVERIFY(f.Months()->Box(2)->isChecked());
     QVERIFY(f.context.Changes() > 0);
     f.frame->StoreData();
@@ -299,7 +294,7 @@ class FrameThirteenPercentTest : public QObject {
     QCOMPARE(f.frame->focusWidget(), f.Sources());
     QCOMPARE(f.frame->CurrentSource(), 1);
     // The tax field takes whole roubles only: the comma is refused.
-    Type(f.Field("meHoldSum"), u"12,5"_qs);
+    Retype(f.Field("meHoldSum"), u"12,5"_qs);
     QCOMPARE(f.Field("meHoldSum")->text(), u"125"_qs);
   }
 
@@ -372,7 +367,7 @@ class FrameThirteenPercentTest : public QObject {
     // Re-open the fee and raise it: the normative deduction follows.
     f.prompter.Dialog([](QDialog& dialog) {
       auto& income = static_cast<TfmInput13Income&>(dialog);
-      Type(income.meIncomeSum, u"20000"_qs);
+      Retype(income.meIncomeSum, u"20000"_qs);
       income.bnYes->click();
       return income.result();
     });

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 inline void SendKey(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text) {
@@ -30,4 +31,11 @@ inline void TypeKeys(QWidget* w, const QString& keys) {
       }
     }
   }
+}
+
+// Replaces what a field holds with text as a user would: select all, then
+// type (an empty text deletes the selection).
+inline void Retype(QLineEdit* field, const QString& text) {
+  field->setFocus();
+  TypeKeys(field, QStringLiteral("Ⓐ") + (text.isEmpty() ? QStringLiteral("\b") : text));
 }
