@@ -99,6 +99,7 @@ struct kTFormPainter::Cache {
   };
   std::vector<std::unique_ptr<Face>> faces;
   const QPaintDevice* device = nullptr;
+  kTGlyphTarget* glyphTarget = nullptr;  // the device, when it takes glyphs itself
   std::vector<QPointF> places;  // a run's glyph places while it is drawn
 
   // Pens by designer pixels and style after the texts' black and white and
@@ -257,6 +258,12 @@ struct kTFormPainter::Cache {
     for (Run& run : s.runs) {
       places.clear();
       for (const QPointF& at : run.at) places.emplace_back(gx + at.x(), gy + at.y());
+      if (glyphTarget) {
+        glyphTarget->DrawGlyphs(run.glyphs.rawFont(), run.indexes.data(), places.data(),
+                                static_cast<int>(places.size()),
+                                pens[static_cast<size_t>(textPen)].color(), p.combinedTransform());
+        continue;
+      }
       run.glyphs.setRawData(run.indexes.data(), places.data(), static_cast<int>(places.size()));
       p.drawGlyphRun(QPointF(0, 0), run.glyphs);
     }
@@ -376,6 +383,7 @@ void paintPage(const form::Page& page, QPainter& painter, const kTMmToDevice& mm
 kTFormPainter::kTFormPainter(QPainter& painter, const kTMmToDevice& mm)
     : painter_(painter), mm_(mm), cache_(std::make_unique<Cache>()) {
   cache_->device = painter.device();
+  cache_->glyphTarget = dynamic_cast<kTGlyphTarget*>(painter.device());
 }
 
 kTFormPainter::~kTFormPainter() = default;

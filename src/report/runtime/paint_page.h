@@ -10,7 +10,23 @@
 
 #include "report/form/page.h"
 
+class QColor;
 class QPainter;
+class QRawFont;
+class QTransform;
+
+// A device that takes a text as the glyphs the painter laid out, not as
+// characters to shape again: the painter hands it each run of glyphs of one
+// font, their places on the device, the colour and the painter's transform.
+// The painter finds it by asking its device.
+class kTGlyphTarget {
+ public:
+  virtual void DrawGlyphs(const QRawFont& font, const quint32* glyphs, const QPointF* places,
+                          int count, const QColor& colour, const QTransform& transform) = 0;
+
+ protected:
+  ~kTGlyphTarget() = default;
+};
 
 // Millimetres of the page to device units: the only place where the scale
 // of a device enters the drawing.

@@ -5,14 +5,15 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
 #include "report/form/print_selection.h"
 #include "report/runtime/paint_page.h"
+#include "report/runtime/pdf_file.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ QPageLayout A4NoMargins() {
 
 }  // namespace
 
-int PrintPages(const kTReportSession& session, QPagedPaintDevice& device, int from, int to) {
+int PrintPages(const kTReportSession& session, QPaintDevice& device,
+               const std::function<bool()>& newPage, int from, int to) {
   const kTDanLog& log = session.Log();
   const auto ranges = form::SelectPrintPages(log.SheetCount, log.PageOffset, from, to);
   QPainter painter;
@@ -37,7 +39,7 @@ int PrintPages(const kTReportSession& session, QPagedPaintDevice& device, int fr
     if (painted == 0) {
       if (!painter.begin(&device)) throw std::runtime_error("Не удается начать печать.");
       formPainter = std::make_unique<kTFormPainter>(painter, mm);
-    } else if (!device.newPage()) {
+    } else if (!newPage()) {
       throw std::runtime_error("Не удается начать новую страницу печати.");
     }
     painter.fillRect(mm.Rect(0, 0, form::kPageWidth, form::kPageHeight), Qt::white);
@@ -48,6 +50,10 @@ int PrintPages(const kTReportSession& session, QPagedPaintDevice& device, int fr
     form::BuildPartSheets(session.Context(), r.part, r.firstSheet, r.lastSheet, paint);
   if (painted > 0) painter.end();
   return painted;
+}
+
+int PrintPages(const kTReportSession& session, QPagedPaintDevice& device, int from, int to) {
+  return PrintPages(session, device, [&device] { return device.newPage(); }, from, to);
 }
 
 int WritePdf(const kTReportSession& session, const QString& fileName, int from, int to) {
@@ -61,15 +67,13 @@ int WritePdf(const kTReportSession& session, const QString& fileName, int from, 
   if (!file.open(QIODevice::WriteOnly))
     throw std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
                              file.errorString().toStdString());
-  int painted = 0;
-  {
-    QPdfWriter writer(&file);
-    writer.setResolution(600);
-    writer.setPageLayout(A4NoMargins());
-    writer.setTitle(QStringLiteral("3-НДФЛ"));
-    writer.setCreator(QStringLiteral("Фиснар"));
-    painted = PrintPages(session, writer, from, to);
-  }
+  kTPdfFile pdf(file, 600, A4NoMargins());
+  pdf.SetTitle(QStringLiteral("3-НДФЛ"));
+  pdf.SetCreator(QStringLiteral("Фиснар"));
+  const int painted = PrintPages(session, pdf, [&pdf] { return pdf.NewPage(); }, from, to);
+  if (!pdf.Error().isEmpty())
+    throw std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
+                             pdf.Error().toStdString());
   if (!file.commit())
     throw std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
                              file.errorString().toStdString());

@@ -3,16 +3,22 @@
 // as one job, whatever device receives it (a printer, a PDF writer).
 
 #include <QString>
+#include <functional>
 
 #include "report/runtime/report_session.h"
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QWidget;
 
 // Paints pages from..to of the declaration on a paged device whose page is A4
 // with zero margins and whose painter origin is the paper's corner. Returns
 // the number of pages painted.
 int PrintPages(const kTReportSession& session, QPagedPaintDevice& device, int from, int to);
+// The same on any device whose next page is begun by newPage (false when it
+// cannot be).
+int PrintPages(const kTReportSession& session, QPaintDevice& device,
+               const std::function<bool()>& newPage, int from, int to);
 
 // Writes pages from..to (all when both are 0) to a PDF file, atomically: an
 // existing file is replaced only by a complete one. Throws std::runtime_error

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QSaveFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -23,6 +25,7 @@
 #include "report/runtime/file_out.h"
 #include "report/runtime/form_preview.h"
 #include "report/runtime/paint_page.h"
+#include "report/runtime/pdf_file.h"
 #include "report/runtime/print_form.h"
 #include "report/runtime/report_session.h"
 
@@ -42,6 +45,58 @@ int PdfPages(const QString& file) {
   if (!f.open(QIODevice::ReadOnly)) return -1;
   const QString text = QString::fromLatin1(f.readAll());
   return static_cast<int>(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+// The pages of a PDF as grey images, drawn by poppler at dpi; whatever
+// poppler complained of while reading the file goes to complaints.
+QList<QImage> PdfImages(const QString& file, int dpi, QString& complaints) {
+  QTemporaryDir dir;
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
+                                       QStringLiteral("-gray"), file, dir.filePath(QStringLiteral("p"))});
+  p.waitForFinished(120000);
+  complaints += QString::fromUtf8(p.readAllStandardError());
+  QList<QImage> pages;
+  QStringList names = QDir(dir.path()).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name);
+  for (const QString& name : names) pages << QImage(dir.filePath(name));
+  return pages;
+}
+
+QString PdfText(const QString& file) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+  p.waitForFinished(120000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// How many pixels of two grey images of one size differ by more than by
+// levels of 255.
+int Differing(const QImage& a, const QImage& b, int by) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const uchar* ra = a.constScanLine(y);
+    const uchar* rb = b.constScanLine(y);
+    for (int x = 0; x < a.width(); ++x) n += std::abs(ra[x] - rb[x]) > by;
+  }
+  return n;
+}
+
+QPageLayout A4() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                     QPageLayout::Millimeter);
+}
+
+// The same pages written by Qt's own PDF writer, the reference for ours.
+void WriteQtPdf(const kTReportSession& session, const QString& fileName) {
+  QSaveFile file(fileName);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(600);
+    writer.setPageLayout(A4());
+    PrintPages(session, writer, 1, session.Log().TotalPages);
+  }
+  QVERIFY(file.commit());
 }
 
 template <class T>
@@ -249,6 +304,103 @@ class RuntimeTest : public QObject {
     QCOMPARE(PdfPages(part), 3);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                              WritePdf(*d.session, dir.filePath(QStringLiteral("no/such.pdf"))));
+  }
+
+  // Our PDF against Qt's own writer on the same pages: the same pages, the
+  // same text for a reader to copy or search, and the same look when drawn.
+  // The glyphs' outlines are the font's own in ours and Qt's re-encoding in
+  // its, so their edges may differ by a shade; a text or line out of place
+  // by a pixel, or a glyph missing, is hundreds of pixels.
+  void pdfLooksAsQtsOwnWriterWouldHaveIt() {
+    QTemporaryDir dir;
+    for (const char* fixture : {"every_appendix", "rich"}) {
+      Document d(fixture);
+      const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
+      const QString qts = dir.filePath(QStringLiteral("qts.pdf"));
+      WritePdf(*d.session, ours);
+      WriteQtPdf(*d.session, qts);
+      QCOMPARE(PdfText(ours), PdfText(qts));
+      QString complaints;
+      const QList<QImage> a = PdfImages(ours, 100, complaints);
+      const QList<QImage> b = PdfImages(qts, 100, complaints);
+      QCOMPARE(complaints, QString());
+      QCOMPARE(a.size(), d.session->Log().TotalPages);
+      QCOMPARE(b.size(), a.size());
+      for (int i = 0; i < a.size(); ++i) {
+        QCOMPARE(a[i].size(), b[i].size());
+        const int differing = Differing(a[i], b[i], 96);
+        if (differing > 100)
+          QFAIL(qPrintable(QStringLiteral("%1 page %2: %3 pixels differ")
+                               .arg(QLatin1String(fixture)).arg(i + 1).arg(differing)));
+      }
+    }
+  }
+
+  // What the form does not draw but a painter may: curves, polygons, a
+  // polyline, an image, a transform and a clip come out as Qt's writer draws
+  // them.
+  void pdfFileDrawsShapesAsQtsWriter() {
+    const auto draw = [](QPainter& p) {
+      p.fillRect(QRectF(0, 0, 4960, 7016), Qt::white);
+      p.setPen(QPen(Qt::black, 12));
+      p.setBrush(QColor(200, 30, 30));
+      p.drawEllipse(QRectF(300, 300, 1200, 800));
+      QPen dotted(QColor(0, 0, 160), 10, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
+      p.setPen(dotted);
+      p.drawLine(QPointF(300, 1300), QPointF(4000, 1300));
+      p.setPen(QPen(Qt::darkGreen, 20));
+      p.setBrush(Qt::NoBrush);
+      const QPointF zigzag[] = {{300, 1600}, {800, 2200}, {1300, 1600}, {1800, 2200}};
+      p.drawPolyline(zigzag, 4);
+      p.setBrush(Qt::gray);
+      const QPointF triangle[] = {{2500, 1600}, {3500, 1600}, {3000, 2400}};
+      p.drawPolygon(triangle, 3);
+      QImage image(4, 2, QImage::Format_RGB32);
+      image.fill(Qt::blue);
+      image.setPixel(0, 0, qRgb(255, 255, 0));
+      p.drawImage(QRectF(300, 2600, 800, 400), image);
+      p.save();
+      p.translate(2000, 3000);
+      p.scale(2, 3);
+      p.setClipRect(QRectF(0, 0, 400, 200));
+      p.setPen(QPen(Qt::black, 5));
+      p.setBrush(Qt::yellow);
+      p.drawRect(QRectF(-100, -100, 800, 500));
+      p.restore();
+      p.drawRect(QRectF(300, 4000, 3000, 1000));
+    };
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
+    const QString qts = dir.filePath(QStringLiteral("qts.pdf"));
+    {
+      QFile file(ours);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      kTPdfFile pdf(file, 600, A4());
+      QPainter p(&pdf);
+      draw(p);
+      QVERIFY(p.end());
+      QCOMPARE(pdf.Error(), QString());
+    }
+    {
+      QPdfWriter writer(qts);
+      writer.setResolution(600);
+      writer.setPageLayout(A4());
+      QPainter p(&writer);
+      draw(p);
+    }
+    QString complaints;
+    const QList<QImage> a = PdfImages(ours, 72, complaints);
+    const QList<QImage> b = PdfImages(qts, 72, complaints);
+    QCOMPARE(complaints, QString());
+    QCOMPARE(a.size(), 1);
+    QCOMPARE(b.size(), 1);
+    QCOMPARE(a[0].size(), b[0].size());
+    QCOMPARE(Differing(a[0], b[0], 48), 0);
+    // The image the right way round: its yellow pixel at the top left (36,
+    // 312 at 72 dpi, 24 dots a pixel), blue beside and below it.
+    QVERIFY(qGray(a[0].pixel(45, 320)) > 200);
+    QVERIFY(qGray(a[0].pixel(75, 320)) < 80);
+    QVERIFY(qGray(a[0].pixel(45, 345)) < 80);
   }
 
   // The painter puts the characters into their cells: the first ИНН cell of

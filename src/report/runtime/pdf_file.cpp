@@ -1,0 +1,765 @@
+#include "report/runtime/pdf_file.h"
+
+#include <zlib.h>
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QIODevice>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRawFont>
+#include <QTransform>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "report/runtime/truetype_subset.h"
+
+namespace {
+
+// One of zlib's fast levels: a page of the form squeezes to about a ninth
+// at level 3 as well, and the default level 6 takes four times as long for
+// a seventh less.
+constexpr int kCompression = 3;
+
+// A number as PDF writes it: no exponent, no trailing zeros, at most six
+// decimals. A glyph's place is a whole 64th of a device unit and comes out
+// exactly; anything else is off by less than a millionth of a device unit.
+void AppendNumber(std::string& out, double v) {
+  char text[40];
+  char* end = text + sizeof text;
+  char* at = end;
+  const double magnitude = std::fabs(v);
+  // Beyond any page (or not a number at all): kept finite for the reader.
+  const long long units = std::isfinite(v) && magnitude < 9e12 ? std::llround(magnitude * 1e6)
+                                                               : (std::isfinite(v) ? 9999999000000LL : 0);
+  long long whole = units / 1000000;
+  int frac = static_cast<int>(units % 1000000);
+  if (frac != 0) {
+    int places = 6;
+    while (frac % 10 == 0) {
+      frac /= 10;
+      --places;
+    }
+    for (; places > 0; --places) {
+      *--at = static_cast<char>('0' + frac % 10);
+      frac /= 10;
+    }
+    *--at = '.';
+  }
+  do {
+    *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole > 0);
+  if (v < 0 && units != 0) *--at = '-';
+  out.append(at, static_cast<size_t>(end - at));
+}
+
+void AppendNumbers(std::string& out, std::initializer_list<double> values, const char* op) {
+  for (double v : values) {
+    AppendNumber(out, v);
+    out.push_back(' ');
+  }
+  out += op;
+  out.push_back('\n');
+}
+
+void AppendHex4(std::string& out, unsigned v) {
+  static const char kHex[] = "0123456789ABCDEF";
+  out.push_back(kHex[(v >> 12) & 15]);
+  out.push_back(kHex[(v >> 8) & 15]);
+  out.push_back(kHex[(v >> 4) & 15]);
+  out.push_back(kHex[v & 15]);
+}
+
+// A text string of the document information: UTF-16 with its byte order mark.
+std::string TextString(const QString& s) {
+  std::string out = "<FEFF";
+  for (QChar c : s) AppendHex4(out, c.unicode());
+  out.push_back('>');
+  return out;
+}
+
+// A font's PDF name: its family and style with only the letters and digits
+// a name may hold without escapes.
+std::string FontName(const QRawFont& font, size_t index) {
+  std::string name;
+  for (const char c : (font.familyName() + QLatin1Char('-') + font.styleName()).toStdString())
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')
+      name.push_back(c);
+  // A subset's name starts with six capitals of its own.
+  std::string tag = "FSNAAA";
+  tag[5] = static_cast<char>('A' + index % 26);
+  tag[4] = static_cast<char>('A' + (index / 26) % 26);
+  return tag + "+" + (name.empty() ? std::string("Font") : name);
+}
+
+struct Rgb {
+  int r = -1, g = -1, b = -1;
+  bool operator==(const Rgb&) const = default;
+};
+
+Rgb RgbOf(const QColor& c) {
+  const QColor rgb = c.toRgb();
+  return {rgb.red(), rgb.green(), rgb.blue()};
+}
+
+// A grey as its one level (the form is black, white and grey), any other
+// colour as red, green and blue.
+void AppendColour(std::string& out, const Rgb& c, bool stroke) {
+  if (c.r == c.g && c.g == c.b)
+    AppendNumbers(out, {c.r / 255.0}, stroke ? "G" : "g");
+  else
+    AppendNumbers(out, {c.r / 255.0, c.g / 255.0, c.b / 255.0}, stroke ? "RG" : "rg");
+}
+
+// What the content stream has set and the next drawing would otherwise
+// have to set again.
+struct GraphicsState {
+  Rgb fill, stroke;
+  double width = -1;
+  int cap = -1, join = -1;
+  double miter = -1;
+  std::string dash = "?";
+};
+
+}  // namespace
+
+class kTPdfFile::Engine final : public QPaintEngine {
+ public:
+  Engine(QIODevice& out, int dpi, const QPageLayout& layout)
+      : QPaintEngine(QPaintEngine::PrimitiveTransform | QPaintEngine::PatternTransform |
+                     QPaintEngine::PixmapTransform | QPaintEngine::PainterPaths |
+                     QPaintEngine::Antialiasing | QPaintEngine::BrushStroke |
+                     QPaintEngine::ConstantOpacity | QPaintEngine::MaskedBrush |
+                     QPaintEngine::AlphaBlend | QPaintEngine::PaintOutsidePaintEvent),
+        out_(out),
+        dpi_(dpi),
+        pageSize_(layout.fullRectPoints().size()) {
+    std::memset(&zip_, 0, sizeof zip_);
+    if (deflateInit(&zip_, kCompression) != Z_OK) failed_ = QStringLiteral("Не удается сжать страницы PDF.");
+  }
+  ~Engine() override { deflateEnd(&zip_); }
+
+  QString title, creator;
+
+  QString Error() const { return failed_; }
+
+  bool begin(QPaintDevice*) override {
+    if (!failed_.isEmpty()) return false;
+    Write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+    catalog_ = NewObject();
+    pagesRoot_ = NewObject();
+    resources_ = NewObject();
+    graphicsState_ = NewObject();
+    StartPage();
+    return failed_.isEmpty();
+  }
+
+  bool end() override {
+    try {
+      EndPage();
+      Finish();
+    } catch (const std::exception& e) {
+      if (failed_.isEmpty()) failed_ = QString::fromStdString(e.what());
+    }
+    return failed_.isEmpty();
+  }
+
+  bool NewPage() {
+    if (!isActive()) return false;
+    EndPage();
+    StartPage();
+    return failed_.isEmpty();
+  }
+
+  Type type() const override { return QPaintEngine::User; }
+
+  void updateState(const QPaintEngineState& state) override {
+    const DirtyFlags flags = state.state();
+    if (flags & DirtyPen) pen_ = state.pen();
+    if (flags & DirtyBrush) brush_ = state.brush();
+    if (flags & DirtyTransform) SetTransform(state.transform());
+    if (flags & DirtyClipEnabled) {
+      if (clipOn_ != state.isClipEnabled()) groupDirty_ = true;
+      clipOn_ = state.isClipEnabled();
+    }
+    if (flags & (DirtyClipPath | DirtyClipRegion)) {
+      QPainterPath path;
+      if (flags & DirtyClipPath) {
+        path = state.clipPath();
+      } else {
+        for (const QRect& r : state.clipRegion()) path.addRect(r);
+      }
+      path = transform_.map(path);
+      switch (state.clipOperation()) {
+        case Qt::NoClip: clips_.clear(); clipOn_ = false; break;
+        case Qt::ReplaceClip: clips_ = {path}; clipOn_ = true; break;
+        case Qt::IntersectClip: clips_.push_back(path); clipOn_ = true; break;
+      }
+      groupDirty_ = true;
+    }
+  }
+
+  void drawRects(const QRectF* rects, int count) override {
+    const char* op = PaintOp();
+    if (!op) return;
+    for (int i = 0; i < count; ++i)
+      AppendNumbers(page_, {rects[i].x(), rects[i].y(), rects[i].width(), rects[i].height()},
+                    "re");
+    page_ += op;
+    page_.push_back('\n');
+  }
+
+  void drawLines(const QLineF* lines, int count) override {
+    if (!StrokeReady()) return;
+    for (int i = 0; i < count; ++i) {
+      AppendNumbers(page_, {lines[i].x1(), lines[i].y1()}, "m");
+      AppendNumbers(page_, {lines[i].x2(), lines[i].y2()}, "l");
+    }
+    page_ += "S\n";
+  }
+
+  void drawPath(const QPainterPath& path) override {
+    const bool even = path.fillRule() == Qt::OddEvenFill;
+    const bool pen = pen_.style() != Qt::NoPen, brush = brush_.style() != Qt::NoBrush;
+    if (!pen && !brush) return;
+    const char* op = PaintOp(even);
+    if (!op) return;
+    AppendPath(path);
+    page_ += op;
+    page_.push_back('\n');
+  }
+
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+    if (count < 1) return;
+    QPainterPath path;
+    path.setFillRule(mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
+    path.moveTo(points[0]);
+    for (int i = 1; i < count; ++i) path.lineTo(points[i]);
+    if (mode == PolylineMode) {
+      if (!StrokeReady()) return;
+      AppendPath(path);
+      page_ += "S\n";
+      return;
+    }
+    path.closeSubpath();
+    drawPath(path);
+  }
+
+  void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override {
+    drawImage(r, pm.toImage(), sr, Qt::AutoColor);
+  }
+
+  void drawImage(const QRectF& r, const QImage& image, const QRectF& sr,
+                 Qt::ImageConversionFlags) override {
+    if (image.isNull() || r.isEmpty() || sr.isEmpty()) return;
+    const QImage part = image.copy(sr.toAlignedRect()).convertToFormat(QImage::Format_RGB888);
+    std::string pixels;
+    pixels.reserve(static_cast<size_t>(part.width()) * 3 * static_cast<size_t>(part.height()));
+    for (int y = 0; y < part.height(); ++y)
+      pixels.append(reinterpret_cast<const char*>(part.constScanLine(y)),
+                    static_cast<size_t>(part.width()) * 3);
+    const int object = NewObject();
+    std::string dict = "/Type /XObject /Subtype /Image /Width " + std::to_string(part.width()) +
+                       " /Height " + std::to_string(part.height()) +
+                       " /ColorSpace /DeviceRGB /BitsPerComponent 8";
+    WriteStream(object, dict, pixels);
+    const std::string name = "Im" + std::to_string(images_.size() + 1);
+    images_.emplace_back(name, object);
+    EnsureGroup();
+    // The image's unit square, its first row at the top of the target.
+    page_ += "q\n";
+    AppendNumbers(page_, {r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height()}, "cm");
+    page_ += "/" + name + " Do\nQ\n";
+  }
+
+  void DrawGlyphs(const QRawFont& font, const quint32* glyphs, const QPointF* places, int count,
+                  const QColor& colour, const QTransform& transform) {
+    if (!isActive() || count <= 0) return;
+    SetTransform(transform);
+    EnsureGroup();
+    const Rgb c = RgbOf(colour);
+    if (!(gs_.fill == c)) {
+      AppendColour(page_, c, false);
+      gs_.fill = c;
+    }
+    const Use& use = UseOf(font);
+    Font& f = fonts_[use.font];
+    for (int i = 0; i < count; ++i) f.used[glyphs[i] & 0xFFFF] = true;
+    page_ += "BT\n/F";
+    page_ += std::to_string(f.number);
+    page_.push_back(' ');
+    AppendNumbers(page_, {font.pixelSize()}, "Tf");
+    AppendRun(glyphs, places, count, use.slant, 0);
+    // A bold the face does not have: the glyphs again, a little to the right.
+    if (use.bolden > 0) AppendRun(glyphs, places, count, use.slant, use.bolden);
+    page_ += "ET\n";
+  }
+
+ private:
+  // The text space turned the right way up (and slanted, for an italic the
+  // face does not have) at the first glyph; the others are placed from it.
+  void AppendRun(const quint32* glyphs, const QPointF* places, int count, double slant,
+                 double shift) {
+    AppendNumbers(page_, {1, 0, slant, -1, places[0].x() + shift, places[0].y()}, "Tm");
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) {
+        const double dy = places[i - 1].y() - places[i].y();
+        AppendNumber(page_, places[i].x() - places[i - 1].x() - slant * dy);
+        page_.push_back(' ');
+        AppendNumber(page_, dy);
+        page_ += " Td ";
+      }
+      page_.push_back('<');
+      AppendHex4(page_, glyphs[i] & 0xFFFF);
+      page_ += ">Tj\n";
+    }
+  }
+
+  struct Font {
+    QRawFont raw;
+    QByteArray head;  // the face's header table, which tells the face apart
+    int number = 0;  // /F<number> in the page resources
+    std::vector<bool> used = std::vector<bool>(0x10000, false);  // by glyph number
+    int object = 0;
+  };
+
+  // The object numbers come in order; each object's place in the file is
+  // recorded when it is written.
+  int NewObject() {
+    offsets_.push_back(-1);
+    return static_cast<int>(offsets_.size());
+  }
+
+  void Write(const char* data, size_t size) {
+    if (!failed_.isEmpty()) return;
+    if (out_.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size)) {
+      failed_ = out_.errorString();
+      if (failed_.isEmpty()) failed_ = QStringLiteral("Не удается записать PDF.");
+      return;
+    }
+    written_ += static_cast<qint64>(size);
+  }
+  void Write(const std::string& s) { Write(s.data(), s.size()); }
+  void Write(const char* s) { Write(s, std::strlen(s)); }
+
+  void StartObject(int object) {
+    offsets_[static_cast<size_t>(object - 1)] = written_;
+    Write(std::to_string(object) + " 0 obj\n");
+  }
+
+  void WriteObject(int object, const std::string& body) {
+    StartObject(object);
+    Write(body);
+    Write("\nendobj\n");
+  }
+
+  void WriteStream(int object, const std::string& dict, const std::string& data) {
+    zipped_.resize(deflateBound(&zip_, static_cast<uLong>(data.size())));
+    deflateReset(&zip_);
+    zip_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    zip_.avail_in = static_cast<uInt>(data.size());
+    zip_.next_out = reinterpret_cast<Bytef*>(zipped_.data());
+    zip_.avail_out = static_cast<uInt>(zipped_.size());
+    if (deflate(&zip_, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("Не удается сжать страницу PDF.");
+    const size_t size = zipped_.size() - zip_.avail_out;
+    StartObject(object);
+    Write("<< " + dict + " /Filter /FlateDecode /Length " + std::to_string(size) + " >>\nstream\n");
+    Write(zipped_.data(), size);
+    Write("\nendstream\nendobj\n");
+  }
+
+  void StartPage() {
+    page_.clear();
+    gs_ = GraphicsState();
+    inGroup_ = false;
+    groupDirty_ = !transform_.isIdentity() || clipOn_;
+    // Device units, y down, onto the page's points; stroke adjustment on,
+    // so that thin lines keep their width on a screen.
+    const double scale = 72.0 / dpi_;
+    AppendNumbers(page_, {scale, 0, 0, -scale, 0, pageSize_.height()}, "cm");
+    page_ += "/GSa gs\n";
+  }
+
+  void EndPage() {
+    if (inGroup_) page_ += "Q\n";
+    inGroup_ = false;
+    const int content = NewObject();
+    WriteStream(content, "", page_);
+    const int page = NewObject();
+    std::string body = "<< /Type /Page /Parent " + std::to_string(pagesRoot_) +
+                       " 0 R /MediaBox [0 0 ";
+    AppendNumber(body, pageSize_.width());
+    body.push_back(' ');
+    AppendNumber(body, pageSize_.height());
+    body += "] /Resources " + std::to_string(resources_) + " 0 R /Contents " +
+            std::to_string(content) + " 0 R >>";
+    WriteObject(page, body);
+    pages_.push_back(page);
+  }
+
+  // Fonts, resources, the page tree, the catalogue, the information and the
+  // cross-reference table: what the pages refer to and where it all is.
+  void Finish() {
+    std::string fonts;
+    for (Font& f : fonts_) {
+      WriteFont(f);
+      fonts += "/F" + std::to_string(f.number) + " " + std::to_string(f.object) + " 0 R ";
+    }
+    std::string images;
+    for (const auto& [name, object] : images_)
+      images += "/" + name + " " + std::to_string(object) + " 0 R ";
+    WriteObject(resources_, "<< /ProcSet [/PDF /Text /ImageC] /ExtGState << /GSa " +
+                                std::to_string(graphicsState_) + " 0 R >> /Font << " + fonts +
+                                ">> /XObject << " + images + ">> >>");
+    WriteObject(graphicsState_,
+                "<< /Type /ExtGState /SA true /SM 0.02 /ca 1.0 /CA 1.0 /AIS false /SMask /None >>");
+    std::string kids;
+    for (int p : pages_) kids += std::to_string(p) + " 0 R ";
+    WriteObject(pagesRoot_, "<< /Type /Pages /Kids [ " + kids +
+                                "] /Count " + std::to_string(pages_.size()) + " >>");
+    WriteObject(catalog_, "<< /Type /Catalog /Pages " + std::to_string(pagesRoot_) + " 0 R >>");
+    const int info = NewObject();
+    const QDateTime now = QDateTime::currentDateTime();
+    const int offset = now.offsetFromUtc() / 60;
+    QString date = now.toString(QStringLiteral("yyyyMMddHHmmss"));
+    date += offset == 0 ? QStringLiteral("Z")
+                        : QString::asprintf("%c%02d'%02d'", offset < 0 ? '-' : '+',
+                                            std::abs(offset) / 60, std::abs(offset) % 60);
+    WriteObject(info, "<< /Title " + TextString(title) + " /Creator " + TextString(creator) +
+                          " /Producer " + TextString(creator) + " /CreationDate (D:" +
+                          date.toStdString() + ") >>");
+    const qint64 xref = written_;
+    std::string table = "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
+    char line[32];
+    for (qint64 at : offsets_) {
+      std::snprintf(line, sizeof line, "%010lld 00000 n \n", static_cast<long long>(at < 0 ? 0 : at));
+      table += line;
+    }
+    table += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " +
+             std::to_string(catalog_) + " 0 R /Info " + std::to_string(info) +
+             " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    Write(table);
+  }
+
+  // A composite font naming glyphs by their numbers, with the outlines of
+  // the glyphs used, their widths and the characters they stand for.
+  void WriteFont(Font& f) {
+    const QRawFont& raw = f.raw;
+    const truetype::TableSource tables = [&raw](const char tag[4]) {
+      const QByteArray t = raw.fontTable(std::string(tag, 4).c_str());
+      return std::string(t.constData(), static_cast<size_t>(t.size()));
+    };
+    const truetype::Metrics m = truetype::ReadMetrics(tables);
+    std::set<uint32_t> used;
+    for (uint32_t g = 0; g < f.used.size(); ++g)
+      if (f.used[g]) used.insert(g);
+    const std::string file = truetype::Subset(tables, used);
+    const std::string name = FontName(raw, static_cast<size_t>(f.number));
+    const auto units = [&m](int v) { return std::to_string(std::lround(v * 1000.0 / m.unitsPerEm)); };
+
+    const int fontFile = NewObject();
+    WriteStream(fontFile, "/Length1 " + std::to_string(file.size()), file);
+
+    const int descriptor = NewObject();
+    WriteObject(descriptor, "<< /Type /FontDescriptor /FontName /" + name +
+                                " /Flags 4 /FontBBox [" + units(m.xMin) + " " + units(m.yMin) +
+                                " " + units(m.xMax) + " " + units(m.yMax) + "] /ItalicAngle " +
+                                std::to_string(m.italicAngle) + " /Ascent " + units(m.ascent) +
+                                " /Descent " + units(m.descent) + " /CapHeight " +
+                                units(m.capHeight) + " /StemV 80 /FontFile2 " +
+                                std::to_string(fontFile) + " 0 R >>");
+
+    std::string widths;
+    for (uint32_t g : used)
+      if (g < m.advances.size()) widths += std::to_string(g) + " [" + units(m.advances[g]) + "] ";
+    const int cidFont = NewObject();
+    WriteObject(cidFont, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+                             " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+                             "/Supplement 0 >> /FontDescriptor " +
+                             std::to_string(descriptor) + " 0 R /CIDToGIDMap /Identity /W [" +
+                             widths + "] >>");
+
+    const int toUnicode = NewObject();
+    WriteStream(toUnicode, "", UnicodeMap(f));
+
+    f.object = NewObject();
+    WriteObject(f.object, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
+                              " /Encoding /Identity-H /DescendantFonts [" +
+                              std::to_string(cidFont) + " 0 R] /ToUnicode " +
+                              std::to_string(toUnicode) + " 0 R >>");
+  }
+
+  // Which character each glyph used stands for, from the font's own table
+  // of characters to glyphs: what a reader copies or searches.
+  static std::string UnicodeMap(const Font& f) {
+    QString chars;
+    chars.reserve(0xFFFF);
+    for (char16_t c = 0x20; c < 0xFFFE; ++c)
+      if (c < 0xD800 || c > 0xDFFF) chars.push_back(QChar(c));
+    const QList<quint32> glyphs = f.raw.glyphIndexesForString(chars);
+    std::map<uint32_t, char16_t> of;
+    for (qsizetype i = 0; i < glyphs.size() && i < chars.size(); ++i)
+      if (glyphs[i] != 0 && glyphs[i] < f.used.size() && f.used[glyphs[i]]) of.try_emplace(glyphs[i], chars[i].unicode());
+    std::string map =
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    auto it = of.begin();
+    while (it != of.end()) {
+      std::string block;
+      int n = 0;
+      for (; it != of.end() && n < 100; ++it, ++n) {
+        block.push_back('<');
+        AppendHex4(block, it->first);
+        block += "> <";
+        AppendHex4(block, it->second);
+        block += ">\n";
+      }
+      map += std::to_string(n) + " beginbfchar\n" + block + "endbfchar\n";
+    }
+    map += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    return map;
+  }
+
+  // A font at one size as the painter holds it: the PDF font of its face,
+  // and what the painter makes up for when the face has no italic or bold
+  // of its own (as Qt's writer does: a slant of 0.3, the glyphs drawn twice).
+  struct Use {
+    QRawFont raw;
+    size_t font;
+    double slant;
+    double bolden;
+  };
+
+  const Use& UseOf(const QRawFont& raw) {
+    for (const Use& u : uses_)
+      if (u.raw == raw) return u;
+    // The same face at another size, or slanted, is the same PDF font: the
+    // faces are told apart by their family and their header table, which
+    // holds the font file's own dates and check sum.
+    const QByteArray head = raw.fontTable("head");
+    size_t index = fonts_.size();
+    for (size_t i = 0; i < fonts_.size(); ++i)
+      if (fonts_[i].raw.familyName() == raw.familyName() && fonts_[i].head == head) index = i;
+    if (index == fonts_.size()) {
+      fonts_.emplace_back();
+      fonts_.back().raw = raw;
+      fonts_.back().head = head;
+      fonts_.back().number = static_cast<int>(index + 1);
+    }
+    // The face's own style, from its header: bit 0 bold, bit 1 italic.
+    const int macStyle = head.size() >= 46 ? static_cast<uchar>(head[45]) : 0;
+    const bool slanted = raw.style() != QFont::StyleNormal && !(macStyle & 2);
+    const bool bolder = raw.weight() >= QFont::DemiBold && !(macStyle & 1);
+    uses_.push_back({raw, index, slanted ? 0.3 : 0.0, bolder ? 0.5 * raw.lineThickness() : 0.0});
+    return uses_.back();
+  }
+
+  void SetTransform(const QTransform& t) {
+    if (t == transform_) return;
+    transform_ = t;
+    groupDirty_ = true;
+  }
+
+  // The painter's transform and clip hold inside a saved state of their
+  // own, which is dropped and begun again when either changes.
+  void EnsureGroup() {
+    if (!groupDirty_) return;
+    groupDirty_ = false;
+    if (inGroup_) {
+      page_ += "Q\n";
+      gs_ = outside_;
+      inGroup_ = false;
+    }
+    const bool clip = clipOn_ && !clips_.empty();
+    if (transform_.isIdentity() && !clip) return;
+    page_ += "q\n";
+    outside_ = gs_;
+    inGroup_ = true;
+    if (clip) {
+      for (const QPainterPath& c : clips_) {
+        AppendPath(c);
+        page_ += c.fillRule() == Qt::OddEvenFill ? "W* n\n" : "W n\n";
+      }
+    }
+    if (!transform_.isIdentity())
+      AppendNumbers(page_,
+                    {transform_.m11(), transform_.m12(), transform_.m21(), transform_.m22(),
+                     transform_.dx(), transform_.dy()},
+                    "cm");
+  }
+
+  bool StrokeReady() {
+    if (!isActive() || pen_.style() == Qt::NoPen) return false;
+    EnsureGroup();
+    const Rgb c = RgbOf(pen_.color());
+    if (!(gs_.stroke == c)) {
+      AppendColour(page_, c, true);
+      gs_.stroke = c;
+    }
+    const double w = pen_.widthF();
+    if (w != gs_.width) {
+      AppendNumbers(page_, {w}, "w");
+      gs_.width = w;
+    }
+    const int cap = pen_.capStyle() == Qt::RoundCap ? 1 : pen_.capStyle() == Qt::SquareCap ? 2 : 0;
+    if (cap != gs_.cap) {
+      page_ += std::to_string(cap) + " J\n";
+      gs_.cap = cap;
+    }
+    const Qt::PenJoinStyle js = pen_.joinStyle();
+    const int join = js == Qt::RoundJoin ? 1 : js == Qt::BevelJoin ? 2 : 0;
+    if (join != gs_.join) {
+      page_ += std::to_string(join) + " j\n";
+      gs_.join = join;
+    }
+    if (join == 0) {
+      const double miter = std::max(1.0, pen_.miterLimit());
+      if (miter != gs_.miter) {
+        AppendNumbers(page_, {miter}, "M");
+        gs_.miter = miter;
+      }
+    }
+    std::string dash = "[";
+    if (pen_.style() != Qt::SolidLine) {
+      const double unit = w < 0.001 ? 1 : w;
+      for (double d : pen_.dashPattern()) {
+        AppendNumber(dash, std::max(0.0001, d * unit));
+        dash.push_back(' ');
+      }
+      dash += "] ";
+      AppendNumber(dash, pen_.dashOffset() * unit);
+    } else {
+      dash += "] 0";
+    }
+    if (dash != gs_.dash) {
+      page_ += dash + " d\n";
+      gs_.dash = std::move(dash);
+    }
+    return true;
+  }
+
+  bool FillReady() {
+    if (!isActive() || brush_.style() == Qt::NoBrush) return false;
+    EnsureGroup();
+    const Rgb c = RgbOf(brush_.color());
+    if (!(gs_.fill == c)) {
+      AppendColour(page_, c, false);
+      gs_.fill = c;
+    }
+    return true;
+  }
+
+  // The operator that paints the path just given with the pen and the
+  // brush the painter holds; null when it holds neither.
+  const char* PaintOp(bool evenOdd = false) {
+    const bool fill = FillReady();
+    const bool stroke = StrokeReady();
+    if (fill && stroke) return evenOdd ? "B*" : "B";
+    if (fill) return evenOdd ? "f*" : "f";
+    if (stroke) return "S";
+    return nullptr;
+  }
+
+  void AppendPath(const QPainterPath& path) {
+    int start = -1;
+    const auto closeIfBack = [&](int last) {
+      if (start >= 0 && last > start && path.elementAt(start).x == path.elementAt(last).x &&
+          path.elementAt(start).y == path.elementAt(last).y)
+        page_ += "h\n";
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+      const QPainterPath::Element& e = path.elementAt(i);
+      switch (e.type) {
+        case QPainterPath::MoveToElement:
+          closeIfBack(i - 1);
+          AppendNumbers(page_, {e.x, e.y}, "m");
+          start = i;
+          break;
+        case QPainterPath::LineToElement: AppendNumbers(page_, {e.x, e.y}, "l"); break;
+        case QPainterPath::CurveToElement:
+          if (i + 2 < path.elementCount()) {
+            const auto& a = path.elementAt(i + 1);
+            const auto& b = path.elementAt(i + 2);
+            AppendNumbers(page_, {e.x, e.y, a.x, a.y, b.x, b.y}, "c");
+            i += 2;
+          }
+          break;
+        case QPainterPath::CurveToDataElement: break;
+      }
+    }
+    closeIfBack(path.elementCount() - 1);
+  }
+
+  QIODevice& out_;
+  int dpi_;
+  QSizeF pageSize_;  // points
+  QString failed_;
+  qint64 written_ = 0;
+  std::vector<qint64> offsets_;  // by object number - 1
+  int catalog_ = 0, pagesRoot_ = 0, resources_ = 0, graphicsState_ = 0;
+  std::vector<int> pages_;
+  std::vector<Font> fonts_;
+  std::vector<Use> uses_;  // each font and size met
+  std::vector<std::pair<std::string, int>> images_;
+  z_stream zip_;
+  std::string zipped_;
+
+  std::string page_;  // the content of the page being painted
+  GraphicsState gs_, outside_;
+  QPen pen_;
+  QBrush brush_;
+  QTransform transform_;
+  bool clipOn_ = false;
+  std::vector<QPainterPath> clips_;
+  bool inGroup_ = false, groupDirty_ = false;
+};
+
+kTPdfFile::kTPdfFile(QIODevice& out, int dpi, const QPageLayout& layout)
+    : engine_(std::make_unique<Engine>(out, dpi, layout)), dpi_(dpi), layout_(layout) {}
+
+kTPdfFile::~kTPdfFile() = default;
+
+void kTPdfFile::SetTitle(const QString& title) { engine_->title = title; }
+void kTPdfFile::SetCreator(const QString& creator) { engine_->creator = creator; }
+bool kTPdfFile::NewPage() { return engine_->NewPage(); }
+QString kTPdfFile::Error() const { return engine_->Error(); }
+QPaintEngine* kTPdfFile::paintEngine() const { return engine_.get(); }
+
+void kTPdfFile::DrawGlyphs(const QRawFont& font, const quint32* glyphs, const QPointF* places,
+                           int count, const QColor& colour, const QTransform& transform) {
+  engine_->DrawGlyphs(font, glyphs, places, count, colour, transform);
+}
+
+int kTPdfFile::metric(PaintDeviceMetric metric) const {
+  switch (metric) {
+    case PdmWidth: return layout_.paintRectPixels(dpi_).width();
+    case PdmHeight: return layout_.paintRectPixels(dpi_).height();
+    case PdmDpiX:
+    case PdmDpiY: return dpi_;
+    // What Qt's own PDF writer answers: text is laid out for the same
+    // device as it would be there.
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY: return 1200;
+    case PdmWidthMM:
+      return static_cast<int>(std::lround(layout_.paintRect(QPageLayout::Millimeter).width()));
+    case PdmHeightMM:
+      return static_cast<int>(std::lround(layout_.paintRect(QPageLayout::Millimeter).height()));
+    case PdmNumColors: return INT_MAX;
+    case PdmDepth: return 32;
+    case PdmDevicePixelRatio: return 1;
+    case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+  }
+  return 0;
+}
