@@ -70,10 +70,17 @@ int WritePdf(const kTReportSession& session, const QString& fileName, int from, 
   kTPdfFile pdf(file, 600, A4NoMargins());
   pdf.SetTitle(QStringLiteral("3-НДФЛ"));
   pdf.SetCreator(QStringLiteral("Фиснар"));
-  const int painted = PrintPages(session, pdf, [&pdf] { return pdf.NewPage(); }, from, to);
-  if (!pdf.Error().isEmpty())
-    throw std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
-                             pdf.Error().toStdString());
+  const auto failed = [&] {
+    return std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
+                              pdf.Error().toStdString());
+  };
+  // A page that cannot be written (a full disk) stops the job there.
+  const auto newPage = [&] {
+    if (!pdf.NewPage()) throw failed();
+    return true;
+  };
+  const int painted = PrintPages(session, pdf, newPage, from, to);
+  if (!pdf.Error().isEmpty()) throw failed();
   if (!file.commit())
     throw std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
                              file.errorString().toStdString());
