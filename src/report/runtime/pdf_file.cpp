@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QIODevice>
 #include <QImage>
@@ -144,6 +143,7 @@ class kTPdfFile::Engine final : public QPaintEngine {
         out_(out),
         dpi_(dpi),
         pageSize_(layout.fullRectPoints().size()) {
+    SetPen(QPen(Qt::black));
     std::memset(&zip_, 0, sizeof zip_);
     if (deflateInit(&zip_, kCompression) != Z_OK) failed_ = QStringLiteral("Не удается сжать страницы PDF.");
   }
@@ -185,8 +185,12 @@ class kTPdfFile::Engine final : public QPaintEngine {
 
   void updateState(const QPaintEngineState& state) override {
     const DirtyFlags flags = state.state();
-    if (flags & DirtyPen) pen_ = state.pen();
-    if (flags & DirtyBrush) brush_ = state.brush();
+    if (flags & DirtyPen) SetPen(state.pen());
+    if (flags & DirtyBrush) {
+      const QBrush brush = state.brush();
+      hasBrush_ = brush.style() != Qt::NoBrush;
+      brushState_.fill = RgbOf(brush.color());
+    }
     if (flags & DirtyTransform) SetTransform(state.transform());
     if (flags & DirtyClipEnabled) {
       if (clipOn_ != state.isClipEnabled()) groupDirty_ = true;
@@ -230,8 +234,6 @@ class kTPdfFile::Engine final : public QPaintEngine {
 
   void drawPath(const QPainterPath& path) override {
     const bool even = path.fillRule() == Qt::OddEvenFill;
-    const bool pen = pen_.style() != Qt::NoPen, brush = brush_.style() != Qt::NoBrush;
-    if (!pen && !brush) return;
     const char* op = PaintOp(even);
     if (!op) return;
     AppendPath(path);
@@ -600,63 +602,69 @@ class kTPdfFile::Engine final : public QPaintEngine {
                     "cm");
   }
 
-  bool StrokeReady() {
-    if (!isActive() || pen_.style() == Qt::NoPen) return false;
-    EnsureGroup();
-    const Rgb c = RgbOf(pen_.color());
-    if (!(gs_.stroke == c)) {
-      AppendColour(page_, c, true);
-      gs_.stroke = c;
-    }
-    const double w = pen_.widthF();
-    if (w != gs_.width) {
-      AppendNumbers(page_, {w}, "w");
-      gs_.width = w;
-    }
-    const int cap = pen_.capStyle() == Qt::RoundCap ? 1 : pen_.capStyle() == Qt::SquareCap ? 2 : 0;
-    if (cap != gs_.cap) {
-      page_ += std::to_string(cap) + " J\n";
-      gs_.cap = cap;
-    }
-    const Qt::PenJoinStyle js = pen_.joinStyle();
-    const int join = js == Qt::RoundJoin ? 1 : js == Qt::BevelJoin ? 2 : 0;
-    if (join != gs_.join) {
-      page_ += std::to_string(join) + " j\n";
-      gs_.join = join;
-    }
-    if (join == 0) {
-      const double miter = std::max(1.0, pen_.miterLimit());
-      if (miter != gs_.miter) {
-        AppendNumbers(page_, {miter}, "M");
-        gs_.miter = miter;
+  // The pen as the content stream states it, worked out once when the
+  // painter changes it rather than for every line drawn.
+  void SetPen(const QPen& pen) {
+    hasPen_ = pen.style() != Qt::NoPen;
+    GraphicsState& p = penState_;
+    p.stroke = RgbOf(pen.color());
+    p.width = pen.widthF();
+    p.cap = pen.capStyle() == Qt::RoundCap ? 1 : pen.capStyle() == Qt::SquareCap ? 2 : 0;
+    const Qt::PenJoinStyle join = pen.joinStyle();
+    p.join = join == Qt::RoundJoin ? 1 : join == Qt::BevelJoin ? 2 : 0;
+    p.miter = std::max(1.0, pen.miterLimit());
+    p.dash = "[";
+    if (pen.style() != Qt::SolidLine) {
+      // Qt's dashes are in pen widths.
+      const double unit = p.width < 0.001 ? 1 : p.width;
+      for (double d : pen.dashPattern()) {
+        AppendNumber(p.dash, std::max(0.0001, d * unit));
+        p.dash.push_back(' ');
       }
-    }
-    std::string dash = "[";
-    if (pen_.style() != Qt::SolidLine) {
-      const double unit = w < 0.001 ? 1 : w;
-      for (double d : pen_.dashPattern()) {
-        AppendNumber(dash, std::max(0.0001, d * unit));
-        dash.push_back(' ');
-      }
-      dash += "] ";
-      AppendNumber(dash, pen_.dashOffset() * unit);
+      p.dash += "] ";
+      AppendNumber(p.dash, pen.dashOffset() * unit);
     } else {
-      dash += "] 0";
+      p.dash += "] 0";
     }
-    if (dash != gs_.dash) {
-      page_ += dash + " d\n";
-      gs_.dash = std::move(dash);
+  }
+
+  bool StrokeReady() {
+    if (!isActive() || !hasPen_) return false;
+    EnsureGroup();
+    const GraphicsState& p = penState_;
+    if (!(gs_.stroke == p.stroke)) {
+      AppendColour(page_, p.stroke, true);
+      gs_.stroke = p.stroke;
+    }
+    if (p.width != gs_.width) {
+      AppendNumbers(page_, {p.width}, "w");
+      gs_.width = p.width;
+    }
+    if (p.cap != gs_.cap) {
+      page_ += std::to_string(p.cap) + " J\n";
+      gs_.cap = p.cap;
+    }
+    if (p.join != gs_.join) {
+      page_ += std::to_string(p.join) + " j\n";
+      gs_.join = p.join;
+    }
+    if (p.join == 0 && p.miter != gs_.miter) {
+      AppendNumbers(page_, {p.miter}, "M");
+      gs_.miter = p.miter;
+    }
+    if (p.dash != gs_.dash) {
+      page_ += p.dash + " d\n";
+      gs_.dash = p.dash;
     }
     return true;
   }
 
   bool FillReady() {
-    if (!isActive() || brush_.style() == Qt::NoBrush) return false;
+    if (!isActive() || !hasBrush_) return false;
     EnsureGroup();
-    const Rgb c = RgbOf(brush_.color());
-    if (!(gs_.fill == c)) {
-      AppendColour(page_, c, false);
-      gs_.fill = c;
+    if (!(gs_.fill == brushState_.fill)) {
+      AppendColour(page_, brushState_.fill, false);
+      gs_.fill = brushState_.fill;
     }
     return true;
   }
@@ -718,8 +726,8 @@ class kTPdfFile::Engine final : public QPaintEngine {
 
   std::string page_;  // the content of the page being painted
   GraphicsState gs_, outside_;
-  QPen pen_;
-  QBrush brush_;
+  GraphicsState penState_, brushState_;  // what the painter's pen and brush want
+  bool hasPen_ = true, hasBrush_ = false;
   QTransform transform_;
   bool clipOn_ = false;
   std::vector<QPainterPath> clips_;
