@@ -80,13 +80,8 @@ void mTPersonInformation::LoadFrom(mTStorageReader& s) {
     Serial = s.ReadString();
     RegDate = s.ReadDateTime();
     BirthDate = s.ReadDateTime();
-    bool foreigner = true;
-    try {
-      s.OpenStream("@Foreigner");
-    } catch (const mEOpenStream&) {
-      foreigner = false;  // a resident: the stream is simply not written
-    }
-    if (foreigner) {
+    // A resident's document simply has no such stream.
+    if (s.TryOpenStream("@Foreigner")) {
       InnerDays = s.ReadString();
       Citizenship = s.ReadString();
       IsForeigner = true;

@@ -204,6 +204,10 @@ uint32_t& mTStorageReader::Slot(LengthIndex& index, std::string_view hay, std::s
 }
 
 void mTStorageReader::OpenStream(std::string_view name) {
+  if (!TryOpenStream(name)) throw mEOpenStream(storage_msg::kNoStream, 210);
+}
+
+bool mTStorageReader::TryOpenStream(std::string_view name) {
   if (!opened_) throw mEObjectAccess(storage_msg::kNotInitialised, 211);
   if (!indexBuilt_) BuildStreamIndex();
   std::string_view hay(reinterpret_cast<const char*>(block_), searchEnd_);
@@ -218,9 +222,10 @@ void mTStorageReader::OpenStream(std::string_view name) {
   } else {
     found = hay.find(name);
   }
-  if (found == std::string_view::npos) throw mEOpenStream(storage_msg::kNoStream, 210);
+  if (found == std::string_view::npos) return false;
   position_ = static_cast<uint32_t>(found + name.size());
   streamName_.assign(name);
+  return true;
 }
 
 std::string_view mTStorageReader::ReadFieldText(bool number, uint16_t notOpenedCode) {

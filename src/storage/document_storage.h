@@ -54,6 +54,10 @@ class mTStorageReader {
   // header included), up to the first zero byte; reading continues right after
   // it. 211 not opened, 210 not found.
   void OpenStream(std::string_view name);
+  // The same for a stream a document may leave out: false, and nothing
+  // moved, when it is not there (an exception here would cost more than the
+  // whole search).
+  bool TryOpenStream(std::string_view name);
 
   std::string ReadString();
   uint32_t ReadCardinal();  // parsed as a signed 32-bit number

@@ -30,7 +30,7 @@ bool IsBlank(const std::string& s) {
 // The printed form needs something in every cell row, so blank texts get a
 // fixed filler; a text with content keeps its spaces.
 void Fill(std::string& s, const char* filler) {
-  if (IsBlank(s)) s = filler;
+  if (IsBlank(s)) s = std::string(filler);
 }
 
 std::string Numbered(const char* prefix, int index) {
@@ -68,13 +68,7 @@ void LoadPerson(mTStorageReader& s, kTPersonDan& p) {
 
   // Only a foreign taxpayer has this stream; its absence is no error, but a
   // damaged stream that is there is.
-  bool foreigner = true;
-  try {
-    s.OpenStream("@Foreigner");
-  } catch (const mEOpenStream&) {
-    foreigner = false;
-  }
-  if (foreigner) {
+  if (s.TryOpenStream("@Foreigner")) {
     p.Foreigner.InnerDays = s.ReadString();
     p.Foreigner.Citizenship = s.ReadString();
     p.Foreigner.ForeignAddress = s.ReadString();
