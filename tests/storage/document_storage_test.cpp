@@ -184,6 +184,14 @@ TEST(DocumentStorage, StreamLookupIsAPlainSearchFromByteZero) {
   rz.OpenStream("@A");
   ExpectError<mEOpenStream>([&] { rz.OpenStream("@C"); }, 210,
                             "Попытка открытия несуществующего потока");
+  // A stream a document may leave out: asked for, it is not there, and
+  // reading goes on where it was; one that is there is opened as usual.
+  const int32_t before = rz.Position();
+  EXPECT_FALSE(rz.TryOpenStream("@C"));
+  EXPECT_EQ(rz.Position(), before);
+  EXPECT_EQ(rz.StreamName(), "@A");
+  EXPECT_TRUE(rz.TryOpenStream("@A"));
+  EXPECT_EQ(rz.Position(), static_cast<int32_t>(kHeader.size() + 6));
   // Names need not start with "@"; the header itself is searched too.
   rz.OpenStream("Fisnar");
   EXPECT_EQ(rz.Position(), 24);
