@@ -11,7 +11,7 @@ packages=(
   dbus dbus-x11 at-spi2-core python3-pyatspi libx11-6
   libchm-dev python3
   fonts-paratype fonts-dejavu-extra fonts-liberation2
-  poppler-utils zlib1g-dev
+  poppler-utils zlib1g-dev fonts-urw-base35
   locales
 )
 

@@ -295,6 +295,11 @@ class kTPdfFile::Engine final : public QPaintEngine {
       gs_.fill = c;
     }
     const Use& use = UseOf(font);
+    if (use.outlines) {
+      AppendOutlines(font, glyphs, places, count, use.slant, 0);
+      if (use.bolden > 0) AppendOutlines(font, glyphs, places, count, use.slant, use.bolden);
+      return;
+    }
     Font& f = fonts_[use.font];
     for (int i = 0; i < count; ++i) f.used[glyphs[i] & 0xFFFF] = true;
     page_ += "BT\n/F";
@@ -308,6 +313,20 @@ class kTPdfFile::Engine final : public QPaintEngine {
   }
 
  private:
+  // A face that cannot be embedded as it is: each glyph drawn as its
+  // outline, filled. It looks the same; a reader cannot copy it as text.
+  void AppendOutlines(const QRawFont& font, const quint32* glyphs, const QPointF* places,
+                      int count, double slant, double shift) {
+    for (int i = 0; i < count; ++i) {
+      QTransform at = QTransform::fromTranslate(places[i].x() + shift, places[i].y());
+      if (slant != 0) at = QTransform(1, 0, -slant, 1, 0, 0) * at;
+      const QPainterPath path = at.map(font.pathForGlyph(glyphs[i]));
+      if (path.isEmpty()) continue;
+      AppendPath(path);
+      page_ += "f\n";
+    }
+  }
+
   // The text space turned the right way up (and slanted, for an italic the
   // face does not have) at the first glyph; the others are placed from it.
   void AppendRun(const quint32* glyphs, const QPointF* places, int count, double slant,
@@ -542,29 +561,40 @@ class kTPdfFile::Engine final : public QPaintEngine {
     size_t font;
     double slant;
     double bolden;
+    bool outlines;  // drawn as outlines, the face not embedded
   };
 
   const Use& UseOf(const QRawFont& raw) {
     for (const Use& u : uses_)
       if (u.raw == raw) return u;
-    // The same face at another size, or slanted, is the same PDF font: the
-    // faces are told apart by their family and their header table, which
-    // holds the font file's own dates and check sum.
     const QByteArray head = raw.fontTable("head");
-    size_t index = fonts_.size();
-    for (size_t i = 0; i < fonts_.size(); ++i)
-      if (fonts_[i].raw.familyName() == raw.familyName() && fonts_[i].head == head) index = i;
-    if (index == fonts_.size()) {
-      fonts_.emplace_back();
-      fonts_.back().raw = raw;
-      fonts_.back().head = head;
-      fonts_.back().number = static_cast<int>(index + 1);
-    }
     // The face's own style, from its header: bit 0 bold, bit 1 italic.
     const int macStyle = head.size() >= 46 ? static_cast<uchar>(head[45]) : 0;
     const bool slanted = raw.style() != QFont::StyleNormal && !(macStyle & 2);
     const bool bolder = raw.weight() >= QFont::DemiBold && !(macStyle & 1);
-    uses_.push_back({raw, index, slanted ? 0.3 : 0.0, bolder ? 0.5 * raw.lineThickness() : 0.0});
+    Use use{raw, 0, slanted ? 0.3 : 0.0, bolder ? 0.5 * raw.lineThickness() : 0.0, false};
+    // Only TrueType outlines are embedded, and only where the face allows
+    // it (OS/2 fsType: bit 1 forbids it, bit 9 allows bitmaps only).
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const int fsType =
+        os2.size() >= 10 ? (static_cast<uchar>(os2[8]) << 8) | static_cast<uchar>(os2[9]) : 0;
+    use.outlines = head.size() < 54 || raw.fontTable("glyf").isEmpty() ||
+                   raw.fontTable("loca").isEmpty() || (fsType & 0x0202) != 0;
+    if (!use.outlines) {
+      // The same face at another size, or slanted, is the same PDF font:
+      // the faces are told apart by their family and their header table,
+      // which holds the font file's own dates and check sum.
+      use.font = fonts_.size();
+      for (size_t i = 0; i < fonts_.size(); ++i)
+        if (fonts_[i].raw.familyName() == raw.familyName() && fonts_[i].head == head) use.font = i;
+      if (use.font == fonts_.size()) {
+        fonts_.emplace_back();
+        fonts_.back().raw = raw;
+        fonts_.back().head = head;
+        fonts_.back().number = static_cast<int>(use.font + 1);
+      }
+    }
+    uses_.push_back(std::move(use));
     return uses_.back();
   }
 

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRawFont>
+#include <QGlyphRun>
 #include <QSaveFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -401,6 +403,62 @@ class RuntimeTest : public QObject {
     QVERIFY(qGray(a[0].pixel(45, 320)) > 200);
     QVERIFY(qGray(a[0].pixel(75, 320)) < 80);
     QVERIFY(qGray(a[0].pixel(45, 345)) < 80);
+  }
+
+  // A face with outlines other than TrueType's (here a CFF face) is not
+  // embedded; its glyphs are drawn as filled outlines, where Qt's writer
+  // draws them.
+  void pdfFileDrawsOtherFacesAsOutlines() {
+    const QString face = QStringLiteral("/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf");
+    QRawFont font(face, 120);
+    QVERIFY2(font.isValid(), "fonts-urw-base35 is not installed");
+    QVERIFY(font.fontTable("glyf").isEmpty());
+    const QList<quint32> glyphs = font.glyphIndexesForString(QStringLiteral("Шрифт Abc"));
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> places;
+    QPointF at(600, 1200);
+    for (const QPointF& a : advances) {
+      places << at;
+      at += a;
+    }
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(places);
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
+    const QString qts = dir.filePath(QStringLiteral("qts.pdf"));
+    {
+      QFile file(ours);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      kTPdfFile pdf(file, 600, A4());
+      QPainter p(&pdf);
+      p.fillRect(QRectF(0, 0, 4960, 7016), Qt::white);
+      pdf.DrawGlyphs(font, glyphs.constData(), places.constData(), static_cast<int>(glyphs.size()),
+                     Qt::black, QTransform());
+      QVERIFY(p.end());
+      QCOMPARE(pdf.Error(), QString());
+    }
+    {
+      QPdfWriter writer(qts);
+      writer.setResolution(600);
+      writer.setPageLayout(A4());
+      QPainter p(&writer);
+      p.fillRect(QRectF(0, 0, 4960, 7016), Qt::white);
+      p.drawGlyphRun(QPointF(0, 0), run);
+    }
+    QString complaints;
+    const QList<QImage> a = PdfImages(ours, 100, complaints);
+    const QList<QImage> b = PdfImages(qts, 100, complaints);
+    QCOMPARE(complaints, QString());
+    QCOMPARE(a.size(), 1);
+    QCOMPARE(b.size(), 1);
+    // The text has ink, and where Qt puts it.
+    int ink = 0;
+    for (int y = 150; y < 210; ++y)
+      for (int x = 90; x < 400; ++x) ink += qGray(a[0].pixel(x, y)) < 128;
+    QVERIFY2(ink > 500, qPrintable(QString::number(ink)));
+    QCOMPARE(Differing(a[0], b[0], 96), 0);
   }
 
   // The painter puts the characters into their cells: the first ИНН cell of
