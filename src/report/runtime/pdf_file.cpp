@@ -38,8 +38,9 @@ void AppendNumber(std::string& out, double v) {
   char* at = end;
   const double magnitude = std::fabs(v);
   // Beyond any page (or not a number at all): kept finite for the reader.
-  const long long units = std::isfinite(v) && magnitude < 9e12 ? std::llround(magnitude * 1e6)
-                                                               : (std::isfinite(v) ? 9999999000000LL : 0);
+  const long long units = std::isfinite(v) && magnitude < 9e12
+                              ? std::llround(magnitude * 1e6)
+                              : (std::isfinite(v) ? 9999999000000LL : 0);
   long long whole = units / 1000000;
   int frac = static_cast<int>(units % 1000000);
   if (frac != 0) {
@@ -145,7 +146,8 @@ class kTPdfFile::Engine final : public QPaintEngine {
         pageSize_(layout.fullRectPoints().size()) {
     SetPen(QPen(Qt::black));
     std::memset(&zip_, 0, sizeof zip_);
-    if (deflateInit(&zip_, kCompression) != Z_OK) failed_ = QStringLiteral("Не удается сжать страницы PDF.");
+    if (deflateInit(&zip_, kCompression) != Z_OK)
+      failed_ = QStringLiteral("Не удается сжать страницы PDF.");
   }
   ~Engine() override { deflateEnd(&zip_); }
 
@@ -153,8 +155,10 @@ class kTPdfFile::Engine final : public QPaintEngine {
 
   QString Error() const { return failed_; }
 
+  // One painter, once: the file is a single document.
   bool begin(QPaintDevice*) override {
-    if (!failed_.isEmpty()) return false;
+    if (!failed_.isEmpty() || begun_) return false;
+    begun_ = true;
     Write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
     catalog_ = NewObject();
     pagesRoot_ = NewObject();
@@ -205,9 +209,18 @@ class kTPdfFile::Engine final : public QPaintEngine {
       }
       path = transform_.map(path);
       switch (state.clipOperation()) {
-        case Qt::NoClip: clips_.clear(); clipOn_ = false; break;
-        case Qt::ReplaceClip: clips_ = {path}; clipOn_ = true; break;
-        case Qt::IntersectClip: clips_.push_back(path); clipOn_ = true; break;
+        case Qt::NoClip:
+          clips_.clear();
+          clipOn_ = false;
+          break;
+        case Qt::ReplaceClip:
+          clips_ = {path};
+          clipOn_ = true;
+          break;
+        case Qt::IntersectClip:
+          clips_.push_back(path);
+          clipOn_ = true;
+          break;
       }
       groupDirty_ = true;
     }
@@ -217,8 +230,7 @@ class kTPdfFile::Engine final : public QPaintEngine {
     const char* op = PaintOp();
     if (!op) return;
     for (int i = 0; i < count; ++i)
-      AppendNumbers(page_, {rects[i].x(), rects[i].y(), rects[i].width(), rects[i].height()},
-                    "re");
+      AppendNumbers(page_, {rects[i].x(), rects[i].y(), rects[i].width(), rects[i].height()}, "re");
     page_ += op;
     page_.push_back('\n');
   }
@@ -315,8 +327,8 @@ class kTPdfFile::Engine final : public QPaintEngine {
  private:
   // A face that cannot be embedded as it is: each glyph drawn as its
   // outline, filled. It looks the same; a reader cannot copy it as text.
-  void AppendOutlines(const QRawFont& font, const quint32* glyphs, const QPointF* places,
-                      int count, double slant, double shift) {
+  void AppendOutlines(const QRawFont& font, const quint32* glyphs, const QPointF* places, int count,
+                      double slant, double shift) {
     for (int i = 0; i < count; ++i) {
       QTransform at = QTransform::fromTranslate(places[i].x() + shift, places[i].y());
       if (slant != 0) at = QTransform(1, 0, -slant, 1, 0, 0) * at;
@@ -349,7 +361,7 @@ class kTPdfFile::Engine final : public QPaintEngine {
   struct Font {
     QRawFont raw;
     QByteArray head;  // the face's header table, which tells the face apart
-    int number = 0;  // /F<number> in the page resources
+    int number = 0;   // /F<number> in the page resources
     std::vector<bool> used = std::vector<bool>(0x10000, false);  // by glyph number
     int object = 0;
   };
@@ -391,7 +403,8 @@ class kTPdfFile::Engine final : public QPaintEngine {
     zip_.avail_in = static_cast<uInt>(data.size());
     zip_.next_out = reinterpret_cast<Bytef*>(zipped_.data());
     zip_.avail_out = static_cast<uInt>(zipped_.size());
-    if (deflate(&zip_, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("Не удается сжать страницу PDF.");
+    if (deflate(&zip_, Z_FINISH) != Z_STREAM_END)
+      throw std::runtime_error("Не удается сжать страницу PDF.");
     const size_t size = zipped_.size() - zip_.avail_out;
     StartObject(object);
     Write("<< " + dict + " /Filter /FlateDecode /Length " + std::to_string(size) + " >>\nstream\n");
@@ -417,8 +430,8 @@ class kTPdfFile::Engine final : public QPaintEngine {
     const int content = NewObject();
     WriteStream(content, "", page_);
     const int page = NewObject();
-    std::string body = "<< /Type /Page /Parent " + std::to_string(pagesRoot_) +
-                       " 0 R /MediaBox [0 0 ";
+    std::string body =
+        "<< /Type /Page /Parent " + std::to_string(pagesRoot_) + " 0 R /MediaBox [0 0 ";
     AppendNumber(body, pageSize_.width());
     body.push_back(' ');
     AppendNumber(body, pageSize_.height());
@@ -446,8 +459,8 @@ class kTPdfFile::Engine final : public QPaintEngine {
                 "<< /Type /ExtGState /SA true /SM 0.02 /ca 1.0 /CA 1.0 /AIS false /SMask /None >>");
     std::string kids;
     for (int p : pages_) kids += std::to_string(p) + " 0 R ";
-    WriteObject(pagesRoot_, "<< /Type /Pages /Kids [ " + kids +
-                                "] /Count " + std::to_string(pages_.size()) + " >>");
+    WriteObject(pagesRoot_, "<< /Type /Pages /Kids [ " + kids + "] /Count " +
+                                std::to_string(pages_.size()) + " >>");
     WriteObject(catalog_, "<< /Type /Catalog /Pages " + std::to_string(pagesRoot_) + " 0 R >>");
     const int info = NewObject();
     const QDateTime now = QDateTime::currentDateTime();
@@ -457,13 +470,15 @@ class kTPdfFile::Engine final : public QPaintEngine {
                         : QString::asprintf("%c%02d'%02d'", offset < 0 ? '-' : '+',
                                             std::abs(offset) / 60, std::abs(offset) % 60);
     WriteObject(info, "<< /Title " + TextString(title) + " /Creator " + TextString(creator) +
-                          " /Producer " + TextString(creator) + " /CreationDate (D:" +
-                          date.toStdString() + ") >>");
+                          " /Producer " + TextString(creator) +
+                          " /CreationDate (D:" + date.toStdString() + ") >>");
     const qint64 xref = written_;
-    std::string table = "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
+    std::string table =
+        "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
     char line[32];
     for (qint64 at : offsets_) {
-      std::snprintf(line, sizeof line, "%010lld 00000 n \n", static_cast<long long>(at < 0 ? 0 : at));
+      std::snprintf(line, sizeof line, "%010lld 00000 n \n",
+                    static_cast<long long>(at < 0 ? 0 : at));
       table += line;
     }
     table += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " +
@@ -486,7 +501,9 @@ class kTPdfFile::Engine final : public QPaintEngine {
       if (f.used[g]) used.insert(g);
     const std::string file = truetype::Subset(tables, used);
     const std::string name = FontName(raw, static_cast<size_t>(f.number));
-    const auto units = [&m](int v) { return std::to_string(std::lround(v * 1000.0 / m.unitsPerEm)); };
+    const auto units = [&m](int v) {
+      return std::to_string(std::lround(v * 1000.0 / m.unitsPerEm));
+    };
 
     const int fontFile = NewObject();
     WriteStream(fontFile, "/Length1 " + std::to_string(file.size()), file);
@@ -530,7 +547,8 @@ class kTPdfFile::Engine final : public QPaintEngine {
     const QList<quint32> glyphs = f.raw.glyphIndexesForString(chars);
     std::map<uint32_t, char16_t> of;
     for (qsizetype i = 0; i < glyphs.size() && i < chars.size(); ++i)
-      if (glyphs[i] != 0 && glyphs[i] < f.used.size() && f.used[glyphs[i]]) of.try_emplace(glyphs[i], chars[i].unicode());
+      if (glyphs[i] != 0 && glyphs[i] < f.used.size() && f.used[glyphs[i]])
+        of.try_emplace(glyphs[i], chars[i].unicode());
     std::string map =
         "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
         "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
@@ -725,7 +743,9 @@ class kTPdfFile::Engine final : public QPaintEngine {
           AppendNumbers(page_, {e.x, e.y}, "m");
           start = i;
           break;
-        case QPainterPath::LineToElement: AppendNumbers(page_, {e.x, e.y}, "l"); break;
+        case QPainterPath::LineToElement:
+          AppendNumbers(page_, {e.x, e.y}, "l");
+          break;
         case QPainterPath::CurveToElement:
           if (i + 2 < path.elementCount()) {
             const auto& a = path.elementAt(i + 1);
@@ -734,7 +754,8 @@ class kTPdfFile::Engine final : public QPaintEngine {
             i += 2;
           }
           break;
-        case QPainterPath::CurveToDataElement: break;
+        case QPainterPath::CurveToDataElement:
+          break;
       }
     }
     closeIfBack(path.elementCount() - 1);
@@ -744,6 +765,7 @@ class kTPdfFile::Engine final : public QPaintEngine {
   int dpi_;
   QSizeF pageSize_;  // points
   QString failed_;
+  bool begun_ = false;
   qint64 written_ = 0;
   std::vector<qint64> offsets_;  // by object number - 1
   int catalog_ = 0, pagesRoot_ = 0, resources_ = 0, graphicsState_ = 0;
@@ -769,11 +791,21 @@ kTPdfFile::kTPdfFile(QIODevice& out, int dpi, const QPageLayout& layout)
 
 kTPdfFile::~kTPdfFile() = default;
 
-void kTPdfFile::SetTitle(const QString& title) { engine_->title = title; }
-void kTPdfFile::SetCreator(const QString& creator) { engine_->creator = creator; }
-bool kTPdfFile::NewPage() { return engine_->NewPage(); }
-QString kTPdfFile::Error() const { return engine_->Error(); }
-QPaintEngine* kTPdfFile::paintEngine() const { return engine_.get(); }
+void kTPdfFile::SetTitle(const QString& title) {
+  engine_->title = title;
+}
+void kTPdfFile::SetCreator(const QString& creator) {
+  engine_->creator = creator;
+}
+bool kTPdfFile::NewPage() {
+  return engine_->NewPage();
+}
+QString kTPdfFile::Error() const {
+  return engine_->Error();
+}
+QPaintEngine* kTPdfFile::paintEngine() const {
+  return engine_.get();
+}
 
 void kTPdfFile::DrawGlyphs(const QRawFont& font, const quint32* glyphs, const QPointF* places,
                            int count, const QColor& colour, const QTransform& transform) {
@@ -782,22 +814,30 @@ void kTPdfFile::DrawGlyphs(const QRawFont& font, const quint32* glyphs, const QP
 
 int kTPdfFile::metric(PaintDeviceMetric metric) const {
   switch (metric) {
-    case PdmWidth: return layout_.paintRectPixels(dpi_).width();
-    case PdmHeight: return layout_.paintRectPixels(dpi_).height();
+    case PdmWidth:
+      return layout_.paintRectPixels(dpi_).width();
+    case PdmHeight:
+      return layout_.paintRectPixels(dpi_).height();
     case PdmDpiX:
-    case PdmDpiY: return dpi_;
+    case PdmDpiY:
+      return dpi_;
     // What Qt's own PDF writer answers: text is laid out for the same
     // device as it would be there.
     case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY: return 1200;
+    case PdmPhysicalDpiY:
+      return 1200;
     case PdmWidthMM:
       return static_cast<int>(std::lround(layout_.paintRect(QPageLayout::Millimeter).width()));
     case PdmHeightMM:
       return static_cast<int>(std::lround(layout_.paintRect(QPageLayout::Millimeter).height()));
-    case PdmNumColors: return INT_MAX;
-    case PdmDepth: return 32;
-    case PdmDevicePixelRatio: return 1;
-    case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+    case PdmNumColors:
+      return INT_MAX;
+    case PdmDepth:
+      return 32;
+    case PdmDevicePixelRatio:
+      return 1;
+    case PdmDevicePixelRatioScaled:
+      return static_cast<int>(devicePixelRatioFScale());
   }
   return 0;
 }

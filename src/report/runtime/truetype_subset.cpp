@@ -11,9 +11,12 @@ namespace {
 // damaged font must not take the document down with it.
 uint16_t U16(const std::string& t, size_t at) {
   if (at + 2 > t.size()) throw std::runtime_error("Поврежден шрифт для PDF.");
-  return static_cast<uint16_t>((static_cast<uint8_t>(t[at]) << 8) | static_cast<uint8_t>(t[at + 1]));
+  return static_cast<uint16_t>((static_cast<uint8_t>(t[at]) << 8) |
+                               static_cast<uint8_t>(t[at + 1]));
 }
-int16_t S16(const std::string& t, size_t at) { return static_cast<int16_t>(U16(t, at)); }
+int16_t S16(const std::string& t, size_t at) {
+  return static_cast<int16_t>(U16(t, at));
+}
 uint32_t U32(const std::string& t, size_t at) {
   return (static_cast<uint32_t>(U16(t, at)) << 16) | U16(t, at + 2);
 }
@@ -27,7 +30,8 @@ void Put32(std::string& out, uint32_t v) {
   Put16(out, v & 0xFFFF);
 }
 void Set32(std::string& t, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) t[at + static_cast<size_t>(i)] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i)
+    t[at + static_cast<size_t>(i)] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
 }
 void Set16(std::string& t, size_t at, uint32_t v) {
   t[at] = static_cast<char>((v >> 8) & 0xFF);
@@ -151,8 +155,8 @@ std::string Subset(const TableSource& tables, const std::set<uint32_t>& glyphs) 
     std::string tag;
     std::string data;
   };
-  std::vector<Table> out{{"glyf", std::move(newGlyf)}, {"head", head},
-                         {"loca", std::move(newLoca)}};
+  std::vector<Table> out{
+      {"glyf", std::move(newGlyf)}, {"head", head}, {"loca", std::move(newLoca)}};
   for (const char* tag : {"hhea", "hmtx", "maxp"}) {
     std::string t = tables(tag);
     if (!t.empty()) out.push_back({tag, std::move(t)});
