@@ -1,12 +1,12 @@
 #include "report/runtime/print_form.h"
 
-#include <QSaveFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -53,7 +53,8 @@ int PrintPages(const kTReportSession& session, QPaintDevice& device,
 }
 
 int PrintPages(const kTReportSession& session, QPagedPaintDevice& device, int from, int to) {
-  return PrintPages(session, device, [&device] { return device.newPage(); }, from, to);
+  return PrintPages(
+      session, device, [&device] { return device.newPage(); }, from, to);
 }
 
 int WritePdf(const kTReportSession& session, const QString& fileName, int from, int to) {

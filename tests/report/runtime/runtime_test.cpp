@@ -5,17 +5,17 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QRawFont>
-#include <QGlyphRun>
-#include <QSaveFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,12 +54,14 @@ int PdfPages(const QString& file) {
 QList<QImage> PdfImages(const QString& file, int dpi, QString& complaints) {
   QTemporaryDir dir;
   QProcess p;
-  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                       QStringLiteral("-gray"), file, dir.filePath(QStringLiteral("p"))});
+  p.start(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), file,
+           dir.filePath(QStringLiteral("p"))});
   p.waitForFinished(120000);
   complaints += QString::fromUtf8(p.readAllStandardError());
   QList<QImage> pages;
-  QStringList names = QDir(dir.path()).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name);
+  QStringList names =
+      QDir(dir.path()).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name);
   for (const QString& name : names) pages << QImage(dir.filePath(name));
   return pages;
 }
@@ -333,7 +335,9 @@ class RuntimeTest : public QObject {
         const int differing = Differing(a[i], b[i], 96);
         if (differing > 100)
           QFAIL(qPrintable(QStringLiteral("%1 page %2: %3 pixels differ")
-                               .arg(QLatin1String(fixture)).arg(i + 1).arg(differing)));
+                               .arg(QLatin1String(fixture))
+                               .arg(i + 1)
+                               .arg(differing)));
       }
     }
   }
@@ -409,7 +413,8 @@ class RuntimeTest : public QObject {
   // embedded; its glyphs are drawn as filled outlines, where Qt's writer
   // draws them.
   void pdfFileDrawsOtherFacesAsOutlines() {
-    const QString face = QStringLiteral("/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf");
+    const QString face =
+        QStringLiteral("/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf");
     QRawFont font(face, 120);
     QVERIFY2(font.isValid(), "fonts-urw-base35 is not installed");
     QVERIFY(font.fontTable("glyf").isEmpty());
