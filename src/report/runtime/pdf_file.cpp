@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstring>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -313,14 +312,16 @@ class kTPdfFile::Engine final : public QPaintEngine {
       return;
     }
     Font& f = fonts_[use.font];
-    for (int i = 0; i < count; ++i) f.used[glyphs[i] & 0xFFFF] = true;
+    // The font embedded numbers its glyphs anew, in the order first used.
+    ids_.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) ids_[static_cast<size_t>(i)] = f.Number(glyphs[i]);
     page_ += "BT\n/F";
     page_ += std::to_string(f.number);
     page_.push_back(' ');
     AppendNumbers(page_, {font.pixelSize()}, "Tf");
-    AppendRun(glyphs, places, count, use.slant, 0);
+    AppendRun(ids_.data(), places, count, use.slant, 0);
     // A bold the face does not have: the glyphs again, a little to the right.
-    if (use.bolden > 0) AppendRun(glyphs, places, count, use.slant, use.bolden);
+    if (use.bolden > 0) AppendRun(ids_.data(), places, count, use.slant, use.bolden);
     page_ += "ET\n";
   }
 
@@ -341,7 +342,7 @@ class kTPdfFile::Engine final : public QPaintEngine {
 
   // The text space turned the right way up (and slanted, for an italic the
   // face does not have) at the first glyph; the others are placed from it.
-  void AppendRun(const quint32* glyphs, const QPointF* places, int count, double slant,
+  void AppendRun(const uint16_t* glyphs, const QPointF* places, int count, double slant,
                  double shift) {
     AppendNumbers(page_, {1, 0, slant, -1, places[0].x() + shift, places[0].y()}, "Tm");
     for (int i = 0; i < count; ++i) {
@@ -353,7 +354,7 @@ class kTPdfFile::Engine final : public QPaintEngine {
         page_ += " Td ";
       }
       page_.push_back('<');
-      AppendHex4(page_, glyphs[i] & 0xFFFF);
+      AppendHex4(page_, glyphs[i]);
       page_ += ">Tj\n";
     }
   }
@@ -362,7 +363,19 @@ class kTPdfFile::Engine final : public QPaintEngine {
     QRawFont raw;
     QByteArray head;  // the face's header table, which tells the face apart
     int number = 0;   // /F<number> in the page resources
-    std::vector<bool> used = std::vector<bool>(0x10000, false);  // by glyph number
+    std::vector<uint16_t> numberOf = std::vector<uint16_t>(0x10000, 0);  // a face's glyph's
+    std::vector<uint32_t> order{0};  // the face's glyph of each number; glyph 0 stays 0
+
+    uint16_t Number(quint32 glyph) {
+      glyph &= 0xFFFF;
+      if (glyph == 0) return 0;
+      uint16_t& n = numberOf[glyph];
+      if (n == 0) {
+        n = static_cast<uint16_t>(order.size());
+        order.push_back(glyph);
+      }
+      return n;
+    }
     int object = 0;
   };
 
@@ -496,10 +509,7 @@ class kTPdfFile::Engine final : public QPaintEngine {
       return std::string(t.constData(), static_cast<size_t>(t.size()));
     };
     const truetype::Metrics m = truetype::ReadMetrics(tables);
-    std::set<uint32_t> used;
-    for (uint32_t g = 0; g < f.used.size(); ++g)
-      if (f.used[g]) used.insert(g);
-    const std::string file = truetype::Subset(tables, used);
+    const std::string file = truetype::Subset(tables, f.order);
     const std::string name = FontName(raw, static_cast<size_t>(f.number));
     const auto units = [&m](int v) {
       return std::to_string(std::lround(v * 1000.0 / m.unitsPerEm));
@@ -518,8 +528,9 @@ class kTPdfFile::Engine final : public QPaintEngine {
                                 std::to_string(fontFile) + " 0 R >>");
 
     std::string widths;
-    for (uint32_t g : used)
-      if (g < m.advances.size()) widths += std::to_string(g) + " [" + units(m.advances[g]) + "] ";
+    for (size_t n = 0; n < f.order.size(); ++n)
+      if (f.order[n] < m.advances.size())
+        widths += std::to_string(n) + " [" + units(m.advances[f.order[n]]) + "] ";
     const int cidFont = NewObject();
     WriteObject(cidFont, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
                              " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
@@ -547,8 +558,8 @@ class kTPdfFile::Engine final : public QPaintEngine {
     const QList<quint32> glyphs = f.raw.glyphIndexesForString(chars);
     std::map<uint32_t, char16_t> of;
     for (qsizetype i = 0; i < glyphs.size() && i < chars.size(); ++i)
-      if (glyphs[i] != 0 && glyphs[i] < f.used.size() && f.used[glyphs[i]])
-        of.try_emplace(glyphs[i], chars[i].unicode());
+      if (glyphs[i] != 0 && glyphs[i] < f.numberOf.size() && f.numberOf[glyphs[i]] != 0)
+        of.try_emplace(f.numberOf[glyphs[i]], chars[i].unicode());
     std::string map =
         "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
         "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
@@ -776,7 +787,8 @@ class kTPdfFile::Engine final : public QPaintEngine {
   z_stream zip_;
   std::string zipped_;
 
-  std::string page_;  // the content of the page being painted
+  std::string page_;           // the content of the page being painted
+  std::vector<uint16_t> ids_;  // a run's glyphs as the embedded font numbers them
   GraphicsState gs_, outside_;
   GraphicsState penState_, brushState_;  // what the painter's pen and brush want
   bool hasPen_ = true, hasBrush_ = false;

@@ -1,6 +1,7 @@
 #include "report/runtime/truetype_subset.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace truetype {
@@ -65,15 +66,28 @@ std::vector<uint32_t> GlyphOffsets(const std::string& head, const std::string& l
   return at;
 }
 
-// The glyphs a composite glyph is made of.
-void AddParts(const std::string& glyph, std::vector<uint32_t>& todo) {
-  if (glyph.size() < 10 || S16(glyph, 0) >= 0) return;
+// A glyph's outline without its hinting program, the parts of a composite
+// glyph renumbered by part (which gives a part's new number, numbering it
+// first if need be). The hinting programs go with the tables they call
+// into; a renderer that hints would otherwise run them half-linked.
+std::string Outline(std::string glyph, const std::function<uint16_t(uint16_t)>& part) {
+  if (glyph.size() < 10) return std::string();
+  const int16_t contours = S16(glyph, 0);
+  if (contours >= 0) {
+    const size_t lengthAt = 10 + 2 * static_cast<size_t>(contours);
+    const size_t program = U16(glyph, lengthAt);
+    if (lengthAt + 2 + program > glyph.size()) throw std::runtime_error("Поврежден шрифт для PDF.");
+    glyph.erase(lengthAt + 2, program);
+    Set16(glyph, lengthAt, 0);
+    return glyph;
+  }
   constexpr uint16_t kWords = 0x0001, kScale = 0x0008, kMore = 0x0020, kXYScale = 0x0040,
-                     kTwoByTwo = 0x0080;
+                     kTwoByTwo = 0x0080, kProgram = 0x0100;
   size_t at = 10;
   for (;;) {
     const uint16_t flags = U16(glyph, at);
-    todo.push_back(U16(glyph, at + 2));
+    Set16(glyph, at, flags & ~kProgram);
+    Set16(glyph, at + 2, part(U16(glyph, at + 2)));
     at += 4 + ((flags & kWords) ? 4 : 2);
     if (flags & kScale)
       at += 2;
@@ -83,6 +97,9 @@ void AddParts(const std::string& glyph, std::vector<uint32_t>& todo) {
       at += 8;
     if (!(flags & kMore)) break;
   }
+  if (at > glyph.size()) throw std::runtime_error("Поврежден шрифт для PDF.");
+  glyph.resize(at);
+  return glyph;
 }
 
 }  // namespace
@@ -117,51 +134,63 @@ Metrics ReadMetrics(const TableSource& tables) {
   return m;
 }
 
-std::string Subset(const TableSource& tables, const std::set<uint32_t>& glyphs) {
+std::string Subset(const TableSource& tables, const std::vector<uint32_t>& glyphs) {
   std::string head = Required(tables, "head", 54);
-  const std::string maxp = Required(tables, "maxp", 6);
+  std::string hhea = Required(tables, "hhea", 36);
+  std::string maxp = Required(tables, "maxp", 6);
   const std::string loca = Required(tables, "loca", 2);
   const std::string glyf = tables("glyf");
+  const std::string hmtx = tables("hmtx");
   const int count = U16(maxp, 4);
   const std::vector<uint32_t> at = GlyphOffsets(head, loca, count);
+  const size_t metrics = std::min<size_t>(U16(hhea, 34), hmtx.size() / 4);
 
-  // The glyphs asked for, glyph 0 (drawn for anything missing) and what the
-  // composite ones among them are built from.
-  std::vector<bool> keep(static_cast<size_t>(count), false);
-  std::vector<uint32_t> todo(glyphs.begin(), glyphs.end());
-  todo.push_back(0);
-  while (!todo.empty()) {
-    const uint32_t g = todo.back();
-    todo.pop_back();
-    if (g >= static_cast<uint32_t>(count) || keep[g]) continue;
-    keep[g] = true;
-    if (at[g] < at[g + 1] && at[g + 1] <= glyf.size())
-      AddParts(glyf.substr(at[g], at[g + 1] - at[g]), todo);
-  }
+  // The new numbering: the glyphs asked for, in order, then the parts of
+  // composite ones as they turn up.
+  std::vector<uint32_t> order;
+  std::vector<int> number(static_cast<size_t>(count), -1);
+  const auto add = [&](uint32_t old) -> uint16_t {
+    if (old >= static_cast<uint32_t>(count)) old = 0;
+    if (number[old] < 0) {
+      if (order.size() >= 0xFFFF) throw std::runtime_error("Поврежден шрифт для PDF.");
+      number[old] = static_cast<int>(order.size());
+      order.push_back(old);
+    }
+    return static_cast<uint16_t>(number[old]);
+  };
+  for (uint32_t g : glyphs) add(g);
+  if (order.empty() || order[0] != 0) throw std::runtime_error("Поврежден шрифт для PDF.");
 
-  std::string newGlyf, newLoca;
-  for (size_t g = 0; g < keep.size(); ++g) {
+  std::string newGlyf, newLoca, newHmtx;
+  for (size_t i = 0; i < order.size(); ++i) {  // order grows by the parts met
+    const uint32_t old = order[i];
     Put32(newLoca, static_cast<uint32_t>(newGlyf.size()));
-    if (keep[g] && at[g] < at[g + 1] && at[g + 1] <= glyf.size()) {
-      newGlyf.append(glyf, at[g], at[g + 1] - at[g]);
+    if (at[old] < at[old + 1] && at[old + 1] <= glyf.size()) {
+      newGlyf += Outline(glyf.substr(at[old], at[old + 1] - at[old]),
+                         [&](uint16_t part) { return add(part); });
       while (newGlyf.size() % 4) newGlyf.push_back('\0');
     }
+    // Every glyph with its own advance and left side bearing.
+    const size_t advanceAt = std::min<size_t>(old, metrics == 0 ? 0 : metrics - 1) * 4;
+    Put16(newHmtx, advanceAt + 2 <= hmtx.size() ? U16(hmtx, advanceAt) : 0);
+    const size_t lsbAt = old < metrics ? old * 4 + 2 : metrics * 4 + (old - metrics) * 2;
+    Put16(newHmtx, lsbAt + 2 <= hmtx.size() ? U16(hmtx, lsbAt) : 0);
   }
   Put32(newLoca, static_cast<uint32_t>(newGlyf.size()));
+  const auto glyphCount = static_cast<uint32_t>(order.size());
   Set16(head, 50, 1);  // long offsets in loca
   Set32(head, 8, 0);   // the whole file's check sum, set below
+  Set16(hhea, 34, glyphCount);
+  Set16(maxp, 4, glyphCount);
 
   struct Table {
     std::string tag;
     std::string data;
   };
-  std::vector<Table> out{
-      {"glyf", std::move(newGlyf)}, {"head", head}, {"loca", std::move(newLoca)}};
-  for (const char* tag : {"hhea", "hmtx", "maxp"}) {
-    std::string t = tables(tag);
-    if (!t.empty()) out.push_back({tag, std::move(t)});
-  }
-  std::sort(out.begin(), out.end(), [](const Table& a, const Table& b) { return a.tag < b.tag; });
+  // In the order of their tags, as a font's table directory wants them.
+  const std::vector<Table> out{
+      {"glyf", std::move(newGlyf)}, {"head", head}, {"hhea", hhea}, {"hmtx", std::move(newHmtx)},
+      {"loca", std::move(newLoca)}, {"maxp", maxp}};
 
   const auto n = static_cast<uint16_t>(out.size());
   uint16_t power = 1, log2 = 0;

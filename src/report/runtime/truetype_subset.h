@@ -1,12 +1,11 @@
 #pragma once
 // A TrueType font cut down to the glyphs a document uses, for embedding in a
-// PDF. Glyphs keep their numbers (the PDF names a glyph by its number in the
-// original font), the unused ones are left empty, and only the tables a
-// renderer needs to draw the outlines are kept.
+// PDF: the glyphs numbered anew in the order asked for, only their outlines
+// (no hinting programs, which a PDF renderer does not need), and only the
+// tables a renderer needs to draw them.
 
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +30,10 @@ struct Metrics {
 // too short.
 Metrics ReadMetrics(const TableSource& tables);
 
-// The font file with only the given glyphs (glyph 0 and the parts of
-// composite glyphs are added). Throws std::runtime_error on a damaged font.
-std::string Subset(const TableSource& tables, const std::set<uint32_t>& glyphs);
+// The font file with only the given glyphs, numbered anew: glyph i of the
+// new font is glyphs[i] of the old one, and glyphs[0] must be glyph 0 (drawn
+// for anything missing). The parts of composite glyphs are added after them.
+// Throws std::runtime_error on a damaged font.
+std::string Subset(const TableSource& tables, const std::vector<uint32_t>& glyphs);
 
 }  // namespace truetype
