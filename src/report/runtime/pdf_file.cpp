@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QImage>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRawFont>
@@ -275,7 +276,15 @@ class kTPdfFile::Engine final : public QPaintEngine {
   void drawImage(const QRectF& r, const QImage& image, const QRectF& sr,
                  Qt::ImageConversionFlags) override {
     if (image.isNull() || r.isEmpty() || sr.isEmpty()) return;
-    const QImage part = image.copy(sr.toAlignedRect()).convertToFormat(QImage::Format_RGB888);
+    QImage part = image.copy(sr.toAlignedRect());
+    if (part.hasAlphaChannel()) {
+      // Transparent parts show the paper, which is white.
+      QImage onPaper(part.size(), QImage::Format_RGB32);
+      onPaper.fill(Qt::white);
+      QPainter(&onPaper).drawImage(0, 0, part);
+      part = onPaper;
+    }
+    part = part.convertToFormat(QImage::Format_RGB888);
     std::string pixels;
     pixels.reserve(static_cast<size_t>(part.width()) * 3 * static_cast<size_t>(part.height()));
     for (int y = 0; y < part.height(); ++y)
@@ -416,8 +425,11 @@ class kTPdfFile::Engine final : public QPaintEngine {
     zip_.avail_in = static_cast<uInt>(data.size());
     zip_.next_out = reinterpret_cast<Bytef*>(zipped_.data());
     zip_.avail_out = static_cast<uInt>(zipped_.size());
-    if (deflate(&zip_, Z_FINISH) != Z_STREAM_END)
-      throw std::runtime_error("Не удается сжать страницу PDF.");
+    // Reported, not thrown: this is also reached from inside QPainter.
+    if (deflate(&zip_, Z_FINISH) != Z_STREAM_END) {
+      if (failed_.isEmpty()) failed_ = QStringLiteral("Не удается сжать страницу PDF.");
+      return;
+    }
     const size_t size = zipped_.size() - zip_.avail_out;
     StartObject(object);
     Write("<< " + dict + " /Filter /FlateDecode /Length " + std::to_string(size) + " >>\nstream\n");

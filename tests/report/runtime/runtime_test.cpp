@@ -365,6 +365,10 @@ class RuntimeTest : public QObject {
       image.fill(Qt::blue);
       image.setPixel(0, 0, qRgb(255, 255, 0));
       p.drawImage(QRectF(300, 2600, 800, 400), image);
+      QImage clear(2, 1, QImage::Format_ARGB32);
+      clear.setPixel(0, 0, qRgba(0, 0, 0, 0));
+      clear.setPixel(1, 0, qRgb(200, 0, 0));
+      p.drawImage(QRectF(1400, 2600, 800, 400), clear);
       p.save();
       p.translate(2000, 3000);
       p.scale(2, 3);
