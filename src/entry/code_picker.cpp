@@ -1,7 +1,6 @@
 #include "entry/code_picker.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -28,20 +27,9 @@ TfmCodePicker::TfmCodePicker(QWidget* owner, const QString& name, const QString&
   setObjectName(name);
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);
-  lvCodes = new QTreeWidget(this);
-  lvCodes->setObjectName(QStringLiteral("lvCodes"));
-  lvCodes->setAccessibleName(caption);
-  lvCodes->setColumnCount(2);
-  lvCodes->setHeaderLabels({QStringLiteral("Код"), nameColumn});
-  lvCodes->setRootIsDecorated(false);
-  lvCodes->setSelectionBehavior(QAbstractItemView::SelectRows);
-  lvCodes->setSelectionMode(QAbstractItemView::SingleSelection);
-  lvCodes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lvCodes->setColumnWidth(0, 60);
-  lvCodes->setColumnWidth(1, 570);
+  lvCodes = AddCodeList(this, layout, QStringLiteral("lvCodes"), nameColumn, [this] { accept(); });
   for (const reftables::TCodeName& row : table)
     new QTreeWidgetItem(lvCodes, QStringList{QString::fromStdString(row.Code), FromCp(row.Name)});
-  layout->addWidget(lvCodes);
 
   const TYesNoButtons buttons = AddYesNoRow(this, layout, "bnYes");
   bnYes = buttons.Yes;
@@ -50,22 +38,6 @@ TfmCodePicker::TfmCodePicker(QWidget* owner, const QString& name, const QString&
 
   connect(bnYes, &QPushButton::clicked, this, &QDialog::accept);
   connect(bnCansel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(lvCodes, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
-  // Enter in the list closes with OK. Not through "activated": some desktop
-  // styles activate a row on a single click, which would close the picker
-  // before the user looked.
-  lvCodes->installEventFilter(this);
-}
-
-bool TfmCodePicker::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lvCodes && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      accept();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void TfmCodePicker::Preselect(uint16_t stored) {

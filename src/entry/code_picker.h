@@ -39,9 +39,6 @@ class TfmCodePicker : public QDialog {
   QTreeWidget* lvCodes;
   QPushButton* bnYes;
   QPushButton* bnCansel;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class TfmDocType : public TfmCodePicker {

@@ -1,8 +1,6 @@
 #include "entry/dictionary_picker.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -15,19 +13,7 @@ TDictionaryPicker::TDictionaryPicker(QWidget* owner, const QString& objectName, 
   setObjectName(objectName);
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);
-  list_ = new QTreeWidget(this);
-  list_->setObjectName(listName);
-  list_->setAccessibleName(caption);
-  list_->setColumnCount(2);
-  list_->setHeaderLabels({QStringLiteral("Код"), nameColumn});
-  list_->header()->setSectionsClickable(false);
-  list_->setRootIsDecorated(false);
-  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->setColumnWidth(0, 60);
-  list_->setColumnWidth(1, 570);
-  layout->addWidget(list_);
+  list_ = AddCodeList(this, layout, listName, nameColumn, [this] { TryAccept(); });
 
   const TYesNoButtons buttons = AddYesNoRow(this, layout, "bnYes");
   bnYes = buttons.Yes;
@@ -39,21 +25,6 @@ TDictionaryPicker::TDictionaryPicker(QWidget* owner, const QString& objectName, 
   connect(bnYes, &QPushButton::clicked, this, &TDictionaryPicker::TryAccept);
   connect(bnCansel, &QPushButton::clicked, this, &QDialog::reject);
   connect(list_, &QTreeWidget::itemSelectionChanged, this, &TDictionaryPicker::SelectionChanged);
-  connect(list_, &QTreeWidget::itemDoubleClicked, this, &TDictionaryPicker::TryAccept);
-  // Enter in the list closes with OK; not through "activated", which some
-  // desktop styles fire on a single click.
-  list_->installEventFilter(this);
-}
-
-bool TDictionaryPicker::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      TryAccept();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void TDictionaryPicker::AddRow(const QString& code, const QString& name, int data) {

@@ -28,7 +28,6 @@ class TDictionaryPicker : public QDialog {
   // The entry index of the selected row, or -1.
   int Chosen() const;
   virtual void OnChosen(int data) = 0;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SelectionChanged();

@@ -22,11 +22,6 @@
 
 namespace {
 
-const QString& SectionName() {
-  static const QString name = QStringLiteral("Доходы в валюте");
-  return name;
-}
-
 QString CodeText(uint32_t code) { return code == 0 ? QString() : QString::number(code); }
 uint32_t CodeOfText(const QString& text) { return text.trimmed().toUInt(); }
 // A sum shown as nothing when it is 0, as the section shows a source's sums.

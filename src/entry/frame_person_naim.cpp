@@ -41,7 +41,9 @@ TfrPersonNaim::TfrPersonNaim(QWidget* owner, TFrameContext& context)
   // "0" is male; any other text shows and prints as female.
   Bind().Radio({ui_->rbM, ui_->rbZh},
                TField<int>([this] { return Document().PersonInformation.Sex == "0" ? 0 : 1; },
-                           [this](const int& i) { Document().PersonInformation.Sex = i == 0 ? "0" : "1"; }));
+                           [this](const int& i) {
+                             Document().PersonInformation.Sex = std::string(i == 0 ? "0" : "1");
+                           }));
   docKind_ = &Bind()
                   .Picker(ui_->bnDocType, ui_->pnlDocType, Field(person, &P::DocType),
                           Field(person, &P::DocTypeName),

@@ -1,8 +1,6 @@
 #include "entry/input_tax_office_number.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -15,19 +13,10 @@ TfmInputInspectionNumber::TfmInputInspectionNumber(QWidget* owner,
   setObjectName(QStringLiteral("fmInputInspectionNumber"));
   setWindowTitle(QStringLiteral("Справочник инспекций"));
   auto* layout = new QVBoxLayout(this);
-  lvInspections = new QTreeWidget(this);
-  lvInspections->setObjectName(QStringLiteral("lvInspections"));
-  lvInspections->setColumnCount(2);
-  lvInspections->setHeaderLabels({QStringLiteral("Код"), QStringLiteral("Наименование региона")});
-  lvInspections->setRootIsDecorated(false);
-  lvInspections->setSelectionBehavior(QAbstractItemView::SelectRows);
-  lvInspections->setSelectionMode(QAbstractItemView::SingleSelection);
-  lvInspections->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lvInspections->setColumnWidth(0, 60);
-  lvInspections->setColumnWidth(1, 570);
+  lvInspections = AddCodeList(this, layout, QStringLiteral("lvInspections"),
+                              QStringLiteral("Наименование региона"), [this] { accept(); });
   for (const TInspectionEntry& e : entries)
     new QTreeWidgetItem(lvInspections, QStringList{e.Code, e.Name});
-  layout->addWidget(lvInspections);
 
   const TYesNoButtons buttons = AddYesNoRow(this, layout, "bnYes");
   bnYes = buttons.Yes;
@@ -41,8 +30,6 @@ TfmInputInspectionNumber::TfmInputInspectionNumber(QWidget* owner,
     chosenCode_ = item->text(0);
     chosenName_ = item->text(1);
   });
-  connect(lvInspections, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
-  connect(lvInspections, &QTreeWidget::itemActivated, this, &QDialog::accept);
 }
 
 void TfmInputInspectionNumber::Preselect(const QString& code) {

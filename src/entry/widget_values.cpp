@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QPushButton>
-
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QPalette>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "base/cp1251.h"
@@ -54,4 +56,50 @@ TYesNoButtons AddYesNoRow(QDialog* dialog, QBoxLayout* layout, const char* yesNa
   row->addWidget(no);
   layout->addLayout(row);
   return {yes, no};
+}
+
+namespace {
+
+// Enter on a list row chooses it.
+class TEnterChooses : public QObject {
+ public:
+  TEnterChooses(QObject* parent, std::function<void()> choose)
+      : QObject(parent), choose_(std::move(choose)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        choose_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> choose_;
+};
+
+}  // namespace
+
+QTreeWidget* AddCodeList(QDialog* dialog, QBoxLayout* layout, const QString& objectName,
+                         const QString& nameColumn, const std::function<void()>& choose) {
+  auto* list = new QTreeWidget(dialog);
+  list->setObjectName(objectName);
+  list->setAccessibleName(dialog->windowTitle());
+  list->setColumnCount(2);
+  list->setHeaderLabels({QStringLiteral("Код"), nameColumn});
+  list->header()->setSectionsClickable(false);
+  list->setRootIsDecorated(false);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setColumnWidth(0, 60);
+  list->setColumnWidth(1, 570);
+  layout->addWidget(list);
+  QObject::connect(list, &QTreeWidget::itemDoubleClicked, dialog, [choose] { choose(); });
+  list->installEventFilter(new TEnterChooses(list, choose));
+  return list;
 }

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "base/money.h"
@@ -12,6 +13,7 @@
 class QBoxLayout;
 class QDialog;
 class QPushButton;
+class QTreeWidget;
 class QWidget;
 
 QString FromCp1251(const std::string& text);
@@ -40,3 +42,11 @@ struct TYesNoButtons {
   QPushButton* No;
 };
 TYesNoButtons AddYesNoRow(QDialog* dialog, QBoxLayout* layout, const char* yesName, bool enterMeansYes = false);
+
+// The list of a picker of codes: "Код" (60 wide) and nameColumn (570 wide),
+// read-only, one whole row selected at a time, named for a screen reader by
+// the dialog's caption. A double click or Enter on a row calls choose. Not
+// Qt's "activated": some desktop styles fire it on a single click, which
+// would close the picker before the user looked.
+QTreeWidget* AddCodeList(QDialog* dialog, QBoxLayout* layout, const QString& objectName,
+                         const QString& nameColumn, const std::function<void()>& choose);

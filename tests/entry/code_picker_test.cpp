@@ -1,12 +1,14 @@
 // The pickers of the document kind and the region: what they list, the row
 // they open on, and how they close, run through the dialog seam.
 
+#include "entry/code_picker.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
-#include "entry/code_picker.h"
+#include "entry/input_tax_office_number.h"
 #include "scripted_prompter.h"
 
 namespace {
@@ -28,6 +30,7 @@ class TCodePickerTest : public QObject {
   void preselection();
   void closing_data();
   void closing();
+  void inspectionPickerChoosesLikeTheOthers();
 };
 
 void TCodePickerTest::listsTheTable_data() {
@@ -160,6 +163,33 @@ void TCodePickerTest::closing() {
     QCOMPARE(int(picked->Code), code);
     QCOMPARE(picked->Name, name);
   }
+}
+
+// The inspection picker lists its entries like the other pickers and closes
+// only on a choice: Enter or a double click on a row, "Да". A row activated
+// by a single click, as some desktop styles do, does not close it.
+void TCodePickerTest::inspectionPickerChoosesLikeTheOthers() {
+  const std::vector<TInspectionEntry> entries{{u"7701"_qs, u"ИМНС №1 по г. Москве"_qs},
+                                              {u"7702"_qs, u"ИМНС №2 по г. Москве"_qs},
+                                              {u"7703"_qs, u"ИМНС №3 по г. Москве"_qs}};
+  TfmInputInspectionNumber picker(nullptr, entries);
+  QTreeWidget* list = picker.lvInspections;
+  QCOMPARE(list->headerItem()->text(1), u"Наименование региона"_qs);
+  QCOMPARE(list->columnWidth(1), 570);
+  QCOMPARE(list->accessibleName(), u"Справочник инспекций"_qs);
+
+  picker.Preselect(u"7702"_qs);
+  picker.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&picker));
+  emit list->itemActivated(list->currentItem(), 0);
+  QVERIFY(picker.isVisible());
+
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  QVERIFY(!picker.isVisible());
+  QCOMPARE(picker.result(), int(QDialog::Accepted));
+  QCOMPARE(picker.ChosenCode(), u"7703"_qs);
+  QCOMPARE(picker.ChosenName(), u"ИМНС №3 по г. Москве"_qs);
 }
 
 QTEST_MAIN(TCodePickerTest)

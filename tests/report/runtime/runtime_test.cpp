@@ -103,6 +103,40 @@ void WriteQtPdf(const kTReportSession& session, const QString& fileName) {
   QVERIFY(file.commit());
 }
 
+// One page drawn by draw into our PDF file and into Qt's, both rendered by
+// poppler at dpi; draw is given our file, or null for Qt's writer.
+void DrawBoth(const std::function<void(QPainter&, kTPdfFile*)>& draw, int dpi, QImage& ours,
+              QImage& qts) {
+  QTemporaryDir dir;
+  const QString oursFile = dir.filePath(QStringLiteral("ours.pdf"));
+  const QString qtsFile = dir.filePath(QStringLiteral("qts.pdf"));
+  {
+    QFile file(oursFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    kTPdfFile pdf(file, 600, A4());
+    QPainter p(&pdf);
+    draw(p, &pdf);
+    QVERIFY(p.end());
+    QCOMPARE(pdf.Error(), QString());
+  }
+  {
+    QPdfWriter writer(qtsFile);
+    writer.setResolution(600);
+    writer.setPageLayout(A4());
+    QPainter p(&writer);
+    draw(p, nullptr);
+  }
+  QString complaints;
+  const QList<QImage> a = PdfImages(oursFile, dpi, complaints);
+  const QList<QImage> b = PdfImages(qtsFile, dpi, complaints);
+  QCOMPARE(complaints, QString());
+  QCOMPARE(a.size(), 1);
+  QCOMPARE(b.size(), 1);
+  QCOMPARE(a[0].size(), b[0].size());
+  ours = a[0];
+  qts = b[0];
+}
+
 template <class T>
 T* Child(QWidget& w, const char* name) {
   T* child = w.findChild<T*>(QString::fromLatin1(name));
@@ -379,38 +413,15 @@ class RuntimeTest : public QObject {
       p.restore();
       p.drawRect(QRectF(300, 4000, 3000, 1000));
     };
-    QTemporaryDir dir;
-    const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
-    const QString qts = dir.filePath(QStringLiteral("qts.pdf"));
-    {
-      QFile file(ours);
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      kTPdfFile pdf(file, 600, A4());
-      QPainter p(&pdf);
-      draw(p);
-      QVERIFY(p.end());
-      QCOMPARE(pdf.Error(), QString());
-    }
-    {
-      QPdfWriter writer(qts);
-      writer.setResolution(600);
-      writer.setPageLayout(A4());
-      QPainter p(&writer);
-      draw(p);
-    }
-    QString complaints;
-    const QList<QImage> a = PdfImages(ours, 72, complaints);
-    const QList<QImage> b = PdfImages(qts, 72, complaints);
-    QCOMPARE(complaints, QString());
-    QCOMPARE(a.size(), 1);
-    QCOMPARE(b.size(), 1);
-    QCOMPARE(a[0].size(), b[0].size());
-    QCOMPARE(Differing(a[0], b[0], 48), 0);
+    QImage a, b;
+    DrawBoth([&](QPainter& p, kTPdfFile*) { draw(p); }, 72, a, b);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Differing(a, b, 48), 0);
     // The image the right way round: its yellow pixel at the top left (36,
     // 312 at 72 dpi, 24 dots a pixel), blue beside and below it.
-    QVERIFY(qGray(a[0].pixel(45, 320)) > 200);
-    QVERIFY(qGray(a[0].pixel(75, 320)) < 80);
-    QVERIFY(qGray(a[0].pixel(45, 345)) < 80);
+    QVERIFY(qGray(a.pixel(45, 320)) > 200);
+    QVERIFY(qGray(a.pixel(75, 320)) < 80);
+    QVERIFY(qGray(a.pixel(45, 345)) < 80);
   }
 
   // A face with outlines other than TrueType's (here a CFF face) is not
@@ -434,40 +445,24 @@ class RuntimeTest : public QObject {
     run.setRawFont(font);
     run.setGlyphIndexes(glyphs);
     run.setPositions(places);
-    QTemporaryDir dir;
-    const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
-    const QString qts = dir.filePath(QStringLiteral("qts.pdf"));
-    {
-      QFile file(ours);
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      kTPdfFile pdf(file, 600, A4());
-      QPainter p(&pdf);
-      p.fillRect(QRectF(0, 0, 4960, 7016), Qt::white);
-      pdf.DrawGlyphs(font, glyphs.constData(), places.constData(), static_cast<int>(glyphs.size()),
-                     Qt::black, QTransform());
-      QVERIFY(p.end());
-      QCOMPARE(pdf.Error(), QString());
-    }
-    {
-      QPdfWriter writer(qts);
-      writer.setResolution(600);
-      writer.setPageLayout(A4());
-      QPainter p(&writer);
-      p.fillRect(QRectF(0, 0, 4960, 7016), Qt::white);
-      p.drawGlyphRun(QPointF(0, 0), run);
-    }
-    QString complaints;
-    const QList<QImage> a = PdfImages(ours, 100, complaints);
-    const QList<QImage> b = PdfImages(qts, 100, complaints);
-    QCOMPARE(complaints, QString());
-    QCOMPARE(a.size(), 1);
-    QCOMPARE(b.size(), 1);
+    QImage a, b;
+    DrawBoth(
+        [&](QPainter& p, kTPdfFile* pdf) {
+          p.fillRect(QRectF(0, 0, 4960, 7016), Qt::white);
+          if (pdf)
+            pdf->DrawGlyphs(font, glyphs.constData(), places.constData(),
+                            static_cast<int>(glyphs.size()), Qt::black, QTransform());
+          else
+            p.drawGlyphRun(QPointF(0, 0), run);
+        },
+        100, a, b);
+    if (QTest::currentTestFailed()) return;
     // The text has ink, and where Qt puts it.
     int ink = 0;
     for (int y = 150; y < 210; ++y)
-      for (int x = 90; x < 400; ++x) ink += qGray(a[0].pixel(x, y)) < 128;
+      for (int x = 90; x < 400; ++x) ink += qGray(a.pixel(x, y)) < 128;
     QVERIFY2(ink > 500, qPrintable(QString::number(ink)));
-    QCOMPARE(Differing(a[0], b[0], 96), 0);
+    QCOMPARE(Differing(a, b, 96), 0);
   }
 
   // The painter puts the characters into their cells: the first ИНН cell of
