@@ -315,17 +315,17 @@ class kTPdfFile::Engine final : public QPaintEngine {
       gs_.fill = c;
     }
     const Use& use = UseOf(font);
-    if (use.outlines) {
+    Font& f = fonts_[use.font];
+    if (!f.embedded) {
       AppendOutlines(font, glyphs, places, count, use.slant, 0);
       if (use.bolden > 0) AppendOutlines(font, glyphs, places, count, use.slant, use.bolden);
       return;
     }
-    Font& f = fonts_[use.font];
     // The font embedded numbers its glyphs anew, in the order first used.
     ids_.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) ids_[static_cast<size_t>(i)] = f.Number(glyphs[i]);
     page_ += "BT\n/F";
-    page_ += std::to_string(f.number);
+    page_ += std::to_string(f.resource);
     page_.push_back(' ');
     AppendNumbers(page_, {font.pixelSize()}, "Tf");
     AppendRun(ids_.data(), places, count, use.slant, 0);
@@ -370,8 +370,9 @@ class kTPdfFile::Engine final : public QPaintEngine {
 
   struct Font {
     QRawFont raw;
-    QByteArray head;  // the face's header table, which tells the face apart
-    int number = 0;   // /F<number> in the page resources
+    QByteArray head;       // the face's header table, which tells the face apart
+    int resource = 0;      // /F<resource> in the page resources
+    bool embedded = true;  // else its glyphs are drawn as outlines
     std::vector<uint16_t> numberOf = std::vector<uint16_t>(0x10000, 0);  // a face's glyph's
     std::vector<uint32_t> order{0};  // the face's glyph of each number; glyph 0 stays 0
 
@@ -471,8 +472,9 @@ class kTPdfFile::Engine final : public QPaintEngine {
   void Finish() {
     std::string fonts;
     for (Font& f : fonts_) {
+      if (!f.embedded) continue;
       WriteFont(f);
-      fonts += "/F" + std::to_string(f.number) + " " + std::to_string(f.object) + " 0 R ";
+      fonts += "/F" + std::to_string(f.resource) + " " + std::to_string(f.object) + " 0 R ";
     }
     std::string images;
     for (const auto& [name, object] : images_)
@@ -522,7 +524,7 @@ class kTPdfFile::Engine final : public QPaintEngine {
     };
     const truetype::Metrics m = truetype::ReadMetrics(tables);
     const std::string file = truetype::Subset(tables, f.order);
-    const std::string name = FontName(raw, static_cast<size_t>(f.number));
+    const std::string name = FontName(raw, static_cast<size_t>(f.resource));
     const auto units = [&m](int v) {
       return std::to_string(std::lround(v * 1000.0 / m.unitsPerEm));
     };
@@ -602,40 +604,38 @@ class kTPdfFile::Engine final : public QPaintEngine {
     size_t font;
     double slant;
     double bolden;
-    bool outlines;  // drawn as outlines, the face not embedded
   };
 
   const Use& UseOf(const QRawFont& raw) {
     for (const Use& u : uses_)
       if (u.raw == raw) return u;
+    // The same face at another size, or slanted, is the same PDF font: the
+    // faces are told apart by their family and their header table, which
+    // holds the font file's own dates and check sum.
     const QByteArray head = raw.fontTable("head");
+    size_t face = 0;
+    while (face < fonts_.size() &&
+           !(fonts_[face].raw.familyName() == raw.familyName() && fonts_[face].head == head))
+      ++face;
+    if (face == fonts_.size()) {
+      // Only TrueType outlines are embedded, and only where the face allows
+      // it (OS/2 fsType: bit 1 forbids it, bit 9 allows bitmaps only).
+      const QByteArray os2 = raw.fontTable("OS/2");
+      const int fsType =
+          os2.size() >= 10 ? (static_cast<uchar>(os2[8]) << 8) | static_cast<uchar>(os2[9]) : 0;
+      fonts_.emplace_back();
+      Font& f = fonts_.back();
+      f.raw = raw;
+      f.head = head;
+      f.resource = static_cast<int>(face + 1);
+      f.embedded = head.size() >= 54 && !raw.fontTable("glyf").isEmpty() &&
+                   !raw.fontTable("loca").isEmpty() && (fsType & 0x0202) == 0;
+    }
     // The face's own style, from its header: bit 0 bold, bit 1 italic.
     const int macStyle = head.size() >= 46 ? static_cast<uchar>(head[45]) : 0;
     const bool slanted = raw.style() != QFont::StyleNormal && !(macStyle & 2);
     const bool bolder = raw.weight() >= QFont::DemiBold && !(macStyle & 1);
-    Use use{raw, 0, slanted ? 0.3 : 0.0, bolder ? 0.5 * raw.lineThickness() : 0.0, false};
-    // Only TrueType outlines are embedded, and only where the face allows
-    // it (OS/2 fsType: bit 1 forbids it, bit 9 allows bitmaps only).
-    const QByteArray os2 = raw.fontTable("OS/2");
-    const int fsType =
-        os2.size() >= 10 ? (static_cast<uchar>(os2[8]) << 8) | static_cast<uchar>(os2[9]) : 0;
-    use.outlines = head.size() < 54 || raw.fontTable("glyf").isEmpty() ||
-                   raw.fontTable("loca").isEmpty() || (fsType & 0x0202) != 0;
-    if (!use.outlines) {
-      // The same face at another size, or slanted, is the same PDF font:
-      // the faces are told apart by their family and their header table,
-      // which holds the font file's own dates and check sum.
-      use.font = fonts_.size();
-      for (size_t i = 0; i < fonts_.size(); ++i)
-        if (fonts_[i].raw.familyName() == raw.familyName() && fonts_[i].head == head) use.font = i;
-      if (use.font == fonts_.size()) {
-        fonts_.emplace_back();
-        fonts_.back().raw = raw;
-        fonts_.back().head = head;
-        fonts_.back().number = static_cast<int>(use.font + 1);
-      }
-    }
-    uses_.push_back(std::move(use));
+    uses_.push_back({raw, face, slanted ? 0.3 : 0.0, bolder ? 0.5 * raw.lineThickness() : 0.0});
     return uses_.back();
   }
 

@@ -62,29 +62,25 @@ int WritePdf(const kTReportSession& session, const QString& fileName, int from, 
     from = 1;
     to = session.Log().TotalPages;
   }
+  const auto failed = [&fileName](const QString& why) {
+    return std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
+                              why.toStdString());
+  };
   // Written beside the target and renamed over it only when complete: a full
   // disk leaves an existing PDF as it was instead of a truncated one.
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly))
-    throw std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
-                             file.errorString().toStdString());
+  if (!file.open(QIODevice::WriteOnly)) throw failed(file.errorString());
   kTPdfFile pdf(file, 600, A4NoMargins());
   pdf.SetTitle(QStringLiteral("3-НДФЛ"));
   pdf.SetCreator(QStringLiteral("Фиснар"));
-  const auto failed = [&] {
-    return std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
-                              pdf.Error().toStdString());
-  };
   // A page that cannot be written (a full disk) stops the job there.
   const auto newPage = [&] {
-    if (!pdf.NewPage()) throw failed();
+    if (!pdf.NewPage()) throw failed(pdf.Error());
     return true;
   };
   const int painted = PrintPages(session, pdf, newPage, from, to);
-  if (!pdf.Error().isEmpty()) throw failed();
-  if (!file.commit())
-    throw std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
-                             file.errorString().toStdString());
+  if (!pdf.Error().isEmpty()) throw failed(pdf.Error());
+  if (!file.commit()) throw failed(file.errorString());
   return painted;
 }
 
