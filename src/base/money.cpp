@@ -1,7 +1,6 @@
 #include "base/money.h"
 
 #include <charconv>
-
 #include <cstdlib>
 #include <limits>
 
@@ -29,7 +28,9 @@ Money Checked(i128 raw) {
 
 }  // namespace
 
-Money Money::RoundedToKopecks() const { return Checked(DivRoundHalfEven(raw_, 100) * 100); }
+Money Money::RoundedToKopecks() const {
+  return Checked(DivRoundHalfEven(raw_, 100) * 100);
+}
 
 Money Money::RoundedToRoubles() const {
   if (raw_ >= 0) return Checked((i128{raw_} + kScale / 2) / kScale * kScale);
@@ -61,8 +62,8 @@ size_t Money::ToStoredText(char* text) const {
   p = std::to_chars(p, text + kStoredTextMax, a / kScale).ptr;
   uint64_t frac = a % kScale;
   if (frac != 0) {
-    char digits[4] = {char('0' + frac / 1000), char('0' + frac / 100 % 10), char('0' + frac / 10 % 10),
-                      char('0' + frac % 10)};
+    char digits[4] = {char('0' + frac / 1000), char('0' + frac / 100 % 10),
+                      char('0' + frac / 10 % 10), char('0' + frac % 10)};
     int n = 4;
     while (digits[n - 1] == '0') --n;
     *p++ = '.';
@@ -80,6 +81,30 @@ std::string Money::ToFixed4() const {
   s += char('0' + frac / 1000);
   s += char('0' + frac / 100 % 10);
   s += char('0' + frac / 10 % 10);
+  s += char('0' + frac % 10);
+  return s;
+}
+
+std::string Money::ToReadingText() const {
+  // Rounded in 128 bits: rounding INT64_MAX to kopecks would leave Money.
+  const i128 kopecks = DivRoundHalfEven(raw_, 100);
+  const bool negative = kopecks < 0;
+  const auto a = static_cast<unsigned __int128>(negative ? -kopecks : kopecks);
+  const auto roubles = static_cast<uint64_t>(a / 100);
+  const auto frac = static_cast<unsigned>(a % 100);
+
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, roubles).ptr;
+  const auto count = static_cast<size_t>(end - digits);
+  std::string s;
+  s.reserve(count + count / 3 + 4);
+  if (negative) s += '-';
+  for (size_t i = 0; i < count; ++i) {
+    if (i != 0 && (count - i) % 3 == 0) s += ' ';
+    s += digits[i];
+  }
+  s += ',';
+  s += char('0' + frac / 10);
   s += char('0' + frac % 10);
   return s;
 }

@@ -76,6 +76,14 @@ class Money {
   // Exactly four decimals with "." (1234.5000, -3.7500, 0.0000).
   std::string ToFixed4() const;
 
+  // The amount as people write it, for reading only (sums, totals, lists;
+  // never stored, never parsed back): rounded to kopecks with a tie to the
+  // even kopeck, thousands separated by a plain space, a decimal comma and
+  // always two decimals: "93 071,10", "-1 250,50", "0,00". ASCII only, so the
+  // text is the same in UTF-8 and in Windows-1251. Never throws: the extreme
+  // counts round without leaving the 64-bit range.
+  std::string ToReadingText() const;
+
   // Parses a decimal number with the given decimal separator, as the storage
   // reads money: optional surrounding blanks, optional sign, digits with at
   // most one separator, an optional exponent ("1E3"). More than four decimals
