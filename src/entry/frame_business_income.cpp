@@ -118,6 +118,7 @@ void TfrBusinessIncome::SetDataControls(bool on) {
              ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,
              ui_->meOtherExpenses, ui_->pnlResultExpense, ui_->meAppV, ui_->meActualPrepayment})
       field->clear();
+    resultExpense_ = Money();
   }
   // Clearing the months (when off) empties their fields too.
   incomeMonths_->SetMonthsEnabled(on);
@@ -164,7 +165,12 @@ void TfrBusinessIncome::ShowNorm() {
   // 20 % of a sum in kopecks is a multiple of 0,2 kopeck: never a tie, so the
   // exact product rounds as the floating-point one would.
   const Money norm = Money::MulDivToKopecks(IncomeShown(), Money::FromRoubles(20), 100);
-  ui_->pnlResultExpense->setText(MoneyText(norm));
+  ShowResultExpense(norm);
+}
+
+void TfrBusinessIncome::ShowResultExpense(Money total) {
+  resultExpense_ = total;
+  ui_->pnlResultExpense->setText(ReadingMoneyText(total));
 }
 
 void TfrBusinessIncome::ShowExpenseTotal() {
@@ -176,7 +182,7 @@ void TfrBusinessIncome::ShowExpenseTotal() {
                               ui_->meOtherExpenses})
       total += MoneyOfText(cell->text());
   }
-  ui_->pnlResultExpense->setText(MoneyText(total));
+  ShowResultExpense(total);
 }
 
 void TfrBusinessIncome::IncomeChanged() {
@@ -248,7 +254,7 @@ void TfrBusinessIncome::LoadSource(int row) {
   settingModes_ = false;
   ShowIncomeMode();
   ShowExpenseMode();
-  ui_->pnlResultExpense->setText(MoneyText(source->ResultExpense));
+  ShowResultExpense(source->ResultExpense);
 }
 
 void TfrBusinessIncome::StoreSource() {
@@ -313,7 +319,7 @@ void TfrBusinessIncome::StoreSource() {
           MoneyOfText(ui_->meWorkPayExpenses->text()), MoneyOfText(ui_->meOtherExpenses->text())});
     }
   }
-  source->ResultExpense = MoneyOfText(ui_->pnlResultExpense->text());
+  source->ResultExpense = resultExpense_;
 }
 
 void TfrBusinessIncome::StoreData() {

@@ -68,6 +68,9 @@ class TfrBusinessIncome : public TBoundFrame {
   Money IncomeShown() const;
   void ShowNorm();
   void ShowExpenseTotal();
+  // The panel shows the total for reading; the exact amount is kept here and
+  // stored, since the panel's text is rounded to kopecks.
+  void ShowResultExpense(Money total);
   QWidget* IncomeControl() const;
 
   void LoadSource(int row);
@@ -90,6 +93,7 @@ class TfrBusinessIncome : public TBoundFrame {
   TMonthGrid* incomeMonths_ = nullptr;
   TExpenseMonthGrid* expenseMonths_ = nullptr;
   int currentSource_ = -1;  // the activity the editor shows, or -1
+  Money resultExpense_;
   bool dataOn_ = false;
   bool settingModes_ = false;  // the program sets the mode boxes: no handlers
   bool filling_ = false;

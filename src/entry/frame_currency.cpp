@@ -301,7 +301,7 @@ void TfrCurrency::LoadSource(int index) {
   values.SubtractPercent = source.SubtractPercent;
   rules_.Fill(values, income ? &info : nullptr, deduction ? &rule : nullptr);
   ShowRules();
-  ui_->pnlIncomeRublSum->setText(IncomeRoubleText());
+  ui_->pnlIncomeRublSum->setText(ReadingMoneyText(IncomeRoubles()));
   UpdateTaxRoubles();
   loading_ = false;
 }
@@ -403,24 +403,26 @@ void TfrCurrency::CurrencyCodeClick() {
 // ---------------------------------------------------------------------------
 // Income, deduction and tax
 
-QString TfrCurrency::IncomeRoubleText() const {
-  return MoneyText(currency_conversion::Roubles(ui_->meIncomeCurrencySum->text(), ui_->meCurrencyUnits->text(),
-                                                ui_->meCurrencyExchange->text()));
+Money TfrCurrency::IncomeRoubles() const {
+  return currency_conversion::Roubles(ui_->meIncomeCurrencySum->text(),
+                                      ui_->meCurrencyUnits->text(),
+                                      ui_->meCurrencyExchange->text());
 }
 
 void TfrCurrency::IncomeFieldsChanged() {
   if (loading_) return;
-  const QString roubles = IncomeRoubleText();
-  ui_->pnlIncomeRublSum->setText(roubles);
+  const Money roubles = IncomeRoubles();
+  ui_->pnlIncomeRublSum->setText(ReadingMoneyText(roubles));
   // The rules keep the income in roubles whether or not it has deductions,
   // so a deduction chosen later starts from it.
-  rules_.IncomeSumChanged(roubles.toStdString());
+  rules_.IncomeSumChanged(MoneyText(roubles).toStdString());
   if (rules_.HasDeductions()) ui_->meSubtractSum->setText(QString::fromStdString(rules_.DeductionSum()));
 }
 
 void TfrCurrency::UpdateTaxRoubles() {
-  ui_->pnlTaxRoubleSum->setText(MoneyText(currency_conversion::Roubles(
-      ui_->meTaxCurrencySum->text(), ui_->meCurrencyUnits->text(), ui_->meCurrencyExchange->text())));
+  ui_->pnlTaxRoubleSum->setText(ReadingMoneyText(
+      currency_conversion::Roubles(ui_->meTaxCurrencySum->text(), ui_->meCurrencyUnits->text(),
+                                   ui_->meCurrencyExchange->text())));
 }
 
 void TfrCurrency::SubtractSumChanged() {

@@ -84,7 +84,7 @@ class TfrCurrency : public TBoundFrame {
   void SubtractSumChanged();
   void ShowRules();
   void UpdateTaxRoubles();
-  QString IncomeRoubleText() const;
+  Money IncomeRoubles() const;
 
   std::unique_ptr<Ui::TfrCurrency> ui_;
   TListPanel* sources_ = nullptr;

@@ -163,7 +163,8 @@ void TfrFrameStandartDeduct::Filled() {
   sumList_->ClearRows();
   currentSum_ = -1;
   if (so.GrantingSocDeduct) {
-    for (int i = 0; i < so.ChildEduCount(); ++i) sumList_->AddRow({MoneyText(so.GetChildEduSum(i))});
+    for (int i = 0; i < so.ChildEduCount(); ++i)
+      sumList_->AddRow({ReadingMoneyText(so.GetChildEduSum(i))});
     if (so.ChildEduCount() > 0) {
       sumList_->SelectRow(0);
       currentSum_ = 0;
@@ -301,7 +302,7 @@ void TfrFrameStandartDeduct::AddSumClick() {
     return;
   }
   Context().DocumentChanged();
-  sumList_->AddRow({MoneyText(sum)});
+  sumList_->AddRow({ReadingMoneyText(sum)});
   currentSum_ = index;
   sumList_->SelectRow(index);
 }
@@ -315,7 +316,7 @@ void TfrFrameStandartDeduct::EditSumClick() {
   const Money sum = dialog.Sum();
   if (sum.IsZero()) return;
   so.SetChildEduSum(currentSum_, sum);
-  sumList_->SetRow(currentSum_, {MoneyText(sum)});
+  sumList_->SetRow(currentSum_, {ReadingMoneyText(sum)});
   sumList_->SelectRow(currentSum_);
 }
 

@@ -17,7 +17,9 @@
 namespace {
 
 QString CodeOrNone(uint32_t code) { return code ? QString::number(code) : QStringLiteral("Нет"); }
-QString SumOrDash(Money sum) { return sum.IsZero() ? QStringLiteral("-") : MoneyText(sum); }
+QString SumOrDash(Money sum) {
+  return sum.IsZero() ? QStringLiteral("-") : ReadingMoneyText(sum);
+}
 
 }  // namespace
 
@@ -134,7 +136,7 @@ QStringList TfrThirteenPercent::IncomeRow(const mTSourseIncome& e) {
 
 void TfrThirteenPercent::ShowIncomeSum() {
   const mTThirteenPercent* source = Source(currentSource_);
-  ui_->pnlItogIncomeSum->setText(source ? MoneyText(source->IncomeSum) : QString());
+  ui_->pnlItogIncomeSum->setText(source ? ReadingMoneyText(source->IncomeSum) : QString());
 }
 
 void TfrThirteenPercent::SourseDeselected(int) {

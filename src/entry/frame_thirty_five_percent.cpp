@@ -56,10 +56,10 @@ QString TfrThirtyFivePercent::SourceName(int index) const { return FromCp1251(So
 void TfrThirtyFivePercent::ShowSource(int index) {
   const mTThirtyFivePercent* s = Source(index);
   ui_->pnlIncomeCod->setText(s ? CodeOrNone(s->IncomeCode) : QString());
-  ui_->pnlItogIncomeSum->setText(s ? MoneyText(s->IncomeSum) : QString());
+  ui_->pnlItogIncomeSum->setText(s ? ReadingMoneyText(s->IncomeSum) : QString());
   ui_->pnlSubtractCod->setText(s ? CodeOrNone(s->SubtractCode) : QString());
-  ui_->pnlSubtractSum->setText(s ? MoneyText(s->SubtractSum) : QString());
-  ui_->pnlHoldSum->setText(s ? MoneyText(s->HoldSum) : QString());
+  ui_->pnlSubtractSum->setText(s ? ReadingMoneyText(s->SubtractSum) : QString());
+  ui_->pnlHoldSum->setText(s ? ReadingMoneyText(s->HoldSum) : QString());
 }
 
 std::optional<int> TfrThirtyFivePercent::AddSource() {

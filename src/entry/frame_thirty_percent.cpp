@@ -53,7 +53,9 @@ QString TfrThirtyPercent::SourceName(int index) const { return FromCp1251(Source
 
 void TfrThirtyPercent::ShowSource(int index) {
   const mTThirtyPercent* s = Source(index);
-  auto show = [s](QLineEdit* panel, Money value) { panel->setText(s ? MoneyText(value) : QString()); };
+  auto show = [s](QLineEdit* panel, Money value) {
+    panel->setText(s ? ReadingMoneyText(value) : QString());
+  };
   show(ui_->pnlItogIncomeSum, s ? s->IncomeSum : Money());
   show(ui_->pnlHoldSum, s ? s->HoldSum : Money());
   show(ui_->pnlTaxDiscount, s ? s->TaxDiscount : Money());

@@ -20,6 +20,10 @@ QString MoneyText(Money value) {
   return QString::fromStdString(value.ToStoredText()).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString ReadingMoneyText(Money value) {
+  return QString::fromLatin1(value.ToReadingText());
+}
+
 Money MoneyOfText(const QString& text) {
   return Money::Parse(text.trimmed().toStdString(), ',').value_or(Money());
 }

@@ -21,6 +21,9 @@ std::string ToCp1251(const QString& text);
 
 // A sum as the edit controls show it: the stored text with a decimal comma.
 QString MoneyText(Money value);
+// A sum only to be read (computed panels, totals, lists): "93 071,10".
+// Never parse it back into the model: it is rounded to kopecks.
+QString ReadingMoneyText(Money value);
 // What a sum field holds; an empty or unreadable text is 0.
 Money MoneyOfText(const QString& text);
 

@@ -117,7 +117,7 @@ def body(t):
     t.step("first activity entered")
 
     # The second: income for the period, no documents, the norm in the total.
-    add_period_activity(t, app, CONSULTING, CONSULTING_INCOME, "12000")
+    add_period_activity(t, app, CONSULTING, CONSULTING_INCOME, "12 000,00")
     t.screenshot("business-norm")
     enter(app, app.find(pyatspi.ROLE_TEXT, "Фактические платежи:"), "8000")
     enter(app, app.find(pyatspi.ROLE_TEXT, "Подтверждающих док-ов:"), "3")

@@ -25,10 +25,10 @@ SECTION = "Доходы в валюте"
 INCOMES = [
     {"name": "США, Нью-Йорк, Acme Inc.", "date": datetime.date(2002, 3, 15), "code": "840",
      "picked": False, "currency": "Доллар США", "units": "1", "rate": "31,0237",
-     "income_code": "2000", "amount": "1000", "roubles": "31023,7", "tax": "100", "tax_roubles": "3102,37"},
+     "income_code": "2000", "amount": "1000", "roubles": "31 023,70", "tax": "100", "tax_roubles": "3 102,37"},
     {"name": "Германия, Берлин, Muster GmbH", "date": datetime.date(2002, 6, 9), "code": "978",
      "picked": True, "currency": "Евро", "units": "1", "rate": "29,6953",
-     "income_code": "2000", "amount": "500", "roubles": "14847,65", "tax": None, "tax_roubles": "0"},
+     "income_code": "2000", "amount": "500", "roubles": "14 847,65", "tax": None, "tax_roubles": "0,00"},
 ]
 
 # Worked by hand. Incomes in roubles: 1 000 × 31,0237 = 31 023,70 and

@@ -141,7 +141,7 @@ def body(t):
     t.step("the dollar income entered")
 
     open_section(app, "Предприниматели")
-    business.add_period_activity(t, app, CONSULTING, "60000", "12000")
+    business.add_period_activity(t, app, CONSULTING, "60000", "12 000,00")
     business.enter(app, app.find(pyatspi.ROLE_TEXT, "Фактические платежи:"), "8000")
     business.enter(app, app.find(pyatspi.ROLE_TEXT, "Подтверждающих док-ов:"), "1")
     t.step("the business activity entered")

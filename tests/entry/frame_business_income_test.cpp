@@ -148,18 +148,20 @@ class FrameBusinessIncomeTest : public QObject {
     QTest::addColumn<bool>("byMonth");
     QTest::addColumn<QStringList>("typed");  // month fields from January, or the period field
     QTest::addColumn<QString>("norm");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<uint16_t>("months");
     QTest::newRow("1000 in March")
-        << true << QStringList{{}, {}, u"1000"_qs} << u"200"_qs << uint16_t{0b100};
+        << true << QStringList{{}, {}, u"1000"_qs} << u"200"_qs << u"200,00"_qs << uint16_t{0b100};
     QTest::newRow("100,05 twice") << true << QStringList{u"100,05"_qs, u"100,05"_qs} << u"40,02"_qs
-                                  << uint16_t{0b11};
+                                  << u"40,02"_qs << uint16_t{0b11};
     QTest::newRow("period 333,33")
-        << false << QStringList{u"333,33"_qs} << u"66,67"_qs << uint16_t{0};
+        << false << QStringList{u"333,33"_qs} << u"66,67"_qs << u"66,67"_qs << uint16_t{0};
   }
   void NormFollowsTheIncome() {
     QFETCH(bool, byMonth);
     QFETCH(QStringList, typed);
     QFETCH(QString, norm);
+    QFETCH(QString, shown);
     QFETCH(uint16_t, months);
     auto d = Business();
     AddActivity(*d, "Ремонт обуви");
@@ -169,12 +171,12 @@ class FrameBusinessIncomeTest : public QObject {
     QVERIFY(!f.Box("chbChargeSumEveryMonth")->isEnabled());
     QVERIFY(!f.Panel("pnlExpensesMonth")->isVisible() && !f.Panel("pnlExpensePeriod")->isVisible());
     QVERIFY(f.Panel("pnlExpenseRes")->isVisible());
-    QCOMPARE(f.Total(), u"0"_qs);
+    QCOMPARE(f.Total(), u"0,00"_qs);
     if (!byMonth) f.Box("chbIncomeByMonth")->click();
     for (int i = 0; i < typed.size(); ++i)
       if (!typed[i].isEmpty())
         Retype(byMonth ? f.Income()->Field(i) : f.Field("meIncomeSum"), typed[i]);
-    QCOMPARE(f.Total(), norm);
+    QCOMPARE(f.Total(), shown);
     for (int m = 0; m < 12; ++m)
       QCOMPARE(f.Income()->Box(m)->isChecked(), bool(months & (1u << m)));
     f.frame->StoreData();
@@ -183,7 +185,7 @@ class FrameBusinessIncomeTest : public QObject {
     QCOMPARE(f.Record().IncomeMonths, months);
     // Switching the income mode shows the other figure's norm at once.
     f.Box("chbIncomeByMonth")->click();
-    QCOMPARE(f.Total(), u"0"_qs);
+    QCOMPARE(f.Total(), u"0,00"_qs);
   }
 
   // Typing into a month's cell ticks that month and leaves the focus where
@@ -202,12 +204,12 @@ class FrameBusinessIncomeTest : public QObject {
     QVERIFY(depreciation->hasFocus());
     Retype(f.Expenses()->Cell(0, 0), u"100,5"_qs);
     Retype(f.Expenses()->Cell(11, 3), u"49,5"_qs);
-    QCOMPARE(f.Total(), u"300"_qs);
+    QCOMPARE(f.Total(), u"300,00"_qs);
     f.Expenses()->Box(6)->click();
     QVERIFY(f.Expenses()->Cell(6, 0)->hasFocus());
     f.Expenses()->Box(11)->click();  // clearing a month empties its cells
     QCOMPARE(f.Expenses()->Cell(11, 3)->text(), QString());
-    QCOMPARE(f.Total(), u"250,5"_qs);
+    QCOMPARE(f.Total(), u"250,50"_qs);
     f.frame->StoreData();
     const mTBusinessIncome& b = f.Record();
     QVERIFY(b.ExpensesByMonth());
@@ -310,7 +312,7 @@ class FrameBusinessIncomeTest : public QObject {
     QCOMPARE(business->CurrentSource(), 1);
     QVERIFY(Find<QLineEdit>(frame.get(), "meIncomeSum")->hasFocus());
     QVERIFY(Find<QWidget>(frame.get(), "pnlIncomePeriod")->isVisible());
-    QCOMPARE(Find<QLineEdit>(frame.get(), "pnlResultExpense")->text(), u"150"_qs);
+    QCOMPARE(Find<QLineEdit>(frame.get(), "pnlResultExpense")->text(), u"150,00"_qs);
   }
 
   // The mode boxes show the panels they name; the period's total shows
@@ -325,16 +327,16 @@ class FrameBusinessIncomeTest : public QObject {
     f.Box("chbChargeSumEveryMonth")->click();
     QVERIFY(!f.Panel("pnlExpensesMonth")->isVisible());
     QVERIFY(f.Panel("pnlExpensePeriod")->isVisible() && f.Panel("pnlExpenseRes")->isVisible());
-    QCOMPARE(f.Total(), u"0"_qs);
+    QCOMPARE(f.Total(), u"0,00"_qs);
     Retype(f.Field("meMatExpenses"), u"1000"_qs);
     Retype(f.Field("meAmortizationDeduct"), u"2000"_qs);
     Retype(f.Field("meWorkPayExpenses"), u"3000"_qs);
     Retype(f.Field("meOtherExpenses"), u"4000,01"_qs);
-    QCOMPARE(f.Total(), u"10000,01"_qs);
+    QCOMPARE(f.Total(), u"10 000,01"_qs);
     f.Box("chbChargeSumEveryMonth")->click();
     QVERIFY(f.Panel("pnlExpensesMonth")->isVisible());
     QVERIFY(!f.Panel("pnlExpensePeriod")->isVisible() && !f.Panel("pnlExpenseRes")->isVisible());
-    QCOMPARE(f.Total(), u"70"_qs);
+    QCOMPARE(f.Total(), u"70,00"_qs);
     f.Box("chbIncomeByMonth")->click();
     QVERIFY(f.Panel("pnlIncomePeriod")->isVisible() && !f.Panel("pnlIncomeMonth")->isVisible());
     QVERIFY(f.context.Changes() > 0);
@@ -351,7 +353,7 @@ class FrameBusinessIncomeTest : public QObject {
     f.context.ResetChanges();
     f.Box("chbIsConfirmedExpensies")->setChecked(false);
     QVERIFY(!f.Panel("pnlExpensePeriod")->isVisible() && f.Panel("pnlExpenseRes")->isVisible());
-    QCOMPARE(f.Total(), u"4000"_qs);
+    QCOMPARE(f.Total(), u"4 000,00"_qs);
     QCOMPARE(f.context.Changes(), 1);
   }
 
@@ -393,7 +395,7 @@ class FrameBusinessIncomeTest : public QObject {
     TFixture f(std::move(d));
     f.frame->SelectFirstSource();
     QCOMPARE(f.Expenses()->Cell(1, 3)->text(), u"4"_qs);
-    QCOMPARE(f.Total(), u"10"_qs);
+    QCOMPARE(f.Total(), u"10,00"_qs);
     Retype(f.Income()->Field(3), u"700"_qs);
     const int changes = f.context.Changes();
     f.frame->Sourses()->SelectRow(1);
@@ -402,9 +404,9 @@ class FrameBusinessIncomeTest : public QObject {
     QCOMPARE(f.Record(0).IncomeMonths, uint16_t{0b1010});
     QVERIFY(!f.Box("chbIsConfirmedExpensies")->isChecked());
     QCOMPARE(f.Field("meIncomeSum")->text(), u"1000"_qs);
-    QCOMPARE(f.Total(), u"200"_qs);
+    QCOMPARE(f.Total(), u"200,00"_qs);
     Retype(f.Field("meIncomeSum"), u"1500"_qs);
-    QCOMPARE(f.Total(), u"300"_qs);
+    QCOMPARE(f.Total(), u"300,00"_qs);
     f.frame->Sourses()->SelectRow(0);
     QCOMPARE(f.Record(1).ResultExpense, Rub(300));
     QVERIFY(f.Box("chbIsConfirmedExpensies")->isChecked());

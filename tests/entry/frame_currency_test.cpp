@@ -197,7 +197,7 @@ void TFrameCurrencyTest::fillsWithoutChange() {
   f.frame->SelectFirstSource();
   QCOMPARE(f.frame->CurrentSource(), 0);
   QCOMPARE(f.Text("meIncomeCurrencySum"), u"100"_qs);
-  QCOMPARE(f.Text("pnlIncomeRublSum"), u"2680"_qs);
+  QCOMPARE(f.Text("pnlIncomeRublSum"), u"2 680,00"_qs);
   QCOMPARE(f.context.Changes(), 0);
   f.Type("meIncomeCurrencySum", u"200"_qs);
   QVERIFY(f.context.Changes() > 0);
@@ -210,11 +210,19 @@ void TFrameCurrencyTest::roubles_data() {
   QTest::addColumn<QString>("tax");
   QTest::addColumn<QString>("roubles");
   QTest::addColumn<QString>("taxRoubles");
-  QTest::newRow("100 units at 2500,00") << u"1000,00"_qs << u"100"_qs << u"2500,00"_qs << u"10"_qs << u"25000"_qs << u"250"_qs;
-  QTest::newRow("1 unit at 31,85") << u"1,00"_qs << u"1"_qs << u"31,85"_qs << u"1"_qs << u"31,85"_qs << u"31,85"_qs;
-  QTest::newRow("rounded to the kopeck") << u"250"_qs << u"100"_qs << u"45,6789"_qs << QString() << u"114,2"_qs << u"0"_qs;
-  QTest::newRow("units 0") << u"1000"_qs << u"0"_qs << u"30"_qs << u"100"_qs << u"0"_qs << u"0"_qs;
-  QTest::newRow("rate empty") << u"1000"_qs << u"1"_qs << QString() << u"100"_qs << u"0"_qs << u"0"_qs;
+  QTest::addColumn<QString>("shownIncome");
+  QTest::addColumn<QString>("shownTax");
+  QTest::newRow("100 units at 2500,00")
+      << u"1000,00"_qs << u"100"_qs << u"2500,00"_qs << u"10"_qs << u"25000"_qs << u"250"_qs
+      << u"25 000,00"_qs << u"250,00"_qs;
+  QTest::newRow("1 unit at 31,85") << u"1,00"_qs << u"1"_qs << u"31,85"_qs << u"1"_qs << u"31,85"_qs
+                                   << u"31,85"_qs << u"31,85"_qs << u"31,85"_qs;
+  QTest::newRow("rounded to the kopeck") << u"250"_qs << u"100"_qs << u"45,6789"_qs << QString()
+                                         << u"114,2"_qs << u"0"_qs << u"114,20"_qs << u"0,00"_qs;
+  QTest::newRow("units 0") << u"1000"_qs << u"0"_qs << u"30"_qs << u"100"_qs << u"0"_qs << u"0"_qs
+                           << u"0,00"_qs << u"0,00"_qs;
+  QTest::newRow("rate empty") << u"1000"_qs << u"1"_qs << QString() << u"100"_qs << u"0"_qs
+                              << u"0"_qs << u"0,00"_qs << u"0,00"_qs;
 }
 
 void TFrameCurrencyTest::roubles() {
@@ -224,6 +232,8 @@ void TFrameCurrencyTest::roubles() {
   QFETCH(QString, tax);
   QFETCH(QString, roubles);
   QFETCH(QString, taxRoubles);
+  QFETCH(QString, shownIncome);
+  QFETCH(QString, shownTax);
   // Each order of typing the three fields ends with the same panels.
   const std::vector<std::vector<const char*>> orders = {
       {"meIncomeCurrencySum", "meCurrencyUnits", "meCurrencyExchange"},
@@ -240,8 +250,8 @@ void TFrameCurrencyTest::roubles() {
                                                                                          : rate;
       f.Type(field, text);
     }
-    QCOMPARE(f.Text("pnlIncomeRublSum"), roubles);
-    QCOMPARE(f.Text("pnlTaxRoubleSum"), taxRoubles);
+    QCOMPARE(f.Text("pnlIncomeRublSum"), shownIncome);
+    QCOMPARE(f.Text("pnlTaxRoubleSum"), shownTax);
     f.frame->StoreData();
     QCOMPARE(QString::fromStdString(f.Record(0).IncomeRoubleSum().ToStoredText()).replace(u'.', u','), roubles);
     QCOMPARE(QString::fromStdString(f.Record(0).TaxRoubleSum().ToStoredText()).replace(u'.', u','), taxRoubles);
@@ -326,7 +336,7 @@ void TFrameCurrencyTest::shippedRatesThroughTheFrame() {
   QCOMPARE(f.Text("meCurrencyExchange"), u"30,9436"_qs);
   f.PickCode("bnIncomeCod", u"2000"_qs);
   f.Type("meIncomeCurrencySum", u"1000"_qs);
-  QCOMPARE(f.Text("pnlIncomeRublSum"), u"30943,6"_qs);
+  QCOMPARE(f.Text("pnlIncomeRublSum"), u"30 943,60"_qs);
   f.frame->StoreData();
   QCOMPARE(f.Record(0).Rate, Money::FromRaw(309436));
   QCOMPARE(f.Record(0).IncomeRoubleSum(), Money::FromKopecks(3094360));
@@ -456,8 +466,8 @@ void TFrameCurrencyTest::storeAndReload() {
   QVERIFY(f.Get<QCheckBox>("chbAutoExchange")->isChecked());
   QCOMPARE(f.Text("meIncomeCurrencySum"), u"500"_qs);
   QCOMPARE(f.Text("meTaxCurrencySum"), u"50"_qs);
-  QCOMPARE(f.Text("pnlIncomeRublSum"), u"15550"_qs);
-  QCOMPARE(f.Text("pnlTaxRoubleSum"), u"1555"_qs);
+  QCOMPARE(f.Text("pnlIncomeRublSum"), u"15 550,00"_qs);
+  QCOMPARE(f.Text("pnlTaxRoubleSum"), u"1 555,00"_qs);
   QCOMPARE(f.Get<QDateEdit>("dtIncomeGetDate")->date(), QDate(2002, 3, 10));
 }
 

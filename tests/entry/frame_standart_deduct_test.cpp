@@ -370,10 +370,10 @@ class FrameStandartDeductTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("cancelled") << u"100"_qs << false << QStringList{u"1000"_qs};
-    QTest::newRow("zero") << u"0"_qs << true << QStringList{u"1000"_qs};
-    QTest::newRow("empty") << QString() << true << QStringList{u"1000"_qs};
-    QTest::newRow("250,5") << u"250,5"_qs << true << QStringList{u"1000"_qs, u"250,5"_qs};
+    QTest::newRow("cancelled") << u"100"_qs << false << QStringList{u"1 000,00"_qs};
+    QTest::newRow("zero") << u"0"_qs << true << QStringList{u"1 000,00"_qs};
+    QTest::newRow("empty") << QString() << true << QStringList{u"1 000,00"_qs};
+    QTest::newRow("250,5") << u"250,5"_qs << true << QStringList{u"1 000,00"_qs, u"250,50"_qs};
   }
   void AddingSums() {
     QFETCH(QString, typed);
@@ -398,9 +398,11 @@ class FrameStandartDeductTest : public QObject {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("selected");
     QTest::newRow("the only one") << 1 << 0 << QStringList{} << -1;
-    QTest::newRow("the first of three") << 3 << 0 << QStringList{u"2000,5"_qs, u"300"_qs} << 0;
-    QTest::newRow("the last of three") << 3 << 2 << QStringList{u"1000"_qs, u"2000,5"_qs} << 1;
-    QTest::newRow("the middle of three") << 3 << 1 << QStringList{u"1000"_qs, u"300"_qs} << 0;
+    QTest::newRow("the first of three") << 3 << 0 << QStringList{u"2 000,50"_qs, u"300,00"_qs} << 0;
+    QTest::newRow("the last of three")
+        << 3 << 2 << QStringList{u"1 000,00"_qs, u"2 000,50"_qs} << 1;
+    QTest::newRow("the middle of three")
+        << 3 << 1 << QStringList{u"1 000,00"_qs, u"300,00"_qs} << 0;
   }
   void DeletingSums() {
     QFETCH(int, count);
@@ -429,7 +431,7 @@ class FrameStandartDeductTest : public QObject {
       return dialog.result();
     });
     f.frame->SumList()->EditButton()->Click();
-    QCOMPARE(f.Rows(), (QStringList{u"1500"_qs, u"2000,5"_qs, u"300"_qs}));
+    QCOMPARE(f.Rows(), (QStringList{u"1 500,00"_qs, u"2 000,50"_qs, u"300,00"_qs}));
     QCOMPARE(f.Sums().first(), Rub("1500"));
     QCOMPARE(f.frame->SumList()->SelectedRow(), 0);
     // Editing to 0 keeps the sum.

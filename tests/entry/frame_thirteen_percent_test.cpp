@@ -155,10 +155,12 @@ class FrameThirteenPercentTest : public QObject {
     f.frame->Incomes()->AddButton()->Click();
     QVERIFY2(f.prompter.Done(), qPrintable(f.prompter.Unexpected().join(u',')));
     QCOMPARE(f.IncomeList()->topLevelItemCount(), 2);
-    QCOMPARE(Row(f.IncomeList(), 0), (QStringList{u"2000"_qs, u"10000"_qs, u"Нет"_qs, u"-"_qs}));
-    QCOMPARE(Row(f.IncomeList(), 1), (QStringList{u"2720"_qs, u"5000"_qs, u"501"_qs, u"2000"_qs}));
+    QCOMPARE(Row(f.IncomeList(), 0),
+             (QStringList{u"2000"_qs, u"10 000,00"_qs, u"Нет"_qs, u"-"_qs}));
+    QCOMPARE(Row(f.IncomeList(), 1),
+             (QStringList{u"2720"_qs, u"5 000,00"_qs, u"501"_qs, u"2 000,00"_qs}));
     QCOMPARE(f.IncomeList()->selectedItems().value(0), f.IncomeList()->topLevelItem(1));
-    QCOMPARE(Find<QLineEdit>(f.frame, "pnlItogIncomeSum")->text(), u"15000"_qs);
+    QCOMPARE(Find<QLineEdit>(f.frame, "pnlItogIncomeSum")->text(), u"15 000,00"_qs);
 
     Retype(f.Months()->Field(0), u"6500"_qs);
     Retype(f.Months()->Field(1), u"6500"_qs);
@@ -202,7 +204,8 @@ class FrameThirteenPercentTest : public QObject {
     QCOMPARE(first.GetMonth(5), Money::FromRoubles(700));
     QCOMPARE(first.HoldSum, Money::FromRoubles(390));
     // The second granted no standard deductions: its months are grey and empty.
-    QCOMPARE(Row(f.IncomeList(), 0), (QStringList{u"2201"_qs, u"1000"_qs, u"405"_qs, u"200"_qs}));
+    QCOMPARE(Row(f.IncomeList(), 0),
+             (QStringList{u"2201"_qs, u"1 000,00"_qs, u"405"_qs, u"200,00"_qs}));
     QCOMPARE(f.Field("meHoldSum")->text(), QString());
     for (int m = 0; m < 12; ++m) {
       QVERIFY(!f.Months()->Box(m)->isEnabled());
@@ -355,7 +358,8 @@ class FrameThirteenPercentTest : public QObject {
     QCOMPARE(f.frame->Incomes()->SelectedRow(), selected);
     QCOMPARE(f.frame->CurrentIncome(), selected);
     QCOMPARE(f.Doc().ThirteenPercentList()->Get(0).IncomeCount(), 2);
-    QCOMPARE(Find<QLineEdit>(f.frame, "pnlItogIncomeSum")->text(), deleted == 1 ? u"400"_qs : u"300"_qs);
+    QCOMPARE(Find<QLineEdit>(f.frame, "pnlItogIncomeSum")->text(),
+             deleted == 1 ? u"400,00"_qs : u"300,00"_qs);
   }
 
   void EditingAnIncomeAndASource() {
@@ -375,8 +379,9 @@ class FrameThirteenPercentTest : public QObject {
     const mTSourseIncome& e = f.Doc().ThirteenPercentList()->Get(0).GetIncome(0);
     QCOMPARE(e.SubtractSum, Money::FromRoubles(4000));
     QCOMPARE(e.SubtractPercent, 20u);
-    QCOMPARE(Row(f.IncomeList(), 0), (QStringList{u"2201"_qs, u"20000"_qs, u"405"_qs, u"4000"_qs}));
-    QCOMPARE(Find<QLineEdit>(f.frame, "pnlItogIncomeSum")->text(), u"20000"_qs);
+    QCOMPARE(Row(f.IncomeList(), 0),
+             (QStringList{u"2201"_qs, u"20 000,00"_qs, u"405"_qs, u"4 000,00"_qs}));
+    QCOMPARE(Find<QLineEdit>(f.frame, "pnlItogIncomeSum")->text(), u"20 000,00"_qs);
     QVERIFY(f.context.Changes() > 0);
 
     // The source gains standard deductions: its months open.

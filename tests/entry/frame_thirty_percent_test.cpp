@@ -227,8 +227,8 @@ class FrameThirtyPercentTest : public QObject {
     QVERIFY2(f.prompter.Done(), qPrintable(f.prompter.Unexpected().join(u',')));
     QCOMPARE(f.List()->topLevelItemCount(), 2);
     QCOMPARE(f.frame->Sourses()->SelectedRow(), 1);
-    QCOMPARE(f.Panel("pnlItogIncomeSum"), u"2000"_qs);
-    QCOMPARE(f.Panel("pnlHoldSum"), u"600"_qs);
+    QCOMPARE(f.Panel("pnlItogIncomeSum"), u"2 000,00"_qs);
+    QCOMPARE(f.Panel("pnlHoldSum"), u"600,00"_qs);
     const mTThirtyPercent& first = f.Doc().ThirtyPercentList()->Get(0);
     QCOMPARE(first.SourseName, cp1251::FromUtf8("ОАО Первое"));
     QCOMPARE(first.IncomeCode, 1010u);
@@ -239,7 +239,7 @@ class FrameThirtyPercentTest : public QObject {
 
     // Editing rewrites the row and the panels.
     f.frame->Sourses()->SelectRow(0);
-    QCOMPARE(f.Panel("pnlItogIncomeSum"), u"1000,5"_qs);
+    QCOMPARE(f.Panel("pnlItogIncomeSum"), u"1 000,50"_qs);
     f.prompter.Dialog([](QDialog& d) {
       auto& dialog = static_cast<TfmInput30SourseIncome&>(d);
       dialog.Fields()->SetSourseName(u"ОАО Первое и Ко"_qs);
@@ -249,7 +249,7 @@ class FrameThirtyPercentTest : public QObject {
     });
     f.frame->Sourses()->EditButton()->Click();
     QCOMPARE(f.List()->topLevelItem(0)->text(0), u"ОАО Первое и Ко"_qs);
-    QCOMPARE(f.Panel("pnlItogIncomeSum"), u"1500"_qs);
+    QCOMPARE(f.Panel("pnlItogIncomeSum"), u"1 500,00"_qs);
     QCOMPARE(f.Doc().ThirtyPercentList()->Get(0).TaxDiscount, Money::FromRoubles(450));
 
     // OK without a name, and "Нет", change nothing.
@@ -390,9 +390,10 @@ class FrameThirtyPercentTest : public QObject {
     const mTThirtyFivePercent& prize = f.Doc().ThirtyFivePercentList()->Get(1);
     QCOMPARE(prize.SubtractCode, 505u);
     QCOMPARE(prize.SubtractSum, Money::FromRoubles(2000));
-    QCOMPARE((QStringList{f.Panel("pnlIncomeCod"), f.Panel("pnlItogIncomeSum"), f.Panel("pnlSubtractCod"),
-                          f.Panel("pnlSubtractSum"), f.Panel("pnlHoldSum")}),
-             (QStringList{u"2740"_qs, u"5000"_qs, u"505"_qs, u"2000"_qs, u"1050"_qs}));
+    QCOMPARE(
+        (QStringList{f.Panel("pnlIncomeCod"), f.Panel("pnlItogIncomeSum"),
+                     f.Panel("pnlSubtractCod"), f.Panel("pnlSubtractSum"), f.Panel("pnlHoldSum")}),
+        (QStringList{u"2740"_qs, u"5 000,00"_qs, u"505"_qs, u"2 000,00"_qs, u"1 050,00"_qs}));
     f.frame->Sourses()->SelectRow(0);
     QCOMPARE(f.Panel("pnlSubtractCod"), u"Нет"_qs);
 
@@ -444,8 +445,8 @@ class FrameThirtyPercentTest : public QObject {
       return dialog.result();
     });
     f.frame->Sourses()->EditButton()->Click();
-    QCOMPARE(f.Panel("pnlItogIncomeSum"), u"3000"_qs);
-    QCOMPARE(f.Panel("pnlSubtractSum"), u"2000"_qs);
+    QCOMPARE(f.Panel("pnlItogIncomeSum"), u"3 000,00"_qs);
+    QCOMPARE(f.Panel("pnlSubtractSum"), u"2 000,00"_qs);
     QVERIFY(f.context.Changes() > 0);
   }
 };
