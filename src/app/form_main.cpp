@@ -1,6 +1,7 @@
 #include "app/form_main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
@@ -24,6 +26,7 @@
 #include "entry/declaration_check.h"
 #include "entry/flash_button.h"
 #include "entry/glyph_art.h"
+#include "entry/help_topics.h"
 #include "entry/input_tax_office_number.h"
 #include "entry/prompter.h"
 #include "entry/placeholder_frame.h"
@@ -84,6 +87,7 @@ TFormMain::TFormMain(const QStringList& arguments, TReportLibrary* library, cons
   LoadReferenceFiles();
 
   ShowDocument();
+  qApp->installEventFilter(this);
 }
 
 TFormMain::~TFormMain() {
@@ -144,8 +148,11 @@ void TFormMain::BuildActions() {
   // The key that carries P also carries З: under a Russian layout it arrives
   // as З, so both mean print.
   PrintDoc->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::Key(0x0417))});
-  Help->setShortcut(QKeySequence(Qt::Key_F1));
-  for (QAction* a : {PreviewDoc, PrintDoc, Help}) a->setShortcutContext(Qt::WindowShortcut);
+  // The menu's "Справка" opens the contents; F1 the page of the screen at
+  // hand (in a dialog the key is caught by eventFilter).
+  ContextHelp = make("ContextHelp", "Справка по разделу", &TFormMain::ContextHelpExecute);
+  ContextHelp->setShortcut(QKeySequence(Qt::Key_F1));
+  for (QAction* a : {PreviewDoc, PrintDoc, ContextHelp}) a->setShortcutContext(Qt::WindowShortcut);
 
   N16 = new QAction(QStringLiteral("Стандартная панель"), this);
   N16->setObjectName(QStringLiteral("N16"));
@@ -155,6 +162,11 @@ void TFormMain::BuildActions() {
   N17->setObjectName(QStringLiteral("N17"));
   N17->setCheckable(true);
   connect(N17, &QAction::triggered, this, &TFormMain::N17Click);
+  N18 = new QAction(QStringLiteral("Показывать заставку при запуске"), this);
+  N18->setObjectName(QStringLiteral("N18"));
+  N18->setCheckable(true);
+  N18->setChecked(TSettings().ReadBool(setting_name::kShowSplash).value_or(true));
+  connect(N18, &QAction::triggered, this, &TFormMain::N18Click);
 
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("CoolBarMenu"));
@@ -166,8 +178,10 @@ void TFormMain::BuildActions() {
   decl->addActions({PreviewDoc, PrintDoc, ExportDoc, CheckDoc});
   QMenu* settings = bar->addMenu(QStringLiteral("Настройки"));
   settings->addActions({N16, N17});
+  settings->addSeparator();
+  settings->addAction(N18);
   QMenu* help = bar->addMenu(QStringLiteral("Справка"));
-  help->addAction(Help);
+  help->addActions({Help, ContextHelp});
   help->addSeparator();
   help->addAction(About);
 }
@@ -255,6 +269,13 @@ void TFormMain::N17Click() {
   TSettings settings;
   if (!settings.WriteBool(setting_name::kTextLabels, N17->isChecked())) return;
   ApplyToolBarSettings();
+}
+
+void TFormMain::N18Click() {
+  // Takes effect at the next start; a store that cannot be written keeps the
+  // mark as it was, so the menu never promises what the next start ignores.
+  TSettings settings;
+  if (!settings.WriteBool(setting_name::kShowSplash, N18->isChecked())) N18->setChecked(!N18->isChecked());
 }
 
 // ---- sections --------------------------------------------------------------
@@ -469,22 +490,76 @@ void TFormMain::AboutExecute() {
   Prompter().Exec(about);
 }
 
-void TFormMain::HelpExecute() {
+void TFormMain::HelpExecute() { ShowHelp(help_topic::kStart); }
+
+void TFormMain::ContextHelpExecute() { ShowHelp(FocusHelpTopic()); }
+
+QString TFormMain::FocusHelpTopic() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus->window() != this) return HelpTopicOf(focus);
+  // In this window the screen is the section shown, whether the focus is in
+  // its frame, on the column of sections or on the tool bar.
+  if (focus && activeFrame_ && activeFrame_->isAncestorOf(focus)) {
+    const QString topic = HelpTopicOf(focus);
+    if (!topic.isEmpty()) return topic;
+  }
+  QWidget* shown = activeFrame_;
+  if (auto* host = qobject_cast<THostFrame*>(activeFrame_); host && host->ActiveFrame())
+    shown = host->ActiveFrame();
+  return shown ? HelpTopicOf(shown) : QString();
+}
+
+bool TFormMain::ShowHelp(const QString& topic, QWidget* screen) {
   const QString file = programDir_ + QStringLiteral("Fisnar.chm");
+  QWidget* owner = screen ? screen->window() : this;
   if (!QFileInfo::exists(file)) {
-    Prompter().ShowError(this, QStringLiteral("Не найден файл справки Fisnar.chm"));
-    return;
+    Prompter().ShowError(owner, QStringLiteral("Не найден файл справки Fisnar.chm"));
+    return false;
+  }
+  const QString page = topic.isEmpty() ? help_topic::kStart : topic;
+  if (owner != this) {
+    // A modal dialog blocks every window but its own: the help it asks for
+    // is a window of the dialog, closed with it.
+    auto* help = owner->findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!help) {
+      help = new THelpWindow(file, owner);
+      if (!help->IsOpen()) {
+        delete help;
+        Prompter().ShowError(owner, QStringLiteral("Не удается прочитать файл справки Fisnar.chm"));
+        return false;
+      }
+      help->resize(720, 560);
+    }
+    help->ShowTopic(page);
+    help->show();
+    help->raise();
+    help->activateWindow();
+    return true;
   }
   if (!help_) help_ = std::make_unique<THelpWindow>(file);
   if (!help_->IsOpen()) {
     help_.reset();
     Prompter().ShowError(this, QStringLiteral("Не удается прочитать файл справки Fisnar.chm"));
-    return;
+    return false;
   }
-  help_->ShowTopic(QStringLiteral("runprogramm.htm"));
+  help_->ShowTopic(page);
   help_->showMaximized();
   help_->raise();
   help_->activateWindow();
+  return true;
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget) return false;
+  QWidget* window = widget->window();
+  // This window answers F1 by its own shortcut; the help windows have no page.
+  if (window == this || qobject_cast<THelpWindow*>(window)) return false;
+  ShowHelp(HelpTopicOf(widget), window);
+  return true;
 }
 
 void TFormMain::LoadReferenceFiles() {

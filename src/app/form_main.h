@@ -48,7 +48,19 @@ class TFormMain : public QMainWindow, public TFrameContext {
   void ExportDocExecute();
   void CheckDocExecute();
   void AboutExecute();
+  // "Справка": the help's contents.
   void HelpExecute();
+  // F1: the help page of the screen that has the focus.
+  void ContextHelpExecute();
+  // Shows topic of the help in the help window; false (after saying why)
+  // when the help file is missing or cannot be read. A dialog (any window
+  // but this one) gets a help window of its own, so that the help can be
+  // read and scrolled while the dialog waits for its answer.
+  bool ShowHelp(const QString& topic, QWidget* screen = nullptr);
+  // The page of the screen that holds the focus: a dialog's, or the shown
+  // section's (its sub-section's in a host) when the focus is anywhere in
+  // this window.
+  QString FocusHelpTopic() const;
 
   // Stores the shown frame and checks the whole declaration: 0 passed, 1 the
   // user chose to fix a fault and has been led to it, 2 the user cancelled.
@@ -78,9 +90,10 @@ class TFormMain : public QMainWindow, public TFrameContext {
   THelpWindow* HelpWindow() const { return help_.get(); }
 
   QAction *CreateDoc, *OpenDoc, *SaveDoc, *SaveAsDoc, *PreviewDoc, *PrintDoc, *ExportDoc,
-      *CheckDoc, *About, *Quit, *Help;
+      *CheckDoc, *About, *Quit, *Help, *ContextHelp;
   QAction* N16;  // "Стандартная панель"
   QAction* N17;  // "Подписи под кнопками"
+  QAction* N18;  // "Показывать заставку при запуске"
   QToolBar* CoolBarButtons;
   QWidget* PnlSelectGroup;
   QWidget* PnlFormContainer;
@@ -92,6 +105,8 @@ class TFormMain : public QMainWindow, public TFrameContext {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // F1 in a dialog, where the window's own shortcut does not reach.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLayout();
@@ -101,6 +116,7 @@ class TFormMain : public QMainWindow, public TFrameContext {
   void ApplyToolBarSettings();
   void N16Click();
   void N17Click();
+  void N18Click();
   void SectionClick(TSection section);
   // Replaces the shown frame by a new one of section, under FrameSwitching.
   void ReplaceFrame(TSection section);

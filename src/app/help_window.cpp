@@ -4,6 +4,8 @@
 #include <QToolBar>
 #include <chm_lib.h>
 
+#include "entry/help_topics.h"
+
 TChmFile::TChmFile(const QString& fileName) : file_(chm_open(QFile::encodeName(fileName).constData())) {}
 
 TChmFile::~TChmFile() {
@@ -39,7 +41,7 @@ QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
 }
 
 THelpWindow::THelpWindow(const QString& fileName, QWidget* parent)
-    : QMainWindow(parent), chm_(std::make_shared<TChmFile>(fileName)) {
+    : QMainWindow(parent, Qt::Window), chm_(std::make_shared<TChmFile>(fileName)) {
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(QStringLiteral("Справка - Фиснар"));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -50,8 +52,8 @@ THelpWindow::THelpWindow(const QString& fileName, QWidget* parent)
   bar->setMovable(false);
   bar->addAction(QStringLiteral("Назад"), browser_, &QTextBrowser::backward);
   bar->addAction(QStringLiteral("Вперед"), browser_, &QTextBrowser::forward);
-  bar->addAction(QStringLiteral("Содержание"), this,
-                 [this] { ShowTopic(QStringLiteral("runprogramm.htm")); });
+  bar->addAction(QStringLiteral("Содержание"), this, [this] { ShowTopic(help_topic::kStart); });
+  bar->addAction(QStringLiteral("Указатель"), this, [this] { ShowTopic(help_topic::kIndex); });
 }
 
 void THelpWindow::ShowTopic(const QString& topic) { browser_->setSource(QUrl(topic)); }

@@ -41,6 +41,8 @@ class TSettings {
 namespace setting_name {
 inline const QString kShowStdToolbar = QStringLiteral("ShowStdToolbar");
 inline const QString kTextLabels = QStringLiteral("TextLabels");
+// Whether the splash is shown at start-up; true when absent.
+inline const QString kShowSplash = QStringLiteral("ShowSplash");
 inline const QString kFullScreen = QStringLiteral("FullScreen");
 inline const QString kLeft = QStringLiteral("wLeft");
 inline const QString kTop = QStringLiteral("wTop");

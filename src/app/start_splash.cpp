@@ -1,5 +1,6 @@
 #include "app/start_splash.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -55,18 +56,51 @@ void TfmStart::tmStartTimerTimer() {
   // Timers count whole milliseconds and may round towards the deadline:
   // whatever is left by the clock is waited out.
   const qint64 leftNs = minimumNs_ - shown_.nsecsElapsed();
-  if (leftNs > 0) tmStartTimer->start(static_cast<int>((leftNs + 999999) / 1000000));
+  if (leftNs > 0) {
+    tmStartTimer->start(static_cast<int>((leftNs + 999999) / 1000000));
+    return;
+  }
+  emit Ended();
+}
+
+void TfmStart::Dismiss() {
+  if (dismissed_ || Elapsed()) return;
+  dismissed_ = true;
+  tmStartTimer->stop();
+  hide();
+  emit Ended();
 }
 
 void TfmStart::WaitUntilElapsed() {
   if (Elapsed()) return;
-  // Blocks in the event loop until the timer's last tick: no polling, the
-  // process sleeps while it waits.
+  // Blocks in the event loop until the timer's last tick or a dismissal: no
+  // polling, the process sleeps while it waits.
   QEventLoop loop;
-  connect(tmStartTimer, &QTimer::timeout, &loop, [this, &loop] {
-    if (Elapsed()) loop.quit();
-  });
+  connect(this, &TfmStart::Ended, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+void TfmStart::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The splash may not hold the keyboard focus (window managers seldom give
+  // it to a splash), so its keys and clicks are watched for the whole
+  // program while it is up.
+  qApp->installEventFilter(this);
+}
+
+void TfmStart::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
+  QWidget::hideEvent(event);
+}
+
+bool TfmStart::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, event);
+  if (!isVisible()) return false;
+  Dismiss();
+  // The key or click was meant for the splash, not for a window still being
+  // built behind it.
+  return true;
 }
 
 void TfmStart::paintEvent(QPaintEvent*) {

@@ -1,5 +1,8 @@
 #include "entry/check_table.h"
 
+#include <algorithm>
+
+
 #include "entry/prompter.h"
 
 TCheckTest Test(std::function<bool(const mTDeclaration&)> failed, const QString& message,
@@ -8,7 +11,20 @@ TCheckTest Test(std::function<bool(const mTDeclaration&)> failed, const QString&
             if (!failed(d)) return std::nullopt;
             return TCheckFault{{}, message, focus};
           },
-          TCheckUse::Both};
+          TCheckUse::Both,
+          {message}};
+}
+
+std::vector<QString> SectionCheckMessages(uint16_t code) {
+  std::vector<QString> messages;
+  for (const TCheckSection& section : SectionChecks()) {
+    if (section.Code != code) continue;
+    for (const TCheckTest& test : section.Tests)
+      for (const QString& message : test.Messages)
+        if (std::find(messages.begin(), messages.end(), message) == messages.end())
+          messages.push_back(message);
+  }
+  return messages;
 }
 
 std::vector<TCheckFault> SectionFaults(const mTDeclaration& declaration, uint16_t code, TCheckUse use) {

@@ -41,6 +41,9 @@ struct TCheckTest {
   // or nullopt when the declaration passes.
   std::function<std::optional<TCheckFault>(const mTDeclaration&)> Fault;
   TCheckUse Use = TCheckUse::Both;
+  // Every message the test can give, so that the help can explain each one
+  // in the very words the user reads.
+  std::vector<QString> Messages{};
 };
 
 // A test that fails when failed() holds.
@@ -59,7 +62,8 @@ TCheckTest EachEntry(ListOf list, Failed failed, const QString& message) {
               if (failed(entries->Get(i))) return TCheckFault{{}, message, static_cast<uint16_t>(i + 1)};
             return std::nullopt;
           },
-          TCheckUse::Both};
+          TCheckUse::Both,
+          {message}};
 }
 
 struct TCheckSection {
@@ -73,6 +77,10 @@ struct TCheckSection {
 // The sections in the order the whole check enters them. Several sections
 // may share a code (they lead to the same place).
 const std::vector<TCheckSection>& SectionChecks();
+
+// Every message the tests of the sections with code can give, in table
+// order, each once.
+std::vector<QString> SectionCheckMessages(uint16_t code);
 
 // The faults of the sections with code, in order, as the given check sees
 // them; a section not entered gives none.

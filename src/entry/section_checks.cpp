@@ -28,6 +28,7 @@ const mTPersonInformation& Person(const mTDeclaration& d) { return d.PersonInfor
 bool Declares(const mTDeclaration& d, uint8_t kind) { return d.Sections() & kind; }
 
 std::vector<TCheckTest> PersonNaimTests() {
+  const QString kNoSerial = QStringLiteral("Не указаны серия и номер документа, удостоверяющего личность");
   return {
       Test([](auto& d) { return Person(d).SurName.empty(); }, QStringLiteral("Не введена фамилия"), 1),
       Test([](auto& d) { return Person(d).Name.empty(); }, QStringLiteral("Не введено имя"), 2),
@@ -38,12 +39,12 @@ std::vector<TCheckTest> PersonNaimTests() {
            QStringLiteral("Номер ИНН введен неверно"), 4),
       Test([](auto& d) { return Person(d).DocType == 0; },
            QStringLiteral("Не указан документ, удостоверяющий личность"), 5),
-      {[](const mTDeclaration& d) -> std::optional<TCheckFault> {
+      {[kNoSerial](const mTDeclaration& d) -> std::optional<TCheckFault> {
          if (!Person(d).Serial.empty()) return std::nullopt;
-         return TCheckFault{{},
-                            QStringLiteral("Не указаны серия и номер документа, удостоверяющего личность"),
-                            uint16_t(Person(d).DocType == 0 ? 5 : 6)};
-       }},
+         return TCheckFault{{}, kNoSerial, uint16_t(Person(d).DocType == 0 ? 5 : 6)};
+       },
+       TCheckUse::Both,
+       {kNoSerial}},
       Test([](auto& d) { return std::floor(Person(d).RegDate) < std::floor(Person(d).BirthDate); },
            QStringLiteral("Дата выдачи документа не может быть меньше даты рождения"), 7),
       Test(
@@ -119,6 +120,26 @@ std::optional<TCheckFault> CurrencyFault(const mTDeclaration& d) {
   return std::nullopt;
 }
 
+// Every message of CurrencyFault, in the order of the faults.
+std::vector<QString> CurrencyMessages() {
+  using F = TfrCurrency::TFault;
+  std::vector<QString> messages;
+  for (F fault : {F::CurrencyCode, F::Rate, F::IncomeCode, F::IncomeSum, F::SubtractSum})
+    messages.push_back(TfrCurrency::FaultMessage(fault));
+  return messages;
+}
+
+const QString& NoBusinessIncome() {
+  static const QString text = QStringLiteral("По данному источнику выплаты не введены доходы");
+  return text;
+}
+
+const QString& BusinessExpensesExceed() {
+  static const QString text =
+      QStringLiteral("По данному источнику выплаты сумма расходов превышает сумму доходов");
+  return text;
+}
+
 // Activity by activity: the first one that fails either test ends the section.
 std::optional<TCheckFault> BusinessFault(const mTDeclaration& d) {
   const auto* list = d.BusinessIncomeList();
@@ -131,11 +152,8 @@ std::optional<TCheckFault> BusinessFault(const mTDeclaration& d) {
       for (int m = 0; m < 12; ++m) income += b.GetMonthIncome(m);
     }
     const auto position = static_cast<uint16_t>(i + 1);
-    if (income.IsZero())
-      return TCheckFault{{}, QStringLiteral("По данному источнику выплаты не введены доходы"), position};
-    if (income < b.ResultExpense)
-      return TCheckFault{
-          {}, QStringLiteral("По данному источнику выплаты сумма расходов превышает сумму доходов"), position};
+    if (income.IsZero()) return TCheckFault{{}, NoBusinessIncome(), position};
+    if (income < b.ResultExpense) return TCheckFault{{}, BusinessExpensesExceed(), position};
   }
   return std::nullopt;
 }
@@ -204,9 +222,9 @@ std::vector<TCheckSection> BuildSectionChecks() {
       {kThirteen, QStringLiteral("Доходы, облагаемые ставкой 13%"),
        [](auto& d) { return Declares(d, mTDeclaration::kSectionRussian); }, ThirteenTests()},
       {kCurrency, QStringLiteral("Доходы в валюте"),
-       [](auto& d) { return Declares(d, mTDeclaration::kSectionCurrency); }, {{CurrencyFault}}},
+       [](auto& d) { return Declares(d, mTDeclaration::kSectionCurrency); }, {{CurrencyFault, TCheckUse::Both, CurrencyMessages()}}},
       {kBusiness, QStringLiteral("Доходы от предпринимательской деятельности"),
-       [](auto& d) { return Declares(d, mTDeclaration::kSectionBusiness); }, {{BusinessFault}}},
+       [](auto& d) { return Declares(d, mTDeclaration::kSectionBusiness); }, {{BusinessFault, TCheckUse::Both, {NoBusinessIncome(), BusinessExpensesExceed()}}}},
       {kStandartSocial, QStringLiteral("Социальные вычеты"), [](auto& d) { return d.Sections() != 0; },
        {Test(NoSocialData, QStringLiteral("Не введены данные по социальным налоговым вычетам"), 1)}},
       {kStandartSocial, QStringLiteral("Стандартные вычеты"),

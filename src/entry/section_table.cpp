@@ -13,6 +13,7 @@
 #include "entry/frame_thirteen_percent.h"
 #include "entry/frame_thirty_five_percent.h"
 #include "entry/frame_thirty_percent.h"
+#include "entry/help_topics.h"
 #include "model/declaration.h"
 
 namespace {
@@ -45,6 +46,7 @@ std::vector<TSectionEntry> BuildTable() {
                    .Hint = QStringLiteral("Выбор режима ввода"),
                    .Art = TGlyphArt::InitialData,
                    .FrameName = QStringLiteral("frInitialData"),
+                   .HelpTopic = QStringLiteral("initial.htm"),
                    .Create = Make<TfrInitialData>(),
                    .CheckSection = kInitialData});
 
@@ -55,11 +57,13 @@ std::vector<TSectionEntry> BuildTable() {
        .Hint = QStringLiteral("Персональные данные налогоплательщика"),
        .Art = TGlyphArt::PersonInfo,
        .FrameName = QStringLiteral("frPersonData"),
+       .HelpTopic = QStringLiteral("person.htm"),
        .SubFrames = {
            {QStringLiteral("fbPersonNaim"), QStringLiteral("Сведения о ФИО и документе, удостоверяющем личность"),
-            TGlyphArt::PersonNaim, kPersonNaim, Make<TfrPersonNaim>(), {}},
+            TGlyphArt::PersonNaim, kPersonNaim, Make<TfrPersonNaim>(), {}, QStringLiteral("person_naim.htm")},
            {QStringLiteral("fbPersonAddress"), QStringLiteral("Сведения о месте жительства"),
-            TGlyphArt::PersonAddress, kPersonAddress, Make<TfrPersonAddress>(), {}}}});
+            TGlyphArt::PersonAddress, kPersonAddress, Make<TfrPersonAddress>(), {},
+            QStringLiteral("person_address.htm")}}});
 
   table.push_back(
       {.Section = TSection::RussianIncome,
@@ -68,16 +72,19 @@ std::vector<TSectionEntry> BuildTable() {
        .Hint = QStringLiteral("Доходы, полученные от налоговых агентов или иных источников, в т.ч. физлиц"),
        .Art = TGlyphArt::RussianIncome,
        .FrameName = QStringLiteral("frRussianIncome"),
+       .HelpTopic = QStringLiteral("russian.htm"),
        .EnabledBy = mTDeclaration::kSectionRussian,
        .SubFrames = {
            {QStringLiteral("FlashButton1"),
             QStringLiteral("Доходы, облагаемые по ставке 13%, полученные от налоговых агентов или иных "
                            "источников выплаты, в т.ч. от физических лиц"),
-            TGlyphArt::Percent13, kThirteen, Make<TfrThirteenPercent>(), SelectFirstThirteenSource},
+            TGlyphArt::Percent13, kThirteen, Make<TfrThirteenPercent>(), SelectFirstThirteenSource,
+            QStringLiteral("income13.htm")},
            {QStringLiteral("FlashButton2"), QStringLiteral("Доходы в виде дивидентов"), TGlyphArt::Percent30,
-            kThirty, Make<TfrThirtyPercent>(), SelectFirstListSource},
+            kThirty, Make<TfrThirtyPercent>(), SelectFirstListSource, QStringLiteral("income30.htm")},
            {QStringLiteral("FlashButton3"), QStringLiteral("Доходы, облагаемые по ставке 35%"),
-            TGlyphArt::Percent35, kThirtyFive, Make<TfrThirtyFivePercent>(), SelectFirstListSource}},
+            TGlyphArt::Percent35, kThirtyFive, Make<TfrThirtyFivePercent>(), SelectFirstListSource,
+            QStringLiteral("income35.htm")}},
        .SubGlyphSize = 35,
        .FreeOldFirst = true,
        .Entered = [](TThinkingFrame& frame) {
@@ -91,6 +98,7 @@ std::vector<TSectionEntry> BuildTable() {
                    .Hint = QStringLiteral("Доходы, полученные в иностранной валюте"),
                    .Art = TGlyphArt::ForeignIncome,
                    .FrameName = QStringLiteral("frCurrency"),
+                   .HelpTopic = QStringLiteral("currency.htm"),
                    .EnabledBy = mTDeclaration::kSectionCurrency,
                    .Create = Make<TfrCurrency>(),
                    .CheckSection = kCurrency,
@@ -105,6 +113,7 @@ std::vector<TSectionEntry> BuildTable() {
                                           "образования юридического лица и частной практики"),
                    .Art = TGlyphArt::BusinessIncome,
                    .FrameName = QStringLiteral("frBusinessIncome"),
+                   .HelpTopic = QStringLiteral("business.htm"),
                    .EnabledBy = mTDeclaration::kSectionBusiness,
                    .Create = Make<TfrBusinessIncome>(),
                    .CheckSection = kBusiness,
@@ -121,14 +130,16 @@ std::vector<TSectionEntry> BuildTable() {
        .Hint = QStringLiteral("Стандартные, социальные и имущественный налоговые вычеты"),
        .Art = TGlyphArt::Deduction,
        .FrameName = QStringLiteral("frFrameDeductData"),
+       .HelpTopic = QStringLiteral("deductions.htm"),
        .EnabledBy = mTDeclaration::kSectionRussian | mTDeclaration::kSectionCurrency |
                     mTDeclaration::kSectionBusiness,
        .SubFrames = {{QStringLiteral("fbStandartDeduct"),
                       QStringLiteral("Стандартные и социальные налоговые вычеты"), TGlyphArt::StandartDeduct,
-                      kStandartSocial, Make<TfrFrameStandartDeduct>(), {}},
+                      kStandartSocial, Make<TfrFrameStandartDeduct>(), {}, QStringLiteral("standard.htm")},
                      {QStringLiteral("fbConstructionDeduct"),
                       QStringLiteral("Имущественный налоговый вычет на строительство"),
-                      TGlyphArt::ConstructionDeduct, kConstruction, Make<TfrConstructionDeduct>(), {}}}});
+                      TGlyphArt::ConstructionDeduct, kConstruction, Make<TfrConstructionDeduct>(), {},
+                      QStringLiteral("property.htm")}}});
   return table;
 }
 
@@ -154,6 +165,7 @@ TThinkingFrame* CreateSectionFrame(TSection section, QWidget* owner, TFrameConte
           ? entry.Create(owner, context)
           : new THostFrame(owner, context, entry.SubFrames, entry.SubGlyphSize, entry.FreeOldFirst);
   frame->setObjectName(entry.FrameName);
+  SetHelpTopic(frame, entry.HelpTopic);
   frame->setProperty(kSectionProperty, static_cast<int>(section));
   return frame;
 }

@@ -26,6 +26,7 @@ struct TSectionEntry {
   QString Hint;
   TGlyphArt Art;
   QString FrameName;  // object name of the section's frame
+  QString HelpTopic;  // the section's page in the help (help_topics.h)
   // The button is enabled while the declaration declares one of these income
   // kinds (bits of mTDeclaration::Sections()); 0: always.
   uint8_t EnabledBy = 0;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "entry/flash_button.h"
+#include "entry/help_topics.h"
 
 TThinkingFrame::TThinkingFrame(QWidget* owner, TFrameContext& context)
     : QFrame(owner), context_(context) {}
@@ -51,6 +52,7 @@ THostFrame::THostFrame(QWidget* owner, TFrameContext& context, std::vector<TSubF
 
   buttons_.front()->SetDown(true);
   activeFrame_ = entries_.front().Create(pnlFormContainer_, Context());
+  SetHelpTopic(activeFrame_, entries_.front().HelpTopic);
   FillContainer(pnlFormContainer_, activeFrame_);
 }
 
@@ -65,6 +67,7 @@ void THostFrame::Replace(int index) {
     activeFrame_ = nullptr;
   }
   TThinkingFrame* fresh = entries_[static_cast<size_t>(index)].Create(pnlFormContainer_, Context());
+  SetHelpTopic(fresh, entries_[static_cast<size_t>(index)].HelpTopic);
   FillContainer(pnlFormContainer_, fresh);
   if (!freeOldFirst_) delete old;
   activeFrame_ = fresh;

@@ -54,6 +54,7 @@ struct TSubFrameEntry {
   // Runs after a click has shown this sub-frame (e.g. select the first row
   // of its list); not after ShowSubFrame.
   std::function<void(TThinkingFrame&)> Shown{};
+  QString HelpTopic{};  // its page in the help (help_topics.h)
 };
 
 // A host frame: a row of sub-section buttons (radio group 1) over a container

@@ -9,6 +9,7 @@
 #include "base/heap_tuning.h"
 #include "app/form_main.h"
 #include "app/qt_translations.h"
+#include "app/settings.h"
 #include "app/start_splash.h"
 #include "fisnar/fisblank_library.h"
 
@@ -67,16 +68,20 @@ int main(int argc, char* argv[]) {
                stderr);
 
   const bool grabbing = !command.GrabDir.isEmpty();
-  TfmStart splash(grabbing ? 0 : 3000);
-  if (!grabbing) {
+  const bool showSplash =
+      !grabbing && TSettings().ReadBool(setting_name::kShowSplash).value_or(true);
+  TfmStart splash(showSplash ? 3000 : 0);
+  if (showSplash) {
     splash.show();
+    splash.activateWindow();
     splash.repaint();
     QApplication::processEvents();
   }
 
   TFisblankLibrary library;
   TFormMain window(command.Arguments, &library);
-  // The splash stays at least its three seconds, and until the window exists.
+  // The splash stays at least its three seconds, and until the window
+  // exists, unless a key or a click sent it away.
   splash.WaitUntilElapsed();
   splash.hide();
   window.show();

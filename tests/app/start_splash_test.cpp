@@ -1,10 +1,10 @@
 // The splash's wait: at least its time by the monotonic clock, asleep in the
 // event loop, the window's events handled meanwhile.
+#include "app/start_splash.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
-
-#include "app/start_splash.h"
 
 class TStartSplashTest : public QObject {
   Q_OBJECT
@@ -33,6 +33,63 @@ class TStartSplashTest : public QObject {
     splash.WaitUntilElapsed();
     splash.WaitUntilElapsed();
     QVERIFY(clock.elapsed() < 1000);
+  }
+
+  // A key or a click sends the splash away at once, whatever its time: the
+  // wait returns and the splash is hidden. The splash's time here is far
+  // longer than any test; the safety timer only keeps a broken dismissal
+  // from hanging the test and is reported as a failure.
+  void keyOrClickSendsTheSplashAway_data() {
+    QTest::addColumn<bool>("key");
+    QTest::newRow("key") << true;
+    QTest::newRow("click") << false;
+  }
+  void keyOrClickSendsTheSplashAway() {
+    QFETCH(bool, key);
+    TfmStart splash(10 * 60 * 1000);
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    bool rescued = false;
+    QTimer::singleShot(0, &splash, [&] {
+      if (key)
+        QTest::keyClick(&splash, Qt::Key_Space);
+      else
+        QTest::mouseClick(&splash, Qt::LeftButton);
+    });
+    QTimer::singleShot(60 * 1000, &splash, [&] {
+      rescued = true;
+      splash.Dismiss();
+    });
+    splash.WaitUntilElapsed();
+    QVERIFY(!rescued);
+    QVERIFY(splash.Dismissed());
+    QVERIFY(splash.Elapsed());
+    QVERIFY(!splash.isVisible());
+  }
+
+  // Once the splash has gone by its time, keys and clicks belong to the
+  // window behind it: nothing is swallowed.
+  void keysAfterTheSplashReachTheWindow() {
+    QWidget window;
+    window.setFocusPolicy(Qt::StrongFocus);
+    struct TCounter : QObject {
+      int keys = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) ++keys;
+        return false;
+      }
+    } counter;
+    window.installEventFilter(&counter);
+    {
+      TfmStart splash(1);
+      splash.show();
+      splash.WaitUntilElapsed();
+      splash.hide();
+      QVERIFY(!splash.Dismissed());
+      window.show();
+      QTest::keyClick(&window, Qt::Key_A);
+    }
+    QCOMPARE(counter.keys, 1);
   }
 
   // Events keep being handled during the wait (the splash is repainted, the

@@ -178,10 +178,11 @@ class TestRun:
         subprocess.run(command, check=True, capture_output=True)
         return path
 
-    def start_fisnar(self, *arguments, timeout=30):
+    def start_fisnar(self, *arguments, timeout=30, wait_main=True):
+        """Starts fisnar; unless wait_main is false, waits for its main window."""
         app = Fisnar(self, list(arguments))
         self.apps.append(app)
-        app.start(timeout)
+        app.start(timeout, wait_main)
         return app
 
     def dcltool_dump(self, path):
@@ -258,7 +259,7 @@ class Fisnar:
         self.app = None
         self.log = open(run.path("fisnar-%d.log" % len(run.apps)), "w+")
 
-    def start(self, timeout):
+    def start(self, timeout, wait_main=True):
         env = dict(os.environ)
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["XDG_CONFIG_HOME"] = self.run.config
@@ -266,11 +267,13 @@ class Fisnar:
         self.process = subprocess.Popen([self.run.args.fisnar] + self.arguments, env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT,
                                         cwd=self.run.work)
-        # The splash comes first; the main window follows after its three seconds.
+        # The splash comes first; the main window follows after its three
+        # seconds, or at once when the settings turn the splash off.
         self.app = wait_for(self._find_application, timeout, "fisnar on the accessibility bus")
         # Names and states change under the test: read them fresh every time.
         self.app.set_cache_mask(Atspi.Cache.NONE)
-        wait_for(lambda: self.main_window(wait=0), timeout, "the main window of fisnar")
+        if wait_main:
+            wait_for(lambda: self.main_window(wait=0), timeout, "the main window of fisnar")
 
     def _find_application(self):
         check(self.process.poll() is None, "fisnar ended at start-up:\n" + self.output())
