@@ -55,7 +55,7 @@ def body(t):
            % (shown - pressed, shown - started))
 
     # 2. The setting turned off in the menu, and kept.
-    item = app.find(pyatspi.ROLE_CHECK_MENU_ITEM, SETTING, within=window, showing=False)
+    item = app.find(pyatspi.ROLE_MENU_ITEM, SETTING, within=window, showing=False)
     check(e2e.is_checked(item), "%r is not ticked by default" % SETTING)
     app.press(item)
     e2e.wait_for(lambda: stored_settings(t).get("ShowSplash") == "false", 5, "ShowSplash=false in the settings")
@@ -76,7 +76,7 @@ def body(t):
     e2e.wait_for(lambda: e2e.is_enabled(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сохранить", within=app.tool_bar())),
                  5, "the tool bar to answer")
     check(not seen, "a splash was shown with the setting off: %s" % seen)
-    item = app.find(pyatspi.ROLE_CHECK_MENU_ITEM, SETTING, within=window, showing=False)
+    item = app.find(pyatspi.ROLE_MENU_ITEM, SETTING, within=window, showing=False)
     check(not e2e.is_checked(item), "%r is ticked though the setting is off" % SETTING)
     t.screenshot("no-splash")
     t.step("without the splash the main window was up %.2f s after the start" % (usable - started))
