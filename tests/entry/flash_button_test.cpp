@@ -46,6 +46,7 @@ class TFlashButtonTest : public QObject {
   void coloursFollowPointerAndDown();
   void layoutRule_data();
   void layoutRule();
+  void paintedImageFollowsThePlacement();
   void accelerator();
   void actionDrivesCaptionAndClick();
   void ownStripsHaveTheDesignedSizes();
@@ -184,36 +185,130 @@ void TFlashButtonTest::coloursFollowPointerAndDown() {
   QCOMPARE(shot.pixelColor(3, 3), QColor(208, 212, 216));
 }
 
+// The layout rule as the user sees it: where the image sits against the
+// caption and the edges, for every placement and both spacing modes. Sizes
+// are chosen so that each gap is a whole number, odd ones so that rounding
+// must land within a pixel.
 void TFlashButtonTest::layoutRule_data() {
   QTest::addColumn<int>("layout");
   QTest::addColumn<int>("margin");
   QTest::addColumn<int>("spacing");
-  QTest::addColumn<QPoint>("glyph");
-  QTest::addColumn<QPoint>("text");
-  // Area 185 x 71, image 48 x 48, caption 100 x 15.
-  QTest::newRow("top, centred") << int(TFlashButton::blGlyphTop) << -1 << 4 << QPoint(69, 2) << QPoint(43, 54);
-  QTest::newRow("top, margin 5") << int(TFlashButton::blGlyphTop) << 5 << 4 << QPoint(69, 5) << QPoint(43, 57);
-  QTest::newRow("bottom, margin 5") << int(TFlashButton::blGlyphBottom) << 5 << 4 << QPoint(69, 18) << QPoint(43, -1);
-  QTest::newRow("left, centred") << int(TFlashButton::blGlyphLeft) << -1 << 4 << QPoint(17, 12) << QPoint(69, 28);
-  QTest::newRow("left, spread evenly") << int(TFlashButton::blGlyphLeft) << -1 << -1 << QPoint(12, 12) << QPoint(72, 28);
-  QTest::newRow("right, margin 3, spacing spread") << int(TFlashButton::blGlyphRight) << 3 << -1 << QPoint(134, 12) << QPoint(17, 28);
+  QTest::addColumn<QSize>("area");
+  const QSize even(185, 71), odd(186, 72);
+  for (int layout : {int(TFlashButton::blGlyphLeft), int(TFlashButton::blGlyphRight),
+                     int(TFlashButton::blGlyphTop), int(TFlashButton::blGlyphBottom)}) {
+    for (int margin : {-1, 0, 3})
+      for (int spacing : {-1, 0, 4})
+        for (QSize area : {even, odd})
+          QTest::addRow("layout %d, margin %d, spacing %d, %dx%d", layout, margin, spacing,
+                        area.width(), area.height())
+              << layout << margin << spacing << area;
+  }
 }
 
 void TFlashButtonTest::layoutRule() {
   QFETCH(int, layout);
   QFETCH(int, margin);
   QFETCH(int, spacing);
-  QFETCH(QPoint, glyph);
-  QFETCH(QPoint, text);
-  const TFlashLayoutResult r = TFlashButton::CalcLayout(
-      QSize(185, 71), QSize(48, 48), QSize(100, 15), TFlashButton::TButtonLayout(layout), margin,
-      spacing, false);
-  QCOMPARE(r.GlyphPos, glyph);
-  QCOMPARE(r.TextRect.topLeft(), text);
-  // Right to left swaps left and right.
-  const TFlashLayoutResult rtl = TFlashButton::CalcLayout(
-      QSize(185, 71), QSize(48, 48), QSize(0, 0), TFlashButton::blGlyphLeft, 3, 4, true);
-  QCOMPARE(rtl.GlyphPos.x(), 185 - 3 - 48);
+  QFETCH(QSize, area);
+  const QSize glyph(48, 40), text(60, 15);
+  const auto placement = TFlashButton::TButtonLayout(layout);
+  const TFlashLayoutResult r =
+      TFlashButton::CalcLayout(area, glyph, text, placement, margin, spacing, false);
+  const QRect g(r.GlyphPos, glyph), t = r.TextRect;
+  QCOMPARE(t.size(), text);
+
+  const bool horizontal = placement == TFlashButton::blGlyphLeft || placement == TFlashButton::blGlyphRight;
+  // Across the line of image and caption both are centred (within a pixel).
+  auto centredAcross = [&](const QRect& box) {
+    const int before = horizontal ? box.top() : box.left();
+    const int after = horizontal ? area.height() - box.bottom() - 1 : area.width() - box.right() - 1;
+    return std::abs(before - after) <= 1;
+  };
+  QVERIFY(centredAcross(g));
+  QVERIFY(centredAcross(t));
+
+  // Along the line: the image first for left and top, last for right and
+  // bottom; gaps measured from the image's edge.
+  const bool glyphFirst = placement == TFlashButton::blGlyphLeft || placement == TFlashButton::blGlyphTop;
+  const QRect& first = glyphFirst ? g : t;
+  const QRect& second = glyphFirst ? t : g;
+  const int length = horizontal ? area.width() : area.height();
+  const int lead = horizontal ? first.left() : first.top();
+  const int gap = horizontal ? second.left() - first.right() - 1 : second.top() - first.bottom() - 1;
+  const int trail = horizontal ? length - second.right() - 1 : length - second.bottom() - 1;
+  const int glyphEdge = glyphFirst ? lead : trail;  // margin side: the image's edge
+  const int textEdge = glyphFirst ? trail : lead;
+
+  if (spacing >= 0) QCOMPARE(gap, spacing);
+  if (margin >= 0) QCOMPARE(glyphEdge, margin);
+  if (margin == -1 && spacing >= 0) QVERIFY(std::abs(glyphEdge - textEdge) <= 1);  // centred together
+  if (margin == -1 && spacing == -1) {  // spread evenly: three equal gaps
+    QVERIFY(std::abs(glyphEdge - gap) <= 2);
+    QVERIFY(std::abs(textEdge - gap) <= 2);
+  }
+  if (margin >= 0 && spacing == -1) QVERIFY(std::abs(gap - textEdge) <= 1);  // the rest shared
+  QVERIFY(gap >= 0);
+  QVERIFY(!g.intersects(t));
+
+  // Right to left mirrors a horizontal placement and leaves a vertical one.
+  const TFlashLayoutResult mirrored =
+      TFlashButton::CalcLayout(area, glyph, text, placement, margin, spacing, true);
+  if (horizontal) {
+    QCOMPARE(mirrored.GlyphPos.x(), area.width() - g.right() - 1);
+    QCOMPARE(mirrored.TextRect.left(), area.width() - t.right() - 1);
+  } else {
+    QCOMPARE(mirrored.GlyphPos, r.GlyphPos);
+  }
+
+  // An image alone is placed as if there were no caption, without spacing.
+  const TFlashLayoutResult alone =
+      TFlashButton::CalcLayout(area, glyph, QSize(0, 0), placement, margin, 4, false);
+  if (margin >= 0) {
+    const int edge = glyphFirst ? (horizontal ? alone.GlyphPos.x() : alone.GlyphPos.y())
+                                : length - (horizontal ? alone.GlyphPos.x() + glyph.width()
+                                                       : alone.GlyphPos.y() + glyph.height());
+    QCOMPARE(edge, margin);
+  } else {
+    const int before = horizontal ? alone.GlyphPos.x() : alone.GlyphPos.y();
+    const int after = length - before - (horizontal ? glyph.width() : glyph.height());
+    QVERIFY(std::abs(before - after) <= 1);
+  }
+}
+
+// The painted button puts the image where the placement says: on a button
+// with a caption, the image's colour is found on the placement's side only.
+void TFlashButtonTest::paintedImageFollowsThePlacement() {
+  QWidget parent;
+  TFlashButton b(&parent);
+  b.resize(120, 90);
+  b.SetGlyph(SolidStrip(5, 24));  // up image: red
+  b.SetCaption(u"Печать"_qs);
+  struct Case {
+    TFlashButton::TButtonLayout layout;
+    bool horizontal, imageFirst;
+  };
+  for (const Case c : {Case{TFlashButton::blGlyphLeft, true, true}, Case{TFlashButton::blGlyphRight, true, false},
+                       Case{TFlashButton::blGlyphTop, false, true}, Case{TFlashButton::blGlyphBottom, false, false}}) {
+    b.SetLayout(c.layout);
+    const QImage shot = b.grab().toImage();
+    QRect red;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixelColor(x, y) == QColor(Qt::red)) red |= QRect(x, y, 1, 1);
+    QVERIFY2(!red.isEmpty(), "the image is painted");
+    const int at = c.horizontal ? red.center().x() : red.center().y();
+    const int middle = c.horizontal ? shot.width() / 2 : shot.height() / 2;
+    QVERIFY2(c.imageFirst ? at < middle : at > middle, qPrintable(QString::number(c.layout)));
+    // The caption's dark pixels lie on the other side.
+    QRect dark;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (qGray(shot.pixel(x, y)) < 80 && !red.contains(x, y)) dark |= QRect(x, y, 1, 1);
+    QVERIFY2(!dark.isEmpty(), "the caption is painted");
+    const int textAt = c.horizontal ? dark.center().x() : dark.center().y();
+    QVERIFY(c.imageFirst ? textAt > at : textAt < at);
+  }
 }
 
 void TFlashButtonTest::accelerator() {

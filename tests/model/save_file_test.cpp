@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "as_unprivileged.h"
 #include "model/declaration.h"
 #include "model_test_support.h"
 #include "storage/file_loader.h"
@@ -171,13 +172,19 @@ TEST(SaveToFileTest, PlacesThatCannotTakeAFile) {
 }
 
 TEST(SaveToFileTest, ReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
   fixture::TempDir dir;
   const std::string path = dir.Path("doc.dcl");
   fixture::WriteFile(path, {'x'});
   ::chmod(path.c_str(), 0444);
-  EXPECT_EQ(Attempt([&] { fixture::NoSections().SaveToFile(path); }).context, 389);
-  EXPECT_EQ(fixture::ReadFile(path), std::vector<uint8_t>{'x'});
+  // In a directory the user may write: the file's own mode must stop the save.
+  test_support::GiveToUnprivileged(dir.Path("."));
+  test_support::GiveToUnprivileged(path);
+  EXPECT_EQ(test_support::AsUnprivileged([&] {
+              EXPECT_EQ(Attempt([&] { fixture::NoSections().SaveToFile(path); }).context, 389);
+              EXPECT_EQ(fixture::ReadFile(path), std::vector<uint8_t>{'x'});
+              EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.dcl"});
+            }),
+            0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "as_unprivileged.h"
 #include "storage/storage_errors.h"
 
 namespace fs = std::filesystem;
@@ -77,12 +78,21 @@ TEST_F(FileLoaderTest, ExclusiveWhileHeld) {
 }
 
 TEST_F(FileLoaderTest, ReadOnlyFileCannotBeOpenedForWriting) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write read-only files";
   Write(Path("ro.dcl"), "DLSG");
   fs::permissions(Path("ro.dcl"), fs::perms::owner_read);
-  ExpectLoaderError<mEBadStorage>(
-      Path("ro.dcl"), false, 0, 21,
-      "Ошибка чтения файла: " + Path("ro.dcl") + "\rВозможно он занят, или с признаком 'read only'");
+  test_support::GiveToUnprivileged(dir_.string());
+  test_support::GiveToUnprivileged(Path("ro.dcl"));
+  EXPECT_EQ(test_support::AsUnprivileged([&] {
+              ExpectLoaderError<mEBadStorage>(
+                  Path("ro.dcl"), false, 0, 21,
+                  "Ошибка чтения файла: " + Path("ro.dcl") +
+                      "\rВозможно он занят, или с признаком 'read only'");
+              // It is the write that is refused: reading the same file works.
+              mTFileLoader reader(Path("ro.dcl"), true, 0);
+              EXPECT_EQ(reader.Size(), 4u);
+            }),
+            0);
+  EXPECT_EQ(fs::file_size(Path("ro.dcl")), 4u);
 }
 
 TEST_F(FileLoaderTest, FileGrowsToTheMappedSizeWithZeros) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <ostream>
 #include <optional>
 
 #include "base/convert_error.h"
@@ -132,19 +134,75 @@ TEST(DamagedBlock, DamagedForeignerStreamIsAnError) {
   }
 }
 
+// The outcome of reading a block: the storage error's codes, or what else
+// happened.
+struct ReadOutcome {
+  std::string kind;  // "storage", "convert" or "loaded"
+  uint16_t errorCode = 0, contextCode = 0;
+  bool operator==(const ReadOutcome&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const ReadOutcome& r) {
+  return o << r.kind << " " << r.errorCode << "/" << r.contextCode;
+}
+
+template <class Read>
+ReadOutcome Outcome(Read read) {
+  try {
+    read();
+    return {"loaded"};
+  } catch (const mEPrivBase& e) {
+    return {"storage", e.ErrorCode, e.ContextCode};
+  } catch (const EConvertError&) {
+    return {"convert"};
+  }
+}
+
 TEST(DamagedBlock, EveryTruncationFailsCleanly) {
-  // Cutting the document anywhere gives an error, never a crash or a read
-  // outside the block. (Cuts inside the trailing streams may still load
-  // when nothing after the cut is needed; only the error kinds are checked.)
-  std::vector<uint8_t> block = RichBlock();
-  for (size_t size = 0; size < block.size(); size += 7) {
+  // A document ends with its last field, so cutting it anywhere loses a
+  // field some loader needs: every cut must fail, as a read past the end
+  // (231) or a stream cut away (210), never as a number error or a load.
+  // The error carries the context of the record being read, and the entry
+  // program's reader fails the same way on the same cut. The one difference
+  // is the order: the report reads the personal data before the
+  // declaration's own stream, so a cut inside that stream fails there in the
+  // personal data (371) and in the program's reader in the declaration (0).
+  // Each cut is an exact heap copy, so the sanitizer build sees any read
+  // outside it.
+  const std::vector<uint8_t> block = RichBlock();
+  const size_t personStart = Find(block, "@PersonName") - 4;
+  std::map<uint16_t, int> contexts;
+  for (size_t size = 60; size < block.size(); ++size) {
+    SCOPED_TRACE(size);
+    std::unique_ptr<uint8_t[]> exact(new uint8_t[size]);
+    std::copy(block.begin(), block.begin() + static_cast<long>(size), exact.get());
+    const ReadOutcome report =
+        Outcome([&] { kTDanLog::Build(exact.get(), static_cast<uint32_t>(size)); });
+    ASSERT_EQ(report.kind, "storage") << report;
+    ASSERT_TRUE(report.errorCode == 231 || report.errorCode == 210) << report;
+    mTDeclaration model(0);
+    const ReadOutcome program =
+        Outcome([&] { model.LoadFromBlock(exact.get(), static_cast<uint32_t>(size)); });
+    if (size < personStart) {
+      EXPECT_EQ(report.contextCode, 371) << report;
+      EXPECT_EQ(program.kind, "storage");
+      EXPECT_EQ(program.contextCode, 0) << program;
+    } else {
+      EXPECT_EQ(report, program);
+    }
+    ++contexts[report.contextCode];
+  }
+  // Cuts land in every record kind of the document, and in the declaration's
+  // own fields (context 0).
+  for (uint16_t context : {0, 371, 372, 374, 376, 378, 380, 382, 384, 386})
+    EXPECT_GT(contexts[context], 0) << context;
+  // A cut inside the header is a damaged header, not a crash.
+  for (size_t size : {0, 1, 3, 4, 30, 59}) {
     std::unique_ptr<uint8_t[]> exact(new uint8_t[size + 1]);
     std::copy(block.begin(), block.begin() + static_cast<long>(size), exact.get());
-    try {
-      kTDanLog::Build(exact.get(), static_cast<uint32_t>(size));
-    } catch (const mEPrivBase&) {
-    } catch (const EConvertError&) {
-    }
+    const ReadOutcome report =
+        Outcome([&] { kTDanLog::Build(exact.get(), static_cast<uint32_t>(size)); });
+    EXPECT_EQ(report.kind, "storage") << size;
+    EXPECT_EQ(report.contextCode, 0) << size;
   }
 }
 
