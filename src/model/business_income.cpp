@@ -3,9 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "format/field_io.h"
 #include "model/context_code.h"
-#include "model/record_list.h"
-#include "model/size_counter.h"
 #include "storage/document_storage.h"
 
 namespace {
@@ -14,21 +13,10 @@ size_t CheckedMonth(int month) {
   return static_cast<size_t>(month);
 }
 
-template <class W>
-void PutGroup(W& w, const mTExpenseGroup& g) {
-  w.WriteCurrency(g.MatExpenses);
-  w.WriteCurrency(g.AmortizationDeduct);
-  w.WriteCurrency(g.WorkPayExpenses);
-  w.WriteCurrency(g.OtherExpenses);
-}
-
-mTExpenseGroup ReadGroup(mTStorageReader& s) {
-  mTExpenseGroup g;
-  g.MatExpenses = s.ReadCurrency();
-  g.AmortizationDeduct = s.ReadCurrency();
-  g.WorkPayExpenses = s.ReadCurrency();
-  g.OtherExpenses = s.ReadCurrency();
-  return g;
+template <class Io, class Group>
+void BindGroup(Io& io, Group& g) {
+  format::Bind<format::business::kExpenseGroup>(io, g.MatExpenses, g.AmortizationDeduct,
+                                                g.WorkPayExpenses, g.OtherExpenses);
 }
 }  // namespace
 
@@ -54,8 +42,12 @@ void mTBusinessIncome::SetIncomeByMonth(bool flag) {
   }
 }
 
-void mTBusinessIncome::SetMonthIncome(int month, Money value) { monthIncome_[CheckedMonth(month)] = value; }
-Money mTBusinessIncome::GetMonthIncome(int month) const { return monthIncome_[CheckedMonth(month)]; }
+void mTBusinessIncome::SetMonthIncome(int month, Money value) {
+  monthIncome_[CheckedMonth(month)] = value;
+}
+Money mTBusinessIncome::GetMonthIncome(int month) const {
+  return monthIncome_[CheckedMonth(month)];
+}
 
 void mTBusinessIncome::SetExpensesConfirmed(bool flag) {
   expensesConfirmed_ = flag;
@@ -86,73 +78,57 @@ void mTBusinessIncome::SetPeriodExpenses(std::optional<mTExpenseGroup> group) {
   periodExpenses_ = group.value_or(mTExpenseGroup());
 }
 
-template <class W>
-void mTBusinessIncome::Put(W& w, int index) const {
-  w.BeginStream(IndexedName("@BusinessIncome", index));
-  w.WriteString(ActivityType, "Вид деятельности");
-  w.WriteByte(incomeByMonth_ ? 1 : 0);
-  if (incomeByMonth_) {
-    w.WriteWord(IncomeMonths);
-    for (Money m : monthIncome_) w.WriteCurrency(m);
-  } else {
-    w.WriteCurrency(periodIncome_);
-  }
-  w.WriteByte(expensesConfirmed_ ? 1 : 0);
-  if (expensesConfirmed_) {
-    w.WriteByte(expensesByMonth_ ? 1 : 0);
-    if (expensesByMonth_) {
-      w.WriteWord(ExpenseMonths);
+template <class Io, class Self>
+void mTBusinessIncome::Visit(Io& io, Self& r, int index) {
+  using namespace format::business;
+  using format::Bind;
+  io.Stream(format::Numbered(kStream, index));
+  // Reading, the flags go through their setters, so a loaded record is in
+  // the state the entry form would have left it in.
+  bool byMonth = r.incomeByMonth_;
+  Bind<kHead>(io, r.ActivityType, byMonth);
+  if constexpr (Io::kReading) r.SetIncomeByMonth(byMonth);
+  if (byMonth)
+    Bind<kIncomeByMonth>(io, r.IncomeMonths, r.monthIncome_);
+  else
+    Bind<kIncomeForPeriod>(io, r.periodIncome_);
+  bool confirmed = r.expensesConfirmed_;
+  Bind<kExpensesConfirmed>(io, confirmed);
+  if constexpr (Io::kReading) r.SetExpensesConfirmed(confirmed);
+  if (confirmed) {
+    bool expensesByMonth = r.expensesByMonth_;
+    Bind<kExpensesByMonth>(io, expensesByMonth);
+    if constexpr (Io::kReading) r.SetExpensesByMonth(expensesByMonth);
+    if (expensesByMonth) {
+      Bind<kExpenseMonths>(io, r.ExpenseMonths);
       // All twelve months are written, entered or not.
       for (int m = 0; m < 12; ++m) {
-        w.BeginStream(IndexedName("@BusinessExpense", index, m));
-        PutGroup(w, monthExpenses_[static_cast<size_t>(m)]);
+        io.Stream(format::Numbered(kExpenseStream, index, m));
+        BindGroup(io, r.monthExpenses_[static_cast<size_t>(m)]);
       }
     } else {
-      w.BeginStream(IndexedName("@BusinessExpense", index));
-      PutGroup(w, periodExpenses_);
+      io.Stream(format::Numbered(kExpenseStream, index));
+      BindGroup(io, r.periodExpenses_);
     }
   }
   // Follows the last expense stream's fields, or the activity's own fields.
-  w.WriteCurrency(ResultExpense);
+  Bind<kResult>(io, r.ResultExpense);
 }
 
 void mTBusinessIncome::SaveTo(mTDocumentStorage& storage, int index) const {
-  WithContext(context_code::kBusinessWrite, [&] { Put(storage, index); });
+  WithContext(context_code::kBusinessWrite, [&] {
+    format::Writer w(storage);
+    Visit(w, *this, index);
+  });
 }
 
 uint64_t mTBusinessIncome::EstimateSize() const {
-  mTSizeCounter c;
-  Put(c, 0);
+  format::SizeCounter c;
+  format::Writer w(c);
+  Visit(w, *this, 0);
   return c.Size();
 }
 
-void mTBusinessIncome::LoadFrom(mTStorageReader& s, int index) {
-  WithContext(context_code::kBusinessRead, [&] {
-    s.OpenStream(IndexedName("@BusinessIncome", index));
-    ActivityType = s.ReadString();
-    // The flags go through their setters, so a loaded record is in the state
-    // the entry form would have left it in.
-    SetIncomeByMonth(s.ReadByte() != 0);
-    if (incomeByMonth_) {
-      IncomeMonths = static_cast<uint16_t>(s.ReadInteger());
-      for (Money& m : monthIncome_) m = s.ReadCurrency();
-    } else {
-      periodIncome_ = s.ReadCurrency();
-    }
-    SetExpensesConfirmed(s.ReadByte() != 0);
-    if (expensesConfirmed_) {
-      SetExpensesByMonth(s.ReadByte() != 0);
-      if (expensesByMonth_) {
-        ExpenseMonths = static_cast<uint16_t>(s.ReadInteger());
-        for (int m = 0; m < 12; ++m) {
-          s.OpenStream(IndexedName("@BusinessExpense", index, m));
-          monthExpenses_[static_cast<size_t>(m)] = ReadGroup(s);
-        }
-      } else {
-        s.OpenStream(IndexedName("@BusinessExpense", index));
-        periodExpenses_ = ReadGroup(s);
-      }
-    }
-    ResultExpense = s.ReadCurrency();
-  });
+void mTBusinessIncome::LoadFrom(format::Source& in, int index) {
+  WithContext(context_code::kBusinessRead, [&] { Visit(in, *this, index); });
 }

@@ -10,7 +10,9 @@
 #include "base/money.h"
 
 class mTDocumentStorage;
-class mTStorageReader;
+namespace format {
+class Source;
+}
 
 // The four kinds of expenses, in stored order.
 struct mTExpenseGroup {
@@ -59,12 +61,13 @@ class mTBusinessIncome {
   // Storage errors get ContextCode 379 (writing) or 380 (reading). Loading
   // leaves the position after ResultExpense.
   void SaveTo(mTDocumentStorage& storage, int index) const;
-  void LoadFrom(mTStorageReader& storage, int index);
+  void LoadFrom(format::Source& in, int index);
   uint64_t EstimateSize() const;
 
  private:
-  template <class W>
-  void Put(W& w, int index) const;
+  // The fields bound to their stored lists (Self is const when writing).
+  template <class Io, class Self>
+  static void Visit(Io& io, Self& r, int index);
   bool incomeByMonth_ = true;
   bool expensesConfirmed_ = true;
   bool expensesByMonth_ = true;

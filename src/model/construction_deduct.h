@@ -8,7 +8,9 @@
 #include "base/money.h"
 
 class mTDocumentStorage;
-class mTStorageReader;
+namespace format {
+class Source;
+}
 
 class mTConstructionDeduct {
  public:
@@ -31,10 +33,11 @@ class mTConstructionDeduct {
   // Storage errors get ContextCode 385 (writing) or 386 (reading). Without
   // GrantingDeduct only the flag is stored.
   void SaveTo(mTDocumentStorage& storage) const;
-  void LoadFrom(mTStorageReader& storage);
+  void LoadFrom(format::Source& in);
   uint64_t EstimateSize() const;
 
  private:
-  template <class W>
-  void Put(W& w) const;
+  // The fields bound to their stored lists (Self is const when writing).
+  template <class Io, class Self>
+  static void Visit(Io& io, Self& r);
 };

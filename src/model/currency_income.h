@@ -10,7 +10,9 @@
 #include "base/money.h"
 
 class mTDocumentStorage;
-class mTStorageReader;
+namespace format {
+class Source;
+}
 
 class mTCurrencyIncome {
  public:
@@ -46,11 +48,12 @@ class mTCurrencyIncome {
 
   // Storage errors get ContextCode 377 (writing) or 378 (reading).
   void SaveTo(mTDocumentStorage& storage, int index) const;
-  void LoadFrom(mTStorageReader& storage, int index);
+  void LoadFrom(format::Source& in, int index);
   uint64_t EstimateSize() const;
 
  private:
-  template <class W>
-  void Put(W& w, int index) const;
+  // The fields bound to their stored lists (Self is const when writing).
+  template <class Io, class Self>
+  static void Visit(Io& io, Self& r, int index);
   Money incomeCurrencySum_, incomeRoubleSum_, taxCurrencySum_, taxRoubleSum_;
 };

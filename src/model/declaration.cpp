@@ -7,9 +7,8 @@
 #include <type_traits>
 
 #include "base/convert_error.h"
+#include "format/field_io.h"
 #include "model/context_code.h"
-#include "model/stored_number.h"
-#include "model/size_counter.h"
 #include "storage/document_storage.h"
 #include "storage/file_loader.h"
 #include "storage/save_file.h"
@@ -28,40 +27,37 @@ void Toggle(std::unique_ptr<mTRecordList<T>>& list, bool on) {
   if (!on) list.reset();
 }
 
-// A stored count, used as a 16-bit number. More records than a list may hold
-// cannot come from this program: the file is damaged.
-int ReadCount(mTStorageReader& s) {
-  const uint16_t n = static_cast<uint16_t>(s.ReadInteger());
-  if (n > kMaxRecords) throw mEBadStorage(storage_msg::kBadFormat, model_code::kCountTooLarge);
-  return n;
-}
-
-template <class W, class R>
-void PutRecord(W& w, const R& record, int index) {
-  if constexpr (std::is_same_v<W, mTSizeCounter>)
-    w.AddBytes(record.EstimateSize());
+// A record in the document: written, counted by its own estimate, or read.
+template <class Io, class R>
+void Object(Io& io, R& object) {
+  if constexpr (Io::kReading)
+    object.LoadFrom(io);
+  else if constexpr (std::is_same_v<Io, format::Writer<format::SizeCounter>>)
+    io.Target().AddBytes(object.EstimateSize());
   else
-    record.SaveTo(w, index);
+    object.SaveTo(io.Target());
 }
 
-template <class W, class R>
-void PutObject(W& w, const R& object) {
-  if constexpr (std::is_same_v<W, mTSizeCounter>)
-    w.AddBytes(object.EstimateSize());
-  else
-    object.SaveTo(w);
-}
-
-template <class W, class T>
-void PutList(W& w, const mTRecordList<T>& list) {
-  w.WriteWord(static_cast<uint16_t>(list.Count()));
-  for (int i = 0; i < list.Count(); ++i) PutRecord(w, list.Get(i), i);
-}
-
-template <class T>
-void LoadList(mTStorageReader& s, mTRecordList<T>& list) {
-  const int n = ReadCount(s);
-  for (int i = 0; i < n; ++i) list.Get(list.Add()).LoadFrom(s, i);
+// A list: its count (a word), then its records numbered by their places.
+template <const auto& Count, class Io, class List>
+void Records(Io& io, List& list) {
+  if constexpr (Io::kReading) {
+    uint16_t n = 0;
+    format::Bind<Count>(io, n);
+    // More records than a list may hold cannot come from this program: the
+    // file is damaged.
+    if (n > kMaxRecords) throw mEBadStorage(storage_msg::kBadFormat, model_code::kCountTooLarge);
+    for (int i = 0; i < n; ++i) list.Get(list.Add()).LoadFrom(io, i);
+  } else {
+    const uint16_t n = static_cast<uint16_t>(list.Count());
+    format::Bind<Count>(io, n);
+    for (int i = 0; i < list.Count(); ++i) {
+      if constexpr (std::is_same_v<Io, format::Writer<format::SizeCounter>>)
+        io.Target().AddBytes(list.Get(i).EstimateSize());
+      else
+        list.Get(i).SaveTo(io.Target(), i);
+    }
+  }
 }
 }  // namespace
 
@@ -76,98 +72,69 @@ void mTDeclaration::SetSections(uint8_t flags) {
   sections_ = static_cast<uint8_t>(flags & (kSectionRussian | kSectionCurrency | kSectionBusiness));
 }
 
-template <class W>
-void mTDeclaration::Put(W& w) const {
-  w.BeginStream("@DeclInfo");
-  w.WriteString(InspectionNumber, "Номер инспекции");
-  w.WriteDateTime(FilingDate);
-  w.WriteWord(FilingWay);
-  w.WriteWord(sections_);
-  w.WriteByte(AutoCountDocuments ? 1 : 0);
-  for (uint32_t n : {documentsTotal_, documentsB_, documentsV_, documentsG_, documentsD_, documentsE_,
-                     documentsZ_, documentsK_})
-    w.WriteCardinal(n);
-  PutObject(w, PersonInformation);
-  if (sections_ & kSectionRussian) {
-    w.BeginStream("@DeclInquiry");
-    PutList(w, *thirteen_);
-    PutList(w, *thirtyFive_);
-    PutList(w, *thirty_);
+template <class Io, class Self>
+void mTDeclaration::Visit(Io& io, Self& d) {
+  using namespace format::decl;
+  using format::Bind;
+  io.Stream(kInfoStream);
+  uint8_t sections = d.sections_;
+  Bind<kInfo>(io, d.InspectionNumber, d.FilingDate, d.FilingWay, sections, d.AutoCountDocuments,
+              d.documentsTotal_, d.documentsB_, d.documentsV_, d.documentsG_, d.documentsD_,
+              d.documentsE_, d.documentsZ_, d.documentsK_);
+  // Reading, the lists come with their bits. The document numbers are stored
+  // directly, not through the setters.
+  if constexpr (Io::kReading) d.SetSections(sections);
+  Object(io, d.PersonInformation);
+  if (d.sections_ & kSectionRussian) {
+    io.Stream(kInquiryStream);
+    // The later counts follow the previous list's last record.
+    Records<kThirteenCount>(io, *d.thirteen_);
+    Records<kThirtyFiveCount>(io, *d.thirtyFive_);
+    Records<kThirtyCount>(io, *d.thirty_);
   }
-  if (sections_ & kSectionCurrency) {
-    w.BeginStream("@DeclForeign");
-    PutList(w, *currency_);
+  if (d.sections_ & kSectionCurrency) {
+    io.Stream(kForeignStream);
+    Records<kCurrencyCount>(io, *d.currency_);
   }
-  if (sections_ & kSectionBusiness) {
-    w.BeginStream("@DeclBusiness");
-    PutList(w, *business_);
+  if (d.sections_ & kSectionBusiness) {
+    io.Stream(kBusinessStream);
+    Records<kBusinessCount>(io, *d.business_);
     // These follow the last business record's fields, outside any stream.
-    w.WriteCurrency(ActualPrepayment);
-    w.WriteCurrency(SupposeIncome);
-    w.WriteCurrency(SupVich);
+    Bind<kBusinessSums>(io, d.ActualPrepayment, d.SupposeIncome, d.SupVich);
   }
-  if (sections_ != 0) {
-    PutObject(w, StandartDeduct);
-    PutObject(w, SocialDeduct);
-    PutObject(w, ConstructionDeduct);
+  if (d.sections_ != 0) {
+    Object(io, d.StandartDeduct);
+    Object(io, d.SocialDeduct);
+    Object(io, d.ConstructionDeduct);
   }
 }
 
 uint64_t mTDeclaration::EstimateSize() const {
-  mTSizeCounter c;
+  format::SizeCounter c;
   c.AddBytes(60);  // the header
-  Put(c);
+  format::Writer w(c);
+  Visit(w, *this);
   return c.Size();
 }
 
 uint32_t mTDeclaration::WriteDocument(mTFileLoader& loader) const {
   mTDocumentStorage storage(loader);
-  storage.CreateHeader(kDocumentName);
-  Put(storage);
+  storage.CreateHeader(format::kDocumentName);
+  format::Writer w(storage);
+  Visit(w, *this);
   // A text that imitates a stream name would be read in the stream's place.
   storage.VerifyStreams();
   return static_cast<uint32_t>(storage.Position());
 }
 
-void mTDeclaration::LoadBody(mTStorageReader& s) {
-  if (s.DocumentName() != kDocumentName) {
+void mTDeclaration::LoadBody(mTStorageReader& s, format::FieldTap* tap) {
+  format::Source in(s, model_code::kNegativeCardinal, tap);
+  if (!in.OwnDocument()) {
     // Another program's document: only the shared personal data is ours.
-    PersonInformation.LoadFrom(s);
+    PersonInformation.LoadFrom(in);
     return;
   }
-  s.OpenStream("@DeclInfo");
-  InspectionNumber = s.ReadString();
-  FilingDate = s.ReadDateTime();
-  FilingWay = static_cast<uint8_t>(s.ReadInteger());
-  SetSections(static_cast<uint8_t>(s.ReadInteger()));
-  AutoCountDocuments = s.ReadByte() != 0;
-  for (uint32_t* n : {&documentsTotal_, &documentsB_, &documentsV_, &documentsG_, &documentsD_,
-                      &documentsE_, &documentsZ_, &documentsK_})
-    *n = ReadUnsigned(s);
-  PersonInformation.LoadFrom(s);
-  if (sections_ & kSectionRussian) {
-    s.OpenStream("@DeclInquiry");
-    // The later counts are read where the previous list's last record ended.
-    LoadList(s, *thirteen_);
-    LoadList(s, *thirtyFive_);
-    LoadList(s, *thirty_);
-  }
-  if (sections_ & kSectionCurrency) {
-    s.OpenStream("@DeclForeign");
-    LoadList(s, *currency_);
-  }
-  if (sections_ & kSectionBusiness) {
-    s.OpenStream("@DeclBusiness");
-    LoadList(s, *business_);
-    ActualPrepayment = s.ReadCurrency();
-    SupposeIncome = s.ReadCurrency();
-    SupVich = s.ReadCurrency();
-  }
-  if (sections_ != 0) {
-    StandartDeduct.LoadFrom(s);
-    SocialDeduct.LoadFrom(s);
-    ConstructionDeduct.LoadFrom(s);
-  }
+  Visit(in, *this);
 }
 
 namespace {
@@ -210,11 +177,11 @@ void mTDeclaration::LoadFromFile(const std::string& fileName) {
   *this = std::move(fresh);
 }
 
-void mTDeclaration::LoadFromBlock(const uint8_t* block, uint32_t size) {
+void mTDeclaration::LoadFromBlock(const uint8_t* block, uint32_t size, format::FieldTap* tap) {
   mTStorageReader reader;
   OpenDocumentHeader([&] { reader.OpenHeader(block, size, true); });
   mTDeclaration fresh(today_);
-  fresh.LoadBody(reader);
+  fresh.LoadBody(reader, tap);
   *this = std::move(fresh);
 }
 

@@ -30,10 +30,13 @@
 
 class mTFileLoader;
 class mTStorageReader;
+namespace format {
+class FieldTap;
+class Source;
+}  // namespace format
 
 class mTDeclaration {
  public:
-  static constexpr const char* kDocumentName = "Fisnar";
   static constexpr uint8_t kSectionRussian = 1, kSectionCurrency = 2, kSectionBusiness = 4;
 
   // today: the day number of "today" (date only) for FilingDate and the
@@ -68,7 +71,9 @@ class mTDeclaration {
   mTRecordList<mTCurrencyIncome>* CurrencyIncomeList() { return currency_.get(); }
   mTRecordList<mTBusinessIncome>* BusinessIncomeList() { return business_.get(); }
   const mTRecordList<mTThirteenPercent>* ThirteenPercentList() const { return thirteen_.get(); }
-  const mTRecordList<mTThirtyFivePercent>* ThirtyFivePercentList() const { return thirtyFive_.get(); }
+  const mTRecordList<mTThirtyFivePercent>* ThirtyFivePercentList() const {
+    return thirtyFive_.get();
+  }
   const mTRecordList<mTThirtyPercent>* ThirtyPercentList() const { return thirty_.get(); }
   const mTRecordList<mTCurrencyIncome>* CurrencyIncomeList() const { return currency_.get(); }
   const mTRecordList<mTBusinessIncome>* BusinessIncomeList() const { return business_.get(); }
@@ -119,17 +124,21 @@ class mTDeclaration {
   void LoadFromFile(const std::string& fileName);
   // The same for a document in memory (read through the storage reader's
   // own door: a bad magic is code 71). The block is only read during the call.
-  void LoadFromBlock(const uint8_t* block, uint32_t size);
+  // A tap is told of every field before it is read (dcltool names the fields
+  // of a dump so).
+  void LoadFromBlock(const uint8_t* block, uint32_t size, format::FieldTap* tap = nullptr);
 
  private:
   void SetCounted(uint32_t& field, uint32_t n) {
     if (AutoCountDocuments) documentsTotal_ += n - field;
     field = n;
   }
-  template <class W>
-  void Put(W& w) const;
+  // The declaration's own fields and its records, bound to the stored lists
+  // for writing, sizing and reading alike (Self is const when writing).
+  template <class Io, class Self>
+  static void Visit(Io& io, Self& d);
   // Reads everything after the header into this (freshly constructed) object.
-  void LoadBody(mTStorageReader& s);
+  void LoadBody(mTStorageReader& s, format::FieldTap* tap = nullptr);
 
   double today_;
   uint8_t sections_ = 0;

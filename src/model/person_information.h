@@ -10,6 +10,9 @@
 
 class mTDocumentStorage;
 class mTStorageReader;
+namespace format {
+class Source;
+}
 
 class mTPersonInformation {
  public:
@@ -34,9 +37,12 @@ class mTPersonInformation {
   // name is not "Fisnar") has no StrSv, Sex or ForeignAddress: Sex becomes "0",
   // the other two stay. A missing "@Foreigner" stream is not an error.
   void LoadFrom(mTStorageReader& storage);
+  void LoadFrom(format::Source& in);
   uint64_t EstimateSize() const;
 
  private:
-  template <class W>
-  void Put(W& w) const;
+  // The record's fields bound to their stored lists, for writing, sizing and
+  // reading alike (Self is const when writing).
+  template <class Io, class Self>
+  static void Visit(Io& io, Self& p);
 };

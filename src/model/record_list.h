@@ -64,20 +64,3 @@ template <class T>
 int RecordCount(const mTRecordList<T>* list) {
   return list ? list->Count() : 0;
 }
-
-// Stream names numbered as the stored form has them: three digits per number.
-// Built in place, not on the heap: one is made for every record saved or
-// loaded. The name lives as long as the expression that made it.
-class TStreamName {
- public:
-  operator std::string_view() const { return {text_, size_}; }
-  std::string_view View() const { return {text_, size_}; }
-
- private:
-  friend TStreamName IndexedName(const char* base, int index);
-  friend TStreamName IndexedName(const char* base, int index, int subIndex);
-  char text_[64];
-  size_t size_ = 0;
-};
-TStreamName IndexedName(const char* base, int index);
-TStreamName IndexedName(const char* base, int index, int subIndex);

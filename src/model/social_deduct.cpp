@@ -2,9 +2,8 @@
 
 #include <new>
 
+#include "format/field_io.h"
 #include "model/context_code.h"
-#include "model/stored_number.h"
-#include "model/size_counter.h"
 #include "storage/document_storage.h"
 
 size_t mTSocialDeduct::CheckedIndex(int index, uint16_t emptyCode, uint16_t pastEndCode) const {
@@ -23,7 +22,9 @@ int mTSocialDeduct::AddChildEduSum(Money value) {
   return static_cast<int>(childEduSums_.size()) - 1;
 }
 
-Money mTSocialDeduct::GetChildEduSum(int index) const { return childEduSums_[CheckedIndex(index, 310, 311)]; }
+Money mTSocialDeduct::GetChildEduSum(int index) const {
+  return childEduSums_[CheckedIndex(index, 310, 311)];
+}
 
 void mTSocialDeduct::SetChildEduSum(int index, Money value) {
   childEduSums_[CheckedIndex(index, 320, 321)] = value;
@@ -34,48 +35,48 @@ void mTSocialDeduct::DeleteChildEduSum(int index) {
   childEduSums_.erase(childEduSums_.begin() + static_cast<ptrdiff_t>(i));
 }
 
-template <class W>
-void mTSocialDeduct::Put(W& w) const {
-  w.BeginStream("@SocialDeduct");
-  w.WriteByte(GrantingSocDeduct ? 1 : 0);
-  if (!GrantingSocDeduct) return;
-  w.WriteCurrency(CharitySum);
-  w.WriteCurrency(SelfEducationSum);
-  w.WriteCardinal(static_cast<uint32_t>(childEduSums_.size()));
-  for (Money m : childEduSums_) w.WriteCurrency(m);
-  w.WriteCurrency(MedicalSum);
-  w.WriteCurrency(ExpensiveMedicalSum);
-}
-
-void mTSocialDeduct::SaveTo(mTDocumentStorage& storage) const {
-  WithContext(context_code::kSocialWrite, [&] { Put(storage); });
-}
-
-uint64_t mTSocialDeduct::EstimateSize() const {
-  mTSizeCounter c;
-  Put(c);
-  return c.Size();
-}
-
-void mTSocialDeduct::LoadFrom(mTStorageReader& s) {
-  WithContext(context_code::kSocialRead, [&] {
-    s.OpenStream("@SocialDeduct");
-    GrantingSocDeduct = s.ReadByte() != 0;
-    if (!GrantingSocDeduct) return;
-    CharitySum = s.ReadCurrency();
-    SelfEducationSum = s.ReadCurrency();
+template <class Io, class Self>
+void mTSocialDeduct::Visit(Io& io, Self& r) {
+  using namespace format::social;
+  using format::Bind;
+  io.Stream(kStream);
+  Bind<kGranting>(io, r.GrantingSocDeduct);
+  if (!r.GrantingSocDeduct) return;
+  Bind<kSums>(io, r.CharitySum, r.SelfEducationSum);
+  uint32_t count = static_cast<uint32_t>(r.childEduSums_.size());
+  Bind<kChildEduCount>(io, count);
+  if constexpr (Io::kReading) {
     // The count may be damaged; each entry read fails at the end of the block
     // anyway, so no entries are reserved in advance on its word.
-    const uint32_t count = ReadUnsigned(s);
     for (uint32_t i = 0; i < count; ++i) {
-      Money v = s.ReadCurrency();
+      Money v;
+      Bind<kChildEduSum>(io, v);
       try {
-        childEduSums_.push_back(v);
+        r.childEduSums_.push_back(v);
       } catch (const std::bad_alloc&) {
         throw mEMemoryAllocate(storage_msg::kOutOfMemory, i == 0 ? 350 : 351);
       }
     }
-    MedicalSum = s.ReadCurrency();
-    ExpensiveMedicalSum = s.ReadCurrency();
+  } else {
+    for (const Money& v : r.childEduSums_) Bind<kChildEduSum>(io, v);
+  }
+  Bind<kMedical>(io, r.MedicalSum, r.ExpensiveMedicalSum);
+}
+
+void mTSocialDeduct::SaveTo(mTDocumentStorage& storage) const {
+  WithContext(context_code::kSocialWrite, [&] {
+    format::Writer w(storage);
+    Visit(w, *this);
   });
+}
+
+uint64_t mTSocialDeduct::EstimateSize() const {
+  format::SizeCounter c;
+  format::Writer w(c);
+  Visit(w, *this);
+  return c.Size();
+}
+
+void mTSocialDeduct::LoadFrom(format::Source& in) {
+  WithContext(context_code::kSocialRead, [&] { Visit(in, *this); });
 }

@@ -8,7 +8,9 @@
 #include "base/money.h"
 
 class mTDocumentStorage;
-class mTStorageReader;
+namespace format {
+class Source;
+}
 
 class mTSocialDeduct {
  public:
@@ -30,12 +32,13 @@ class mTSocialDeduct {
 
   // Storage errors get ContextCode 383 (writing) or 384 (reading).
   void SaveTo(mTDocumentStorage& storage) const;
-  void LoadFrom(mTStorageReader& storage);
+  void LoadFrom(format::Source& in);
   uint64_t EstimateSize() const;
 
  private:
-  template <class W>
-  void Put(W& w) const;
+  // The fields bound to their stored lists (Self is const when writing).
+  template <class Io, class Self>
+  static void Visit(Io& io, Self& r);
   size_t CheckedIndex(int index, uint16_t emptyCode, uint16_t pastEndCode) const;
   std::vector<Money> childEduSums_;
 };

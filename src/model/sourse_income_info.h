@@ -9,7 +9,9 @@
 #include "base/money.h"
 
 class mTDocumentStorage;
-class mTStorageReader;
+namespace format {
+class Source;
+}
 
 class mTSourseIncomeInfo {
  public:
@@ -26,7 +28,7 @@ class mTSourseIncomeInfo {
   virtual void SaveTo(mTDocumentStorage& storage, int index) const = 0;
   // Reads exactly the fields SaveTo wrote and stops after the last one: the
   // declaration reads the next count from that position.
-  virtual void LoadFrom(mTStorageReader& storage, int index) = 0;
+  virtual void LoadFrom(format::Source& in, int index) = 0;
   virtual uint64_t EstimateSize() const = 0;
 };
 

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "base/convert_error.h"
+#include "format/field_io.h"
 #include "model/context_code.h"
-#include "model/stored_number.h"
-#include "model/size_counter.h"
 #include "storage/document_storage.h"
 
 namespace {
@@ -30,63 +29,58 @@ uint32_t mTStandartDeduct::GetChildrenInMonth(int month) const {
   return childrenByMonth_[Checked(month, 0, 11)];
 }
 
-void mTStandartDeduct::SetZayavaMonth(int month, Money value) { zayavaMonths_[Checked(month, 1, 12)] = value; }
-Money mTStandartDeduct::GetZayavaMonth(int month) const { return zayavaMonths_[Checked(month, 1, 12)]; }
-
-template <class W>
-void mTStandartDeduct::Put(W& w) const {
-  w.BeginStream("@StandartDeduct");
-  w.WriteByte(GrantingStanDeduct ? 1 : 0);
-  if (!GrantingStanDeduct) return;
-  w.WriteCardinal(StanDeductCode);
-  w.WriteCardinal(ChildDeductCode);
-  w.WriteByte(constChildrens_ ? 1 : 0);
-  if (constChildrens_) {
-    w.WriteCardinal(childrens_);
-  } else {
-    for (uint32_t n : childrenByMonth_) w.WriteCardinal(n);
-  }
-  w.WriteByte(Zayava ? 1 : 0);
-  if (Zayava)
-    for (Money m : zayavaMonths_) w.WriteCurrency(m);
+void mTStandartDeduct::SetZayavaMonth(int month, Money value) {
+  zayavaMonths_[Checked(month, 1, 12)] = value;
+}
+Money mTStandartDeduct::GetZayavaMonth(int month) const {
+  return zayavaMonths_[Checked(month, 1, 12)];
 }
 
-void mTStandartDeduct::SaveTo(mTDocumentStorage& storage) const {
-  WithContext(context_code::kStandartWrite, [&] { Put(storage); });
-}
-
-uint64_t mTStandartDeduct::EstimateSize() const {
-  mTSizeCounter c;
-  Put(c);
-  return c.Size();
-}
-
-void mTStandartDeduct::LoadFrom(mTStorageReader& s) {
-  WithContext(context_code::kStandartRead, [&] {
-    s.OpenStream("@StandartDeduct");
-    GrantingStanDeduct = s.ReadByte() != 0;
-    if (!GrantingStanDeduct) return;
-    StanDeductCode = ReadUnsigned(s);
-    ChildDeductCode = ReadUnsigned(s);
-    constChildrens_ = s.ReadByte() != 0;
-    if (constChildrens_) {
-      childrens_ = ReadUnsigned(s);
-    } else {
-      for (uint32_t& n : childrenByMonth_) n = ReadUnsigned(s);
-    }
+template <class Io, class Self>
+void mTStandartDeduct::Visit(Io& io, Self& r) {
+  using namespace format::standart;
+  using format::Bind;
+  io.Stream(kStream);
+  Bind<kGranting>(io, r.GrantingStanDeduct);
+  if (!r.GrantingStanDeduct) return;
+  Bind<kCodes>(io, r.StanDeductCode, r.ChildDeductCode, r.constChildrens_);
+  if (r.constChildrens_)
+    Bind<kChildren>(io, r.childrens_);
+  else
+    Bind<kChildrenByMonth>(io, r.childrenByMonth_);
+  if constexpr (Io::kReading) {
     // Documents written before the application existed end the stream here:
     // in their place stands the next stream's marker, or the end of the
     // block. Either way the byte is simply absent.
     try {
-      Zayava = s.ReadByte() != 0;
+      Bind<kZayava>(io, r.Zayava);
     } catch (const EConvertError&) {
-      Zayava = false;
+      r.Zayava = false;
       return;
     } catch (const mEPrivBase&) {
-      Zayava = false;
+      r.Zayava = false;
       return;
     }
-    if (Zayava)
-      for (Money& m : zayavaMonths_) m = s.ReadCurrency();
+  } else {
+    Bind<kZayava>(io, r.Zayava);
+  }
+  if (r.Zayava) Bind<kZayavaMonths>(io, r.zayavaMonths_);
+}
+
+void mTStandartDeduct::SaveTo(mTDocumentStorage& storage) const {
+  WithContext(context_code::kStandartWrite, [&] {
+    format::Writer w(storage);
+    Visit(w, *this);
   });
+}
+
+uint64_t mTStandartDeduct::EstimateSize() const {
+  format::SizeCounter c;
+  format::Writer w(c);
+  Visit(w, *this);
+  return c.Size();
+}
+
+void mTStandartDeduct::LoadFrom(format::Source& in) {
+  WithContext(context_code::kStandartRead, [&] { Visit(in, *this); });
 }

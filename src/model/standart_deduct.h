@@ -8,7 +8,9 @@
 #include "base/money.h"
 
 class mTDocumentStorage;
-class mTStorageReader;
+namespace format {
+class Source;
+}
 
 class mTStandartDeduct {
  public:
@@ -32,12 +34,13 @@ class mTStandartDeduct {
   // behind a false flag are neither written nor read. A stream that ends
   // before the Zayava byte (older documents) loads with Zayava false.
   void SaveTo(mTDocumentStorage& storage) const;
-  void LoadFrom(mTStorageReader& storage);
+  void LoadFrom(format::Source& in);
   uint64_t EstimateSize() const;
 
  private:
-  template <class W>
-  void Put(W& w) const;
+  // The fields bound to their stored lists (Self is const when writing).
+  template <class Io, class Self>
+  static void Visit(Io& io, Self& r);
   bool constChildrens_ = true;
   uint32_t childrens_ = 0;
   std::array<uint32_t, 12> childrenByMonth_{};

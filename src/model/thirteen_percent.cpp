@@ -3,10 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "format/field_io.h"
 #include "model/context_code.h"
-#include "model/stored_number.h"
 #include "model/record_list.h"
-#include "model/size_counter.h"
 #include "storage/document_storage.h"
 
 namespace {
@@ -23,7 +22,9 @@ size_t CheckedMonth(int month) {
 }
 }  // namespace
 
-int mTThirteenPercent::AddIncome(const mTSourseIncome& entry) { return AddIncome(mTSourseIncome(entry)); }
+int mTThirteenPercent::AddIncome(const mTSourseIncome& entry) {
+  return AddIncome(mTSourseIncome(entry));
+}
 
 int mTThirteenPercent::AddIncome(mTSourseIncome&& entry) {
   RequireRoomForRecord(incomes_.size());
@@ -59,70 +60,63 @@ void mTThirteenPercent::SetMonth(int month, Money value) {
     monthsSet_ = static_cast<uint16_t>(monthsSet_ | (1u << m));
 }
 
-Money mTThirteenPercent::GetMonth(int month) const { return months_[CheckedMonth(month)]; }
-
-template <class W>
-void mTThirteenPercent::Put(W& w, int index) const {
-  w.BeginStream(IndexedName("@ThirteenPercent", index));
-  w.WriteByte(PrimaryWorkplace ? 1 : 0);
-  w.WriteString(INN, "ИНН источника выплаты");
-  w.WriteString(KPP, "КПП источника выплаты");
-  w.WriteString(SourseName, "Наименование источника выплаты");
-  w.WriteCurrency(HoldSum);
-  for (Money m : months_) w.WriteCurrency(m);
-  w.WriteCardinal(static_cast<uint32_t>(incomes_.size()));
-  for (size_t i = 0; i < incomes_.size(); ++i) {
-    const mTSourseIncome& e = incomes_[i];
-    w.BeginStream(IndexedName("@SourseIncome", index, static_cast<int>(i)));
-    w.WriteCardinal(e.IncomeCode);
-    w.WriteString(e.IncomeName, "Наименование дохода");
-    w.WriteCurrency(e.IncomeSum);
-    w.WriteCardinal(e.SubtractCode);
-    w.WriteCurrency(e.SubtractSum);
-    w.WriteCardinal(e.SubtractPercent);
-    w.WriteWord(static_cast<uint16_t>(e.SaleMonth));
-  }
+Money mTThirteenPercent::GetMonth(int month) const {
+  return months_[CheckedMonth(month)];
 }
 
-void mTThirteenPercent::SaveTo(mTDocumentStorage& storage, int index) const {
-  WithContext(context_code::kThirteenPercent, [&] { Put(storage, index); });
-}
-
-uint64_t mTThirteenPercent::EstimateSize() const {
-  mTSizeCounter c;
-  Put(c, 0);
-  return c.Size();
-}
-
-void mTThirteenPercent::LoadFrom(mTStorageReader& s, int index) {
-  WithContext(context_code::kThirteenPercent, [&] {
-    s.OpenStream(IndexedName("@ThirteenPercent", index));
-    if (s.Version() >= kVersion11) PrimaryWorkplace = s.ReadByte() != 0;
-    INN = s.ReadString();
-    KPP = s.ReadString();
-    SourseName = s.ReadString();
-    HoldSum = s.ReadCurrency();
-    for (int m = 0; m < 12; ++m) {
-      Money v = s.ReadCurrency();
-      if (!v.IsZero()) SetMonth(m, v);
-    }
-    const uint32_t count = ReadUnsigned(s);
+template <class Io, class Self>
+void mTThirteenPercent::Visit(Io& io, Self& r, int index) {
+  using namespace format::thirteen;
+  using format::Bind;
+  io.Stream(format::Numbered(kStream, index));
+  if constexpr (Io::kReading) {
+    if (io.Version() >= kVersion11) Bind<kSince11>(io, r.PrimaryWorkplace);
+    std::array<Money, 12> months{};
+    Bind<kSource>(io, r.INN, r.KPP, r.SourseName, r.HoldSum, months);
+    for (int m = 0; m < 12; ++m)
+      if (!months[static_cast<size_t>(m)].IsZero()) r.SetMonth(m, months[static_cast<size_t>(m)]);
+    uint32_t count = 0;
+    Bind<kIncomeCount>(io, count);
     // A count the program could never have written means a damaged file;
     // checking it first also keeps a garbage count from driving a long loop.
     if (count > static_cast<uint32_t>(kMaxRecords))
       throw mEBadStorage(storage_msg::kBadFormat, model_code::kCountTooLarge);
-    incomes_.reserve(incomes_.size() + count);
+    r.incomes_.reserve(r.incomes_.size() + count);
     for (uint32_t i = 0; i < count; ++i) {
-      s.OpenStream(IndexedName("@SourseIncome", index, static_cast<int>(i)));
+      io.Stream(format::Numbered(kIncomeStream, index, static_cast<int>(i)));
       mTSourseIncome e;
-      e.IncomeCode = ReadUnsigned(s);
-      e.IncomeName = s.ReadString();
-      e.IncomeSum = s.ReadCurrency();
-      e.SubtractCode = ReadUnsigned(s);
-      e.SubtractSum = s.ReadCurrency();
-      e.SubtractPercent = ReadUnsigned(s);
-      e.SaleMonth = static_cast<uint16_t>(s.ReadInteger());
-      AddIncome(std::move(e));
+      Bind<kIncome>(io, e.IncomeCode, e.IncomeName, e.IncomeSum, e.SubtractCode, e.SubtractSum,
+                    e.SubtractPercent, e.SaleMonth);
+      r.AddIncome(std::move(e));
     }
+  } else {
+    Bind<kSince11>(io, r.PrimaryWorkplace);
+    Bind<kSource>(io, r.INN, r.KPP, r.SourseName, r.HoldSum, r.months_);
+    const uint32_t count = static_cast<uint32_t>(r.incomes_.size());
+    Bind<kIncomeCount>(io, count);
+    for (size_t i = 0; i < r.incomes_.size(); ++i) {
+      const mTSourseIncome& e = r.incomes_[i];
+      io.Stream(format::Numbered(kIncomeStream, index, static_cast<int>(i)));
+      Bind<kIncome>(io, e.IncomeCode, e.IncomeName, e.IncomeSum, e.SubtractCode, e.SubtractSum,
+                    e.SubtractPercent, e.SaleMonth);
+    }
+  }
+}
+
+void mTThirteenPercent::SaveTo(mTDocumentStorage& storage, int index) const {
+  WithContext(context_code::kThirteenPercent, [&] {
+    format::Writer w(storage);
+    Visit(w, *this, index);
   });
+}
+
+uint64_t mTThirteenPercent::EstimateSize() const {
+  format::SizeCounter c;
+  format::Writer w(c);
+  Visit(w, *this, 0);
+  return c.Size();
+}
+
+void mTThirteenPercent::LoadFrom(format::Source& in, int index) {
+  WithContext(context_code::kThirteenPercent, [&] { Visit(in, *this, index); });
 }

@@ -29,12 +29,13 @@ class mTThirteenPercent : public mTSourseIncomeInfo {
   // Storage errors get ContextCode 372 in both directions. Documents before
   // version 1.1 have no PrimaryWorkplace byte.
   void SaveTo(mTDocumentStorage& storage, int index) const override;
-  void LoadFrom(mTStorageReader& storage, int index) override;
+  void LoadFrom(format::Source& in, int index) override;
   uint64_t EstimateSize() const override;
 
  private:
-  template <class W>
-  void Put(W& w, int index) const;
+  // The fields bound to their stored lists (Self is const when writing).
+  template <class Io, class Self>
+  static void Visit(Io& io, Self& r, int index);
   std::vector<mTSourseIncome> incomes_;
   std::array<Money, 12> months_{};
   uint16_t monthsSet_ = 0;

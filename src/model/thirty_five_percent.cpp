@@ -1,44 +1,30 @@
 #include "model/thirty_five_percent.h"
 
+#include "format/field_io.h"
 #include "model/context_code.h"
-#include "model/stored_number.h"
-#include "model/record_list.h"
-#include "model/size_counter.h"
 #include "storage/document_storage.h"
 
-template <class W>
-void mTThirtyFivePercent::Put(W& w, int index) const {
-  w.BeginStream(IndexedName("@ThirtyFivePercent", index));
-  w.WriteCardinal(IncomeCode);
-  w.WriteString(INN, "ИНН источника выплаты");
-  w.WriteString(KPP, "КПП источника выплаты");
-  w.WriteString(SourseName, "Наименование источника выплаты");
-  w.WriteCurrency(IncomeSum);
-  w.WriteCardinal(SubtractCode);
-  w.WriteCurrency(SubtractSum);
-  w.WriteCurrency(HoldSum);
+template <class Io, class Self>
+void mTThirtyFivePercent::Visit(Io& io, Self& r, int index) {
+  io.Stream(format::Numbered(format::thirty_five::kStream, index));
+  format::Bind<format::thirty_five::kSource>(io, r.IncomeCode, r.INN, r.KPP, r.SourseName,
+                                             r.IncomeSum, r.SubtractCode, r.SubtractSum, r.HoldSum);
 }
 
 void mTThirtyFivePercent::SaveTo(mTDocumentStorage& storage, int index) const {
-  WithContext(context_code::kThirtyFiveWrite, [&] { Put(storage, index); });
+  WithContext(context_code::kThirtyFiveWrite, [&] {
+    format::Writer w(storage);
+    Visit(w, *this, index);
+  });
 }
 
 uint64_t mTThirtyFivePercent::EstimateSize() const {
-  mTSizeCounter c;
-  Put(c, 0);
+  format::SizeCounter c;
+  format::Writer w(c);
+  Visit(w, *this, 0);
   return c.Size();
 }
 
-void mTThirtyFivePercent::LoadFrom(mTStorageReader& s, int index) {
-  WithContext(context_code::kThirtyFiveRead, [&] {
-    s.OpenStream(IndexedName("@ThirtyFivePercent", index));
-    IncomeCode = ReadUnsigned(s);
-    INN = s.ReadString();
-    KPP = s.ReadString();
-    SourseName = s.ReadString();
-    IncomeSum = s.ReadCurrency();
-    SubtractCode = ReadUnsigned(s);
-    SubtractSum = s.ReadCurrency();
-    HoldSum = s.ReadCurrency();
-  });
+void mTThirtyFivePercent::LoadFrom(format::Source& in, int index) {
+  WithContext(context_code::kThirtyFiveRead, [&] { Visit(in, *this, index); });
 }

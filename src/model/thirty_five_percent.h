@@ -11,10 +11,11 @@ class mTThirtyFivePercent : public mTSourseIncomeInfo {
 
   // Storage errors get ContextCode 373 (writing) or 374 (reading).
   void SaveTo(mTDocumentStorage& storage, int index) const override;
-  void LoadFrom(mTStorageReader& storage, int index) override;
+  void LoadFrom(format::Source& in, int index) override;
   uint64_t EstimateSize() const override;
 
  private:
-  template <class W>
-  void Put(W& w, int index) const;
+  // The fields bound to their stored lists (Self is const when writing).
+  template <class Io, class Self>
+  static void Visit(Io& io, Self& r, int index);
 };

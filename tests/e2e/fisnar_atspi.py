@@ -241,6 +241,9 @@ def parse_dump(text):
             current = streams.setdefault(line.split()[1], [])
         elif current is not None and line.startswith("  [") and "] " in line:
             value = line.split("] ", 1)[1]
+            # A named field: NAME = "text".
+            if not value.startswith('"') and ' = "' in value:
+                value = value.split(" = ", 1)[1]
             current.append(value[1:-1] if value.startswith('"') and value.endswith('"') else value)
         else:
             current = None

@@ -1,5 +1,7 @@
 // The image button: glyph strips, states and colours under the mouse, radio
 // groups, the layout rule and the accelerator.
+#include "entry/flash_button.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
@@ -7,7 +9,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "entry/flash_button.h"
 #include "entry/glyph_art.h"
 
 namespace {
@@ -27,8 +28,12 @@ QColor Centre(const QPixmap& image) {
   return image.toImage().pixelColor(image.width() / 2, image.height() / 2);
 }
 
-void Press(TFlashButton& b, QPoint at) { QTest::mousePress(&b, Qt::LeftButton, {}, at); }
-void Release(TFlashButton& b, QPoint at) { QTest::mouseRelease(&b, Qt::LeftButton, {}, at); }
+void Press(TFlashButton& b, QPoint at) {
+  QTest::mousePress(&b, Qt::LeftButton, {}, at);
+}
+void Release(TFlashButton& b, QPoint at) {
+  QTest::mouseRelease(&b, Qt::LeftButton, {}, at);
+}
 // Alt and the Russian letter В, through the shortcut machinery.
 void AltVe(QWidget* w) {
   QTest::sendKeyEvent(QTest::Press, w, Qt::Key(0x0412), u"в"_qs, Qt::AltModifier);
@@ -81,7 +86,8 @@ void TFlashButtonTest::imagePerState() {
   QCOMPARE(Centre(five.ImageFor(TFlashState::Down)), QColor(Qt::green));
   QCOMPARE(Centre(five.ImageFor(TFlashState::Hot)), QColor(Qt::yellow));
   // The disabled image is image 1 recoloured: its white becomes the highlight.
-  QCOMPARE(Centre(five.ImageFor(TFlashState::Disabled)).rgb(), five.palette().color(QPalette::Light).rgb());
+  QCOMPARE(Centre(five.ImageFor(TFlashState::Disabled)).rgb(),
+           five.palette().color(QPalette::Light).rgb());
   // The transparent colour is masked out.
   QCOMPARE(five.ImageFor(TFlashState::Up).toImage().pixelColor(0, 0).alpha(), 0);
 
@@ -218,11 +224,13 @@ void TFlashButtonTest::layoutRule() {
   const QRect g(r.GlyphPos, glyph), t = r.TextRect;
   QCOMPARE(t.size(), text);
 
-  const bool horizontal = placement == TFlashButton::blGlyphLeft || placement == TFlashButton::blGlyphRight;
+  const bool horizontal =
+      placement == TFlashButton::blGlyphLeft || placement == TFlashButton::blGlyphRight;
   // Across the line of image and caption both are centred (within a pixel).
   auto centredAcross = [&](const QRect& box) {
     const int before = horizontal ? box.top() : box.left();
-    const int after = horizontal ? area.height() - box.bottom() - 1 : area.width() - box.right() - 1;
+    const int after =
+        horizontal ? area.height() - box.bottom() - 1 : area.width() - box.right() - 1;
     return std::abs(before - after) <= 1;
   };
   QVERIFY(centredAcross(g));
@@ -230,20 +238,23 @@ void TFlashButtonTest::layoutRule() {
 
   // Along the line: the image first for left and top, last for right and
   // bottom; gaps measured from the image's edge.
-  const bool glyphFirst = placement == TFlashButton::blGlyphLeft || placement == TFlashButton::blGlyphTop;
+  const bool glyphFirst =
+      placement == TFlashButton::blGlyphLeft || placement == TFlashButton::blGlyphTop;
   const QRect& first = glyphFirst ? g : t;
   const QRect& second = glyphFirst ? t : g;
   const int length = horizontal ? area.width() : area.height();
   const int lead = horizontal ? first.left() : first.top();
-  const int gap = horizontal ? second.left() - first.right() - 1 : second.top() - first.bottom() - 1;
+  const int gap =
+      horizontal ? second.left() - first.right() - 1 : second.top() - first.bottom() - 1;
   const int trail = horizontal ? length - second.right() - 1 : length - second.bottom() - 1;
   const int glyphEdge = glyphFirst ? lead : trail;  // margin side: the image's edge
   const int textEdge = glyphFirst ? trail : lead;
 
   if (spacing >= 0) QCOMPARE(gap, spacing);
   if (margin >= 0) QCOMPARE(glyphEdge, margin);
-  if (margin == -1 && spacing >= 0) QVERIFY(std::abs(glyphEdge - textEdge) <= 1);  // centred together
-  if (margin == -1 && spacing == -1) {  // spread evenly: three equal gaps
+  if (margin == -1 && spacing >= 0)
+    QVERIFY(std::abs(glyphEdge - textEdge) <= 1);  // centred together
+  if (margin == -1 && spacing == -1) {             // spread evenly: three equal gaps
     QVERIFY(std::abs(glyphEdge - gap) <= 2);
     QVERIFY(std::abs(textEdge - gap) <= 2);
   }
@@ -288,8 +299,10 @@ void TFlashButtonTest::paintedImageFollowsThePlacement() {
     TFlashButton::TButtonLayout layout;
     bool horizontal, imageFirst;
   };
-  for (const Case c : {Case{TFlashButton::blGlyphLeft, true, true}, Case{TFlashButton::blGlyphRight, true, false},
-                       Case{TFlashButton::blGlyphTop, false, true}, Case{TFlashButton::blGlyphBottom, false, false}}) {
+  for (const Case c :
+       {Case{TFlashButton::blGlyphLeft, true, true}, Case{TFlashButton::blGlyphRight, true, false},
+        Case{TFlashButton::blGlyphTop, false, true},
+        Case{TFlashButton::blGlyphBottom, false, false}}) {
     b.SetLayout(c.layout);
     const QImage shot = b.grab().toImage();
     QRect red;
@@ -383,8 +396,8 @@ void TFlashButtonTest::accessibleNameAndRole_data() {
   QTest::addColumn<QString>("description");
   QTest::newRow("caption") << u"Вычеты"_qs << u"Стандартные, социальные и имущественный"_qs
                            << u"Вычеты"_qs << u"Стандартные, социальные и имущественный"_qs;
-  QTest::newRow("accelerator mark") << u"&Вход && выход"_qs << QString() << u"Вход & выход"_qs
-                                    << QString();
+  QTest::newRow("accelerator mark")
+      << u"&Вход && выход"_qs << QString() << u"Вход & выход"_qs << QString();
   QTest::newRow("hint without caption") << QString() << u"Адрес постоянного места жительства"_qs
                                         << u"Адрес постоянного места жительства"_qs << QString();
 }

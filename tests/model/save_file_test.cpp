@@ -8,10 +8,9 @@
 
 #include <chrono>
 #include <csignal>
-#include <random>
-
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "as_unprivileged.h"
@@ -20,8 +19,8 @@
 #include "storage/file_loader.h"
 
 namespace {
-using fixture::Outcome;
 using fixture::Attempt;
+using fixture::Outcome;
 
 mode_t CurrentUmask() {
   mode_t m = ::umask(0);
@@ -57,7 +56,8 @@ TEST(SaveToFileTest, AKilledSaveLeavesTheOldOrTheNewDocument) {
   const std::string path = dir.Path("doc.dcl");
   // Large enough that a kill often lands in the middle of a save.
   mTDeclaration big = fixture::Rich();
-  for (int i = 0; i < 400; ++i) big.ThirtyPercentList()->Get(big.ThirtyPercentList()->Add()).SourseName = "x";
+  for (int i = 0; i < 400; ++i)
+    big.ThirtyPercentList()->Get(big.ThirtyPercentList()->Add()).SourseName = "x";
   const mTDeclaration small = fixture::NoSections();
   const auto bigBytes = fixture::Bytes(big), smallBytes = fixture::Bytes(small);
   small.SaveToFile(path);
@@ -68,7 +68,9 @@ TEST(SaveToFileTest, AKilledSaveLeavesTheOldOrTheNewDocument) {
   for (int i = 0; i < 3; ++i) big.SaveToFile(path);
   small.SaveToFile(path);
   const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
-                           std::chrono::steady_clock::now() - start).count() / 3;
+                           std::chrono::steady_clock::now() - start)
+                           .count() /
+                       3;
 
   std::mt19937 random(1134);
   int leftovers = 0, completed = 0;
@@ -141,7 +143,8 @@ TEST(SaveToFileTest, FailuresLeaveTheOldFileUntouched) {
     std::function<void()> save;
     Outcome expected;
   } cases[] = {
-      {"field too long", [&] { tooLong.SaveToFile(path); },
+      {"field too long",
+       [&] { tooLong.SaveToFile(path); },
        {"mEBadStorage", 232, 375, "Значение поля слишком длинное для записи в документ."}},
       {"held by a loader",
        [&] {

@@ -50,8 +50,10 @@ TEST(DcltoolNewTest, EmptyDocumentOfTheFirstOfApril2003) {
   const std::string path = dir.Path("x.dcl");
   ASSERT_EQ(RunTool("new " + path + " --date 01.04.2003").status, 0);
 
-  std::string expected = "DLSG" + std::string(14, ' ') + "Fisnar" + "01" + "02" + std::string(32, 'F');
-  expected += Fields({"@DeclInfo", "", "37712", "0", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0"});
+  std::string expected =
+      "DLSG" + std::string(14, ' ') + "Fisnar" + "01" + "02" + std::string(32, 'F');
+  expected +=
+      Fields({"@DeclInfo", "", "37712", "0", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0"});
   expected += Fields({"@PersonName", "", "", "", "", "", ""});
   expected += Fields({"@PersonDocument", "0", "", "", "37712", "37712"});
   expected += Fields({"@PersonAddress", "", "0", "", "", "", "", "", "", "", ""});
@@ -73,11 +75,15 @@ TEST(DcltoolDumpTest, ShowsHeaderStreamsAndFieldsInUtf8) {
   fixture::Rich().SaveToFile(path);
   const Result r = RunTool("dump " + path);
   EXPECT_EQ(r.status, 0) << r.output;
-  for (const char* line : {"magic: \"DLSG\"\n", "name: \"              Fisnar\"\n", "version: \"01\" \"02\"\n",
-                           "stream @DeclInfo @60\n  [0] \"7701\"\n  [1] \"37726\"\n",
-                           "stream @PersonName @", "  [0] \"Иванов\"\n", "[3] \"ООО \\x22Ромашка\\x22\"",
-                           "stream @ConstructionDeduct @"})
+  for (const char* line :
+       {"magic: \"DLSG\"\n", "name: \"              Fisnar\"\n", "version: \"01\" \"02\"\n",
+        "stream @DeclInfo @60\n  [0] InspectionNumber = \"7701\"\n  [1] FilingDate = \"37726\"\n",
+        "stream @PersonName @", "  [0] SurName = \"Иванов\"\n",
+        "[3] SourseName = \"ООО \\x22Ромашка\\x22\"", "] Months[11] = \"",
+        "stream @ConstructionDeduct @"})
     EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output.substr(0, 600);
+  // An intact document has every field named.
+  EXPECT_EQ(r.output.find("] \""), std::string::npos) << "a field without a name";
 }
 
 TEST(DcltoolDumpTest, DamagedFilesEndInAnErrorWithoutACrash) {
@@ -93,7 +99,8 @@ TEST(DcltoolDumpTest, WalkerSurvivesEveryCutAndRandomBytes) {
   const auto rich = fixture::Bytes(fixture::Rich());
   for (size_t n = 0; n <= rich.size(); ++n) {
     std::ostringstream out;
-    const bool ok = DumpDocument(std::vector<uint8_t>(rich.begin(), rich.begin() + static_cast<ptrdiff_t>(n)), out);
+    const bool ok = DumpDocument(
+        std::vector<uint8_t>(rich.begin(), rich.begin() + static_cast<ptrdiff_t>(n)), out);
     // A cut on a field boundary is a sound, shorter container.
     if (!ok) {
       ASSERT_NE(out.str().find("error at offset"), std::string::npos) << n;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "format/field_io.h"
 #include "report/model/deduction_rows.h"
 #include "report/model/income_codes.h"
 #include "storage/document_storage.h"
@@ -33,113 +34,71 @@ void Fill(std::string& s, const char* filler) {
   if (IsBlank(s)) s = std::string(filler);
 }
 
-std::string Numbered(const char* prefix, int index) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%.3d", index);
-  return prefix + std::string(digits);
-}
-
-std::string Numbered(const char* prefix, int first, int second) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.3d%.3d", first, second);
-  return prefix + std::string(digits);
-}
-
-bool ReadFlag(mTStorageReader& s) { return s.ReadByte() != 0; }
+using format::Bind;
+using format::Numbered;
+using format::Source;
 
 // Record counts are stored as words and only their low 16 bits count.
-uint16_t ReadListCount(mTStorageReader& s) { return static_cast<uint16_t>(s.ReadInteger()); }
+template <const auto& Count>
+uint16_t ReadListCount(Source& s) {
+  uint16_t n = 0;
+  Bind<Count>(s, n);
+  return n;
+}
 
-void LoadPerson(mTStorageReader& s, kTPersonDan& p) {
-  s.OpenStream("@PersonName");
-  p.SurName = s.ReadString();
-  p.Name = s.ReadString();
-  p.Patronymic = s.ReadString();
-  p.INN = s.ReadString();
-  p.StrSv = s.ReadString();
-  p.Sex = s.ReadString();
-
-  s.OpenStream("@PersonDocument");
-  p.DocType = static_cast<uint16_t>(s.ReadInteger());
-  p.DocTypeName = s.ReadString();
-  p.Serial = s.ReadString();
-  p.RegDate = s.ReadDateTime();
-  p.BirthDate = s.ReadDateTime();
-
+void LoadPerson(Source& s, kTPersonDan& p) {
+  using namespace format::person;
+  s.Stream(kNameStream);
+  Bind<kName>(s, p.SurName, p.Name, p.Patronymic, p.INN);
+  Bind<kNameOwn>(s, p.StrSv, p.Sex);
+  s.Stream(kDocumentStream);
+  Bind<kDocument>(s, p.DocType, p.DocTypeName, p.Serial, p.RegDate, p.BirthDate);
   // Only a foreign taxpayer has this stream; its absence is no error, but a
   // damaged stream that is there is.
-  if (s.TryOpenStream("@Foreigner")) {
-    p.Foreigner.InnerDays = s.ReadString();
-    p.Foreigner.Citizenship = s.ReadString();
-    p.Foreigner.ForeignAddress = s.ReadString();
+  if (s.OptionalStream(kForeignerStream, false)) {
+    Bind<kForeigner>(s, p.Foreigner.InnerDays, p.Foreigner.Citizenship);
+    Bind<kForeignerOwn>(s, p.Foreigner.ForeignAddress);
   }
-
-  s.OpenStream("@PersonAddress");
-  p.PostIndex = s.ReadString();
-  p.RegionCode = static_cast<uint16_t>(s.ReadInteger());
-  s.ReadString();  // the region's name: the form prints the code
-  p.District = s.ReadString();
-  p.City = s.ReadString();
-  p.Area = s.ReadString();
-  p.Street = s.ReadString();
-  p.House = s.ReadString();
-  p.Building = s.ReadString();
-  p.Flat = s.ReadString();
-
-  s.OpenStream("@HomePhone");
-  p.HomeCode = s.ReadString();
-  p.HomePhone = s.ReadString();
-  s.OpenStream("@WorkPhone");
-  p.WorkCode = s.ReadString();
-  p.WorkPhone = s.ReadString();
+  s.Stream(kAddressStream);
+  std::string regionName;  // the form prints the code
+  Bind<kAddress>(s, p.PostIndex, p.RegionCode, regionName, p.District, p.City, p.Area, p.Street,
+                 p.House, p.Building, p.Flat);
+  s.Stream(kHomePhoneStream);
+  Bind<kHomePhone>(s, p.HomeCode, p.HomePhone);
+  s.Stream(kWorkPhoneStream);
+  Bind<kWorkPhone>(s, p.WorkCode, p.WorkPhone);
 
   for (std::string* t : {&p.SurName, &p.Name, &p.Patronymic, &p.INN, &p.StrSv, &p.DocTypeName,
-                         &p.Serial, &p.District, &p.City, &p.Area, &p.Street, &p.House,
-                         &p.Building, &p.Flat, &p.HomePhone, &p.WorkCode, &p.WorkPhone})
+                         &p.Serial, &p.District, &p.City, &p.Area, &p.Street, &p.House, &p.Building,
+                         &p.Flat, &p.HomePhone, &p.WorkCode, &p.WorkPhone})
     Fill(*t, " ");
   Fill(p.PostIndex, "      ");
   Fill(p.HomeCode, "   ");
 }
 
-void LoadDecl(mTStorageReader& s, kTDeclDan& d) {
-  s.OpenStream("@DeclInfo");
-  d.InspectionNumber = s.ReadString();
-  d.FilingDate = s.ReadDateTime();
-  d.FilingWay = static_cast<int8_t>(s.ReadInteger());
-  d.Sections = static_cast<uint8_t>(s.ReadInteger());
-  d.AutoCountDocuments = ReadFlag(s);
-  d.DocumentsTotal = static_cast<int16_t>(s.ReadInteger());
-  d.DocumentsB = s.ReadInteger();
-  d.DocumentsV = s.ReadInteger();
-  d.DocumentsG = s.ReadInteger();
-  d.DocumentsD = s.ReadInteger();
-  d.DocumentsE = s.ReadInteger();
-  d.DocumentsZ = s.ReadInteger();
-  d.DocumentsK = s.ReadInteger();
+void LoadDecl(Source& s, kTDeclDan& d) {
+  using namespace format::decl;
+  s.Stream(kInfoStream);
+  Bind<kInfo>(s, d.InspectionNumber, d.FilingDate, d.FilingWay, d.Sections, d.AutoCountDocuments,
+              d.DocumentsTotal, d.DocumentsB, d.DocumentsV, d.DocumentsG, d.DocumentsD,
+              d.DocumentsE, d.DocumentsZ, d.DocumentsK);
 }
 
-kThirteenDoh LoadThirteen(mTStorageReader& s, int index) {
+kThirteenDoh LoadThirteen(Source& s, int index) {
+  using namespace format::thirteen;
   kThirteenDoh d;
   WithContext(kContextThirteen, [&] {
-    s.OpenStream(Numbered("@ThirteenPercent", index));
-    d.PrimaryWorkplace = ReadFlag(s);
-    d.INN = s.ReadString();
-    d.KPP = s.ReadString();
-    d.SourseName = s.ReadString();
-    d.HoldSum = s.ReadCurrency();
-    for (Money& m : d.Months) m = s.ReadCurrency();
-    int32_t items = s.ReadInteger();
+    s.Stream(Numbered(kStream, index));
+    Bind<kSince11>(s, d.PrimaryWorkplace);
+    Bind<kSource>(s, d.INN, d.KPP, d.SourseName, d.HoldSum, d.Months);
+    int32_t items = 0;
+    Bind<kIncomeCount>(s, items);
     for (int32_t i = 0; i < items; ++i) {
       // A lying count ends at the first item stream that is not there.
-      s.OpenStream(Numbered("@SourseIncome", index, i));
+      s.Stream(Numbered(kIncomeStream, index, i));
       kTSpisVidDoh item;
-      item.IncomeCode = s.ReadInteger();
-      item.IncomeName = s.ReadString();
-      item.IncomeSum = s.ReadCurrency();
-      item.SubtractCode = s.ReadInteger();
-      item.SubtractSum = s.ReadCurrency();
-      item.SubtractPercent = s.ReadInteger();
-      item.SaleMonth = static_cast<int16_t>(s.ReadInteger());
+      Bind<kIncome>(s, item.IncomeCode, item.IncomeName, item.IncomeSum, item.SubtractCode,
+                    item.SubtractSum, item.SubtractPercent, item.SaleMonth);
       d.Items.push_back(std::move(item));
     }
     d.Count = static_cast<uint32_t>(d.Items.size());
@@ -147,59 +106,35 @@ kThirteenDoh LoadThirteen(mTStorageReader& s, int index) {
   return d;
 }
 
-kTThirtyDoh LoadThirty(mTStorageReader& s, int index) {
+kTThirtyDoh LoadThirty(Source& s, int index) {
   kTThirtyDoh d;
   WithContext(kContextThirty, [&] {
-    s.OpenStream(Numbered("@ThirtyPercent", index));
-    s.ReadInteger();  // the income code: dividends are always 1010
-    d.INN = s.ReadString();
-    d.KPP = s.ReadString();
-    d.SourseName = s.ReadString();
-    d.IncomeSum = s.ReadCurrency();
-    d.TaxDiscount = s.ReadCurrency();
-    d.EnrollTax = s.ReadCurrency();
-    d.HoldSum = s.ReadCurrency();
+    s.Stream(Numbered(format::thirty::kStream, index));
+    int32_t incomeCode = 0;  // dividends are always 1010
+    Bind<format::thirty::kSource>(s, incomeCode, d.INN, d.KPP, d.SourseName, d.IncomeSum,
+                                  d.TaxDiscount, d.EnrollTax, d.HoldSum);
   });
   return d;
 }
 
-kTThirtyFiveDoh LoadThirtyFive(mTStorageReader& s, int index) {
+kTThirtyFiveDoh LoadThirtyFive(Source& s, int index) {
   kTThirtyFiveDoh d;
   WithContext(kContextThirtyFive, [&] {
-    s.OpenStream(Numbered("@ThirtyFivePercent", index));
-    d.IncomeCode = static_cast<int16_t>(s.ReadInteger());
-    d.INN = s.ReadString();
-    d.KPP = s.ReadString();
-    d.SourseName = s.ReadString();
-    d.IncomeSum = s.ReadCurrency();
-    d.SubtractCode = static_cast<int16_t>(s.ReadInteger());
-    d.SubtractSum = s.ReadCurrency();
-    d.HoldSum = s.ReadCurrency();
+    s.Stream(Numbered(format::thirty_five::kStream, index));
+    Bind<format::thirty_five::kSource>(s, d.IncomeCode, d.INN, d.KPP, d.SourseName, d.IncomeSum,
+                                       d.SubtractCode, d.SubtractSum, d.HoldSum);
   });
   return d;
 }
 
-kTInoValutDoh LoadInoValut(mTStorageReader& s, int index) {
+kTInoValutDoh LoadInoValut(Source& s, int index) {
   kTInoValutDoh d;
   WithContext(kContextInoValut, [&] {
-    s.OpenStream(Numbered("@CurrencyIncome", index));
-    d.Stav = s.ReadInteger();
-    d.IncomeCode = s.ReadInteger();
-    d.IncomeName = s.ReadString();
-    d.SourseName = s.ReadString();
-    d.IncomeDate = s.ReadDateTime();
-    d.AutoExchange = ReadFlag(s);
-    d.CurrencyCode = s.ReadString();
-    d.Rate = s.ReadCurrency();
-    d.Units = s.ReadInteger();
-    d.CurrencyName = s.ReadString();
-    d.IncomeCurrencySum = s.ReadCurrency();
-    d.IncomeRoubleSum = s.ReadCurrency();
-    d.TaxCurrencySum = s.ReadCurrency();
-    d.TaxRoubleSum = s.ReadCurrency();
-    d.SubtractCode = s.ReadInteger();
-    d.SubtractSum = s.ReadCurrency();
-    d.SubtractPercent = s.ReadInteger();
+    s.Stream(Numbered(format::currency::kStream, index));
+    Bind<format::currency::kIncome>(
+        s, d.Stav, d.IncomeCode, d.IncomeName, d.SourseName, d.IncomeDate, d.AutoExchange,
+        d.CurrencyCode, d.Rate, d.Units, d.CurrencyName, d.IncomeCurrencySum, d.IncomeRoubleSum,
+        d.TaxCurrencySum, d.TaxRoubleSum, d.SubtractCode, d.SubtractSum, d.SubtractPercent);
   });
   // A deduction never exceeds the income it is claimed against, except on
   // securities, where the expenses may exceed the proceeds (a loss).
@@ -208,35 +143,30 @@ kTInoValutDoh LoadInoValut(mTStorageReader& s, int index) {
   return d;
 }
 
-void ReadExpenseGroup(mTStorageReader& s, kTMonthExpense& e) {
-  e.MatExpenses = s.ReadCurrency();
-  e.AmortizationDeduct = s.ReadCurrency();
-  e.WorkPayExpenses = s.ReadCurrency();
-  e.OtherExpenses = s.ReadCurrency();
+void ReadExpenseGroup(Source& s, kTMonthExpense& e) {
+  Bind<format::business::kExpenseGroup>(s, e.MatExpenses, e.AmortizationDeduct, e.WorkPayExpenses,
+                                        e.OtherExpenses);
 }
 
-kTPredprinimDeyatDoh LoadPredprinim(mTStorageReader& s, int index) {
+kTPredprinimDeyatDoh LoadPredprinim(Source& s, int index) {
+  using namespace format::business;
   kTPredprinimDeyatDoh d;
   WithContext(kContextPredprinim, [&] {
-    s.OpenStream(Numbered("@BusinessIncome", index));
-    d.ActivityType = s.ReadString();
-    d.IncomeByMonth = ReadFlag(s);
+    s.Stream(Numbered(kStream, index));
+    Bind<kHead>(s, d.ActivityType, d.IncomeByMonth);
     if (d.IncomeByMonth) {
-      d.IncomeMonths = static_cast<uint16_t>(s.ReadInteger());
-      for (Money& m : d.MonthIncome) {
-        m = s.ReadCurrency();
-        d.Income += m;
-      }
+      Bind<kIncomeByMonth>(s, d.IncomeMonths, d.MonthIncome);
+      for (const Money& m : d.MonthIncome) d.Income += m;
     } else {
-      d.Income = s.ReadCurrency();
+      Bind<kIncomeForPeriod>(s, d.Income);
     }
-    d.ExpensesConfirmed = ReadFlag(s);
+    Bind<kExpensesConfirmed>(s, d.ExpensesConfirmed);
     if (d.ExpensesConfirmed) {
-      d.ExpensesByMonth = ReadFlag(s);
+      Bind<kExpensesByMonth>(s, d.ExpensesByMonth);
       if (d.ExpensesByMonth) {
-        d.ExpenseMonths = static_cast<uint16_t>(s.ReadInteger());
+        Bind<kExpenseMonths>(s, d.ExpenseMonths);
         for (int m = 0; m < 12; ++m) {
-          s.OpenStream(Numbered("@BusinessExpense", index, m));
+          s.Stream(Numbered(kExpenseStream, index, m));
           kTMonthExpense& e = d.MonthExpenses[m];
           ReadExpenseGroup(s, e);
           d.MatExpenses += e.MatExpenses;
@@ -245,7 +175,7 @@ kTPredprinimDeyatDoh LoadPredprinim(mTStorageReader& s, int index) {
           d.OtherExpenses += e.OtherExpenses;
         }
       } else {
-        s.OpenStream(Numbered("@BusinessExpense", index));
+        s.Stream(Numbered(kExpenseStream, index));
         kTMonthExpense e;
         ReadExpenseGroup(s, e);
         d.MatExpenses = e.MatExpenses;
@@ -256,120 +186,119 @@ kTPredprinimDeyatDoh LoadPredprinim(mTStorageReader& s, int index) {
     }
     // Wherever the last read left off: the last expense stream, or the
     // activity's own stream when no expenses were given.
-    d.ResultExpense = s.ReadCurrency();
+    Bind<kResult>(s, d.ResultExpense);
     d.DocumentedExpenses = d.ResultExpense;
   });
   return d;
 }
 
-template <typename List, typename Loader>
-void LoadList(mTStorageReader& s, List& list, Loader load) {
-  uint16_t n = ReadListCount(s);
+template <const auto& Count, typename List, typename Loader>
+void LoadList(Source& s, List& list, Loader load) {
+  uint16_t n = ReadListCount<Count>(s);
   list.Count = n;
   list.Items.clear();
   for (int i = 0; i < n; ++i) list.Items.push_back(load(s, i));
 }
 
-void LoadDohody(mTStorageReader& s, uint8_t sections, kTDohody& d) {
+void LoadDohody(Source& s, uint8_t sections, kTDohody& d) {
+  using namespace format::decl;
   if (sections & kSectionRussia) {
-    s.OpenStream("@DeclInquiry");
+    s.Stream(kInquiryStream);
     // The counts of the 35 % and 30 % lists follow the last record of the
     // previous list, so the order matters.
-    LoadList(s, d.Thirteen, LoadThirteen);
-    LoadList(s, d.ThirtyFive, LoadThirtyFive);
-    LoadList(s, d.Thirty, LoadThirty);
+    LoadList<kThirteenCount>(s, d.Thirteen, LoadThirteen);
+    LoadList<kThirtyFiveCount>(s, d.ThirtyFive, LoadThirtyFive);
+    LoadList<kThirtyCount>(s, d.Thirty, LoadThirty);
   }
   if (sections & kSectionForeign) {
-    s.OpenStream("@DeclForeign");
-    LoadList(s, d.InoValut, LoadInoValut);
+    s.Stream(kForeignStream);
+    LoadList<kCurrencyCount>(s, d.InoValut, LoadInoValut);
     for (const kTInoValutDoh& v : d.InoValut.Items) {
-      if (v.Stav == 13) ++d.InoValut.Count13;
-      else if (v.Stav == 6) ++d.InoValut.Count6;
-      else if (v.Stav == 35) ++d.InoValut.Count35;
+      if (v.Stav == 13)
+        ++d.InoValut.Count13;
+      else if (v.Stav == 6)
+        ++d.InoValut.Count6;
+      else if (v.Stav == 35)
+        ++d.InoValut.Count35;
     }
   }
   if (sections & kSectionBusiness) {
-    s.OpenStream("@DeclBusiness");
-    LoadList(s, d.Predprinim, LoadPredprinim);
-    d.Predprinim.ActualPrepayment = s.ReadCurrency();
-    d.Predprinim.SupposeIncome = s.ReadCurrency();
-    d.Predprinim.SupVich = s.ReadCurrency();
+    s.Stream(kBusinessStream);
+    LoadList<kBusinessCount>(s, d.Predprinim, LoadPredprinim);
+    Bind<kBusinessSums>(s, d.Predprinim.ActualPrepayment, d.Predprinim.SupposeIncome,
+                        d.Predprinim.SupVich);
   }
 }
 
-void LoadStandart(mTStorageReader& s, kTStandartVych& v) {
+void LoadStandart(Source& s, kTStandartVych& v) {
+  using namespace format::standart;
   WithContext(kContextStandart, [&] {
-    s.OpenStream("@StandartDeduct");
-    v.GrantingStanDeduct = ReadFlag(s);
+    s.Stream(kStream);
+    Bind<kGranting>(s, v.GrantingStanDeduct);
     if (!v.GrantingStanDeduct) return;
-    v.StanDeductCode = s.ReadInteger();
-    v.ChildDeductCode = s.ReadInteger();
-    v.ConstChildrens = ReadFlag(s);
-    if (v.ConstChildrens) {
-      v.Childrens = s.ReadInteger();
-    } else {
-      for (int32_t& c : v.ChildrenByMonth) c = s.ReadInteger();
-    }
+    Bind<kCodes>(s, v.StanDeductCode, v.ChildDeductCode, v.ConstChildrens);
+    if (v.ConstChildrens)
+      Bind<kChildren>(s, v.Childrens);
+    else
+      Bind<kChildrenByMonth>(s, v.ChildrenByMonth);
     // Documents written before the recalculation existed end the stream here;
     // whatever follows (the next marker, or nothing) means "no recalculation".
     try {
-      v.Zayava = ReadFlag(s);
+      Bind<kZayava>(s, v.Zayava);
     } catch (const std::exception&) {
       v.Zayava = false;
     }
-    if (v.Zayava)
-      for (Money& m : v.ZayavaMonths) m = s.ReadCurrency();
+    if (v.Zayava) Bind<kZayavaMonths>(s, v.ZayavaMonths);
   });
 }
 
-void LoadSocial(mTStorageReader& s, kTSocialVych& v) {
+void LoadSocial(Source& s, kTSocialVych& v) {
+  using namespace format::social;
   WithContext(kContextSocial, [&] {
-    s.OpenStream("@SocialDeduct");
-    v.GrantingSocDeduct = ReadFlag(s);
+    s.Stream(kStream);
+    Bind<kGranting>(s, v.GrantingSocDeduct);
     if (!v.GrantingSocDeduct) return;
-    v.CharitySum = s.ReadCurrency();
-    v.SelfEducationSum = s.ReadCurrency();
-    int32_t n = s.ReadInteger();
-    for (int32_t i = 0; i < n; ++i) v.ChildEduSums.push_back(s.ReadCurrency());
+    Bind<kSums>(s, v.CharitySum, v.SelfEducationSum);
+    int32_t n = 0;
+    Bind<kChildEduCount>(s, n);
+    for (int32_t i = 0; i < n; ++i) {
+      Money sum;
+      Bind<kChildEduSum>(s, sum);
+      v.ChildEduSums.push_back(sum);
+    }
     v.ChildEduCount = static_cast<uint32_t>(v.ChildEduSums.size());
-    v.MedicalSum = s.ReadCurrency();
-    v.ExpensiveMedicalSum = s.ReadCurrency();
+    Bind<kMedical>(s, v.MedicalSum, v.ExpensiveMedicalSum);
   });
 }
 
-void LoadStroit(mTStorageReader& s, kTStroitVych& v) {
+void LoadStroit(Source& s, kTStroitVych& v) {
+  using namespace format::construction;
   WithContext(kContextStroit, [&] {
-    s.OpenStream("@ConstructionDeduct");
-    v.GrantingDeduct = ReadFlag(s);
+    s.Stream(kStream);
+    Bind<kGranting>(s, v.GrantingDeduct);
     if (!v.GrantingDeduct) return;
-    v.ObjectNaim = s.ReadString();
-    v.PostIndex = s.ReadString();
-    v.ObjectAdress = s.ReadString();
-    v.RegRightDate = s.ReadDateTime();
-    v.BayDate = s.ReadDateTime();
-    v.BeginningUsePrivilegeDate = s.ReadDateTime();
-    v.TransferringChargeSum = s.ReadCurrency();
-    v.ConfirmedChargeSum = s.ReadCurrency();
-    v.TransferringCreditSum = s.ReadCurrency();
-    v.ConfirmedCreditSum = s.ReadCurrency();
-    v.PostYears = s.ReadCurrency();
-    v.PostYearsIp = s.ReadCurrency();
+    Bind<kObject>(s, v.ObjectNaim, v.PostIndex, v.ObjectAdress, v.RegRightDate, v.BayDate,
+                  v.BeginningUsePrivilegeDate, v.TransferringChargeSum, v.ConfirmedChargeSum,
+                  v.TransferringCreditSum, v.ConfirmedCreditSum, v.PostYears, v.PostYearsIp);
   });
 }
 
-int CeilDiv(uint32_t n, uint32_t k) { return static_cast<int>((n + k - 1) / k); }
+int CeilDiv(uint32_t n, uint32_t k) {
+  return static_cast<int>((n + k - 1) / k);
+}
 
 }  // namespace
 
-std::unique_ptr<kTDanLog> kTDanLog::Build(mTStorageReader& storage) {
+std::unique_ptr<kTDanLog> kTDanLog::Build(mTStorageReader& storage, format::FieldTap* tap) {
   auto log = std::make_unique<kTDanLog>();
-  WithContext(kContextPerson, [&] { LoadPerson(storage, log->Person); });
-  LoadDecl(storage, log->Decl);
-  LoadDohody(storage, log->Decl.Sections, log->Dohody);
+  Source in(storage, 0, tap);
+  WithContext(kContextPerson, [&] { LoadPerson(in, log->Person); });
+  LoadDecl(in, log->Decl);
+  LoadDohody(in, log->Decl.Sections, log->Dohody);
   if (log->Decl.Sections != 0) {
-    LoadStandart(storage, log->Vychety.Standart);
-    LoadSocial(storage, log->Vychety.Social);
-    LoadStroit(storage, log->Vychety.Stroit);
+    LoadStandart(in, log->Vychety.Standart);
+    LoadSocial(in, log->Vychety.Social);
+    LoadStroit(in, log->Vychety.Stroit);
   }
   log->ComputeSheets();
   return log;
@@ -409,9 +338,16 @@ void kTDanLog::ComputeSheets() {
 
   auto qualifiesForG = [](int32_t income, int32_t deduct) {
     switch (income) {
-      case 1510: case 1520: case 2720: case 2730: case 2760: case 2770:
+      case 1510:
+      case 1520:
+      case 2720:
+      case 2730:
+      case 2760:
+      case 2770:
         return deduct != 0;
-      case 1530: case 1531: case 1532:
+      case 1530:
+      case 1531:
+      case 1532:
         return deduct == deduct_code::kPropertyFixed || deduct == deduct_code::kPropertyLongOwned;
       default:
         return false;
@@ -431,8 +367,8 @@ void kTDanLog::ComputeSheets() {
   // first would otherwise push one with a deduction off the last sheet.
   bool claimed = false;
   auto claims = [](int32_t income, int32_t deduct) {
-    return deduct != 0 && (income == income_code::kCivilContract ||
-                           income_code::IsAuthorFeeForSheets(income));
+    return deduct != 0 &&
+           (income == income_code::kCivilContract || income_code::IsAuthorFeeForSheets(income));
   };
   if (withA)
     for (const auto& p : thirteen)
@@ -460,5 +396,6 @@ void kTDanLog::ComputeSheets() {
   // is printed.
   PageOffset[kSheet02] = 1;
   PageOffset[kPrilA] = 2;
-  for (int i = kPrilB13; i < kSheetParts; ++i) PageOffset[i] = PageOffset[i - 1] + SheetCount[i - 1];
+  for (int i = kPrilB13; i < kSheetParts; ++i)
+    PageOffset[i] = PageOffset[i - 1] + SheetCount[i - 1];
 }

@@ -26,6 +26,9 @@
 #include "base/money.h"
 
 class mTStorageReader;
+namespace format {
+class FieldTap;
+}
 
 // "@Foreigner": present only for a foreign taxpayer.
 struct kTInostr {
@@ -194,7 +197,7 @@ struct kTStandartVych {
   bool ConstChildrens = false;
   int32_t Childrens = 0;
   std::array<int32_t, 12> ChildrenByMonth{};
-  bool Zayava = false;  // recalculation on application
+  bool Zayava = false;                   // recalculation on application
   std::array<Money, 12> ZayavaMonths{};  // cumulative: January, January-February, ...
 };
 
@@ -260,7 +263,8 @@ class kTDanLog {
  public:
   // Reads the whole tree from an opened storage (any position; every stream
   // is found by name), then derives the sheet counts and page offsets.
-  static std::unique_ptr<kTDanLog> Build(mTStorageReader& storage);
+  // A tap is told of every field before it is read.
+  static std::unique_ptr<kTDanLog> Build(mTStorageReader& storage, format::FieldTap* tap = nullptr);
   // Convenience: opens a read-only storage over the block first.
   static std::unique_ptr<kTDanLog> Build(const uint8_t* block, uint32_t size);
 

@@ -1,10 +1,13 @@
 #include "tools/dcltool/dcl_dump.h"
 
 #include <cstdio>
+#include <map>
 #include <string_view>
 
 #include "base/convert_error.h"
 #include "base/cp1251.h"
+#include "format/field_io.h"
+#include "model/declaration.h"
 #include "storage/document_storage.h"
 
 std::string PrintableText(const std::string& text) {
@@ -40,6 +43,35 @@ void PrintHeader(const std::vector<uint8_t>& b, std::ostream& out) {
   if (b.size() > 28) out << "reserved: \"" << PrintableText(HeaderPart(b, 28, 32)) << "\"\n";
 }
 
+// The name of the field at each place of the block, as the declaration's
+// reader meets it: the reader goes by the field lists, so the names are the
+// lists' names, and a field is named wherever the reader's way through the
+// document (flags, counts, nested streams) puts it. A damaged document is
+// named as far as the reader got.
+class FieldNames : public format::FieldTap {
+ public:
+  explicit FieldNames(const std::vector<uint8_t>& bytes) {
+    try {
+      mTDeclaration declaration(0);
+      declaration.LoadFromBlock(bytes.data(), static_cast<uint32_t>(bytes.size()), this);
+    } catch (...) {
+      // Named as far as it could be read; the walk below reports the damage.
+    }
+  }
+  void OnField(uint32_t position, const format::Field& field, int element) override {
+    std::string name(field.name);
+    if (element >= 0) name += "[" + std::to_string(element) + "]";
+    names_.emplace(position, std::move(name));
+  }
+  const std::string* At(size_t position) const {
+    auto it = names_.find(static_cast<uint32_t>(position));
+    return it == names_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  std::map<uint32_t, std::string> names_;
+};
+
 bool AllZero(const std::vector<uint8_t>& b, size_t from) {
   for (size_t i = from; i < b.size(); ++i)
     if (b[i] != 0) return false;
@@ -56,6 +88,7 @@ bool DumpDocument(const std::vector<uint8_t>& bytes, std::ostream& out) {
     reader.OpenHeader(bytes.data(), static_cast<uint32_t>(bytes.size()), true);
     out << "document: \"" << PrintableText(reader.DocumentName()) << "\" version "
         << reader.VersionMajor() << "." << reader.VersionMinor() << "\n";
+    const FieldNames names(bytes);
     int field = 0;
     bool inStream = false;
     while ((offset = static_cast<size_t>(reader.Position())) < bytes.size()) {
@@ -70,7 +103,9 @@ bool DumpDocument(const std::vector<uint8_t>& bytes, std::ostream& out) {
         field = 0;
         inStream = true;
       } else {
-        out << (inStream ? "  " : "") << "[" << field++ << "] \"" << PrintableText(text) << "\"\n";
+        out << (inStream ? "  " : "") << "[" << field++ << "] ";
+        if (const std::string* name = names.At(offset)) out << *name << " = ";
+        out << "\"" << PrintableText(text) << "\"\n";
       }
     }
     return true;

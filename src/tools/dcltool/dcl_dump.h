@@ -1,6 +1,7 @@
 #pragma once
 // The "dump" command of dcltool: the raw contents of a document block, field
-// by field, as far as it can be read. Survives any input.
+// by field, as far as it can be read, each field named where the
+// declaration's reader finds it. Survives any input.
 
 #include <cstdint>
 #include <ostream>

@@ -1,5 +1,5 @@
 // dcltool: looks into and rewrites declaration documents.
-//   dcltool dump FILE.dcl              the raw header, streams and fields
+//   dcltool dump FILE.dcl              the raw header, streams and named fields
 //   dcltool resave IN.dcl OUT.dcl      load and save again through the model
 //   dcltool new OUT.dcl [--date D]     a new document as the main window makes it
 // Exit status: 0 success, 1 an error in the document or the file, 2 usage.
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "base/convert_error.h"
-#include "base/heap_tuning.h"
 #include "base/date_time.h"
+#include "base/heap_tuning.h"
 #include "model/declaration.h"
 #include "storage/storage_errors.h"
 #include "tools/dcltool/dcl_dump.h"
@@ -34,7 +34,8 @@ const char* kHelp =
     "A support tool for declaration documents (.dcl), damaged or not.\n"
     "\n"
     "  dump FILE.dcl          print the header and every stream with its fields as\n"
-    "                         raw texts; on damage, what could be read, then the error\n"
+    "                         raw texts, each named; on damage, what could be read,\n"
+    "                         then the error\n"
     "  resave IN.dcl OUT.dcl  load the declaration and save it again\n"
     "  new OUT.dcl            save a new, empty declaration as the program makes one;\n"
     "                         --date DD.MM.YYYY fixes its dates instead of today\n"

@@ -6,8 +6,8 @@
 
 #include <functional>
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 #include "base/convert_error.h"
 #include "fixture.h"
@@ -84,14 +84,17 @@ TEST_P(DamagedBlock, RaisesTheStorageErrorWithTheLoaderContext) {
   }
 }
 
-void Truncate(std::vector<uint8_t>& b, size_t size) { b.resize(size); }
+void Truncate(std::vector<uint8_t>& b, size_t size) {
+  b.resize(size);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedBlock,
     testing::Values(
         DamageCase{"BadMagic", Patch("DLSG", 0, "DLSX"), DamageCase::Storage, 71, 0},
         DamageCase{"LowerCaseMagic", Patch("DLSG", 0, "dlsg"), DamageCase::Storage, 71, 0},
-        DamageCase{"HeaderOnlyHalf", [](std::vector<uint8_t>& b) { Truncate(b, 30); }, DamageCase::Storage, 231, 0},
+        DamageCase{"HeaderOnlyHalf", [](std::vector<uint8_t>& b) { Truncate(b, 30); },
+                   DamageCase::Storage, 231, 0},
         DamageCase{"NoDeclInfo", Hide("@DeclInfo"), DamageCase::Storage, 210, 0},
         DamageCase{"NoPersonAddress", Hide("@PersonAddress"), DamageCase::Storage, 210, 371},
         DamageCase{"NoDeclInquiry", Hide("@DeclInquiry"), DamageCase::Storage, 210, 0},
@@ -100,18 +103,24 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NoThirtyFive", Hide("@ThirtyFivePercent000"), DamageCase::Storage, 210, 374},
         DamageCase{"NoThirty", Hide("@ThirtyPercent000"), DamageCase::Storage, 210, 376},
         DamageCase{"NoCurrency", Hide("@CurrencyIncome000"), DamageCase::Storage, 210, 378},
-        DamageCase{"NoBusinessMonth", Hide("@BusinessExpense000011"), DamageCase::Storage, 210, 380},
+        DamageCase{"NoBusinessMonth", Hide("@BusinessExpense000011"), DamageCase::Storage, 210,
+                   380},
         DamageCase{"NoStandard", Hide("@StandartDeduct"), DamageCase::Storage, 210, 382},
         DamageCase{"NoSocial", Hide("@SocialDeduct"), DamageCase::Storage, 210, 384},
         DamageCase{"NoConstruction", Hide("@ConstructionDeduct"), DamageCase::Storage, 210, 386},
         // A length prefix that runs past the end of the block.
-        DamageCase{"LyingPrefixInPerson", Patch("@PersonName", 11, "9999"), DamageCase::Storage, 231, 371},
-        DamageCase{"TruncatedInLastRecord",
-                   [](std::vector<uint8_t>& b) { Truncate(b, Find(b, "@ConstructionDeduct") + 30); },
-                   DamageCase::Storage, 231, 386},
-        DamageCase{"PrefixNotANumber", Patch("@ThirtyPercent000", 17, "00x4"), DamageCase::Convert, 0, 0},
-        DamageCase{"FieldValueNotANumber", Patch("@ThirtyFivePercent000", 21 + 4, "z"), DamageCase::Convert, 0, 0},
-        DamageCase{"ListCountNotANumber", Patch("@DeclForeign", 12 + 4, "?"), DamageCase::Convert, 0, 0}),
+        DamageCase{"LyingPrefixInPerson", Patch("@PersonName", 11, "9999"), DamageCase::Storage,
+                   231, 371},
+        DamageCase{
+            "TruncatedInLastRecord",
+            [](std::vector<uint8_t>& b) { Truncate(b, Find(b, "@ConstructionDeduct") + 30); },
+            DamageCase::Storage, 231, 386},
+        DamageCase{"PrefixNotANumber", Patch("@ThirtyPercent000", 17, "00x4"), DamageCase::Convert,
+                   0, 0},
+        DamageCase{"FieldValueNotANumber", Patch("@ThirtyFivePercent000", 21 + 4, "z"),
+                   DamageCase::Convert, 0, 0},
+        DamageCase{"ListCountNotANumber", Patch("@DeclForeign", 12 + 4, "?"), DamageCase::Convert,
+                   0, 0}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST(DamagedBlock, MissingForeignerStreamIsNoError) {
