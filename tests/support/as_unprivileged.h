@@ -22,7 +22,9 @@ namespace test_support {
 inline constexpr uid_t kNobody = 65534;
 
 inline void GiveToUnprivileged(const std::string& path) {
-  if (::geteuid() == 0) ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0) << path;
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0) << path;
+  }
 }
 
 // 0 when the body ran as an unprivileged user without a failed assertion;
