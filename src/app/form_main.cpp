@@ -1,5 +1,7 @@
 #include "app/form_main.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,6 +43,22 @@ const QString kProgramName = QStringLiteral("Фиснар");
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Gives a help window its first size: wanted, but never more than three
+// quarters of the screen of the window it serves, and places it over that
+// window.
+void FitHelpWindow(QWidget& help, const QWidget& near, QSize wanted) {
+  const QScreen* screen = near.screen() ? near.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return help.resize(wanted);
+  const QRect area = screen->availableGeometry();
+  const QSize size = wanted.boundedTo(area.size() * 3 / 4);
+  help.resize(size);
+  QRect frame(QPoint(), size);
+  frame.moveCenter(near.isVisible() ? near.geometry().center() : area.center());
+  frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() - size.width()));
+  frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() - size.height()));
+  help.move(frame.topLeft());
+}
 
 }  // namespace
 
@@ -528,7 +546,7 @@ bool TFormMain::ShowHelp(const QString& topic, QWidget* screen) {
         Prompter().ShowError(owner, QStringLiteral("Не удается прочитать файл справки Fisnar.chm"));
         return false;
       }
-      help->resize(720, 560);
+      FitHelpWindow(*help, *owner, QSize(720, 560));
     }
     help->ShowTopic(page);
     help->show();
@@ -536,7 +554,11 @@ bool TFormMain::ShowHelp(const QString& topic, QWidget* screen) {
     help->activateWindow();
     return true;
   }
-  if (!help_) help_ = std::make_unique<THelpWindow>(file);
+  if (!help_) {
+    help_ = std::make_unique<THelpWindow>(file);
+    // Where no window manager maximises it, the help still opens readable.
+    FitHelpWindow(*help_, *this, QSize(960, 720));
+  }
   if (!help_->IsOpen()) {
     help_.reset();
     Prompter().ShowError(this, QStringLiteral("Не удается прочитать файл справки Fisnar.chm"));

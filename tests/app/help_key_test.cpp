@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <tuple>
 
 #include "app/form_main.h"
 #include "app/help_window.h"
@@ -30,6 +32,7 @@
 #include "entry/input_tax_office_number.h"
 #include "entry/reference_files.h"
 #include "entry/section_table.h"
+#include "entry/source_fields.h"
 #include "entry/thinking_frame.h"
 #include "entry/zayava.h"
 #include "model/declaration.h"
@@ -236,6 +239,62 @@ class THelpKeyTest : public QObject {
     dialog.exec();
     QCOMPARE(topic, u"dlg_zayava.htm"_qs);
     QVERIFY(!blocked);
+  }
+
+  // The dialogs check what they are given before they close; every message
+  // they can show is quoted, as shown, on the dialog's own page.
+  void dialogCheckMessagesAreOnTheirPage() {
+    TChmFile chm(dir_.filePath(QStringLiteral("Fisnar.chm")));
+    QVERIFY(chm.IsOpen());
+    auto page = [&chm](const char* topic) {
+      QTextDocument doc;
+      doc.setHtml(QString::fromUtf8(chm.Read(QLatin1Char('/') + QString::fromLatin1(topic))));
+      return doc.toPlainText();
+    };
+    // The messages a dialog gave, every fault skipped so that all are shown.
+    auto shown = [](const TScriptedPrompter& prompter) { return prompter.Texts(TScriptedPrompter::TKind::CheckError); };
+
+    struct TSource {
+      const char* name;
+      const char* inn;
+      const char* kpp;
+    };
+    const TSource sources[] = {
+        {"", "123", ""},                       // no name, a length no ИНН has
+        {"ООО", "7728012341", ""},             // a wrong control digit, no КПП
+        {"ООО", "7728012340", "1234"},         // a short КПП
+        {"ООО", "", "772801001"},              // a КПП without ИНН
+        {"ООО", "772812345609", "772801001"},  // a person's ИНН with a КПП
+    };
+    QWidget owner;
+    for (const auto& [dialog, topic, dividend] :
+         {std::tuple{"13 %", "dlg_source13.htm", false}, std::tuple{"35 %", "dlg_income35.htm", false},
+          std::tuple{"dividends", "dlg_income30.htm", true}}) {
+      const QString text = page(topic);
+      QStringList messages;
+      for (const TSource& source : sources) {
+        TScriptedPrompter prompter;
+        TSourceFields fields(&owner, 12);
+        fields.SetSourseName(QString::fromUtf8(source.name));
+        fields.SetINN(QString::fromLatin1(source.inn));
+        fields.SetKPP(QString::fromLatin1(source.kpp));
+        fields.Check(prompter, QStringLiteral("Проверка"), dividend);
+        messages << shown(prompter);
+      }
+      QVERIFY2(messages.size() >= 6, dialog);
+      for (const QString& message : messages)
+        QVERIFY2(text.contains(QStringLiteral("«") + message + QStringLiteral("»")),
+                 qPrintable(QString::fromLatin1(topic) + QStringLiteral(" does not explain: ") + message));
+    }
+
+    // An empty income: no code and no sum.
+    TScriptedPrompter prompter;
+    TfmInput13Income income(&owner, prompter);
+    income.CheckData();
+    QCOMPARE(shown(prompter).size(), 2);
+    for (const QString& message : shown(prompter))
+      QVERIFY2(page("dlg_income13.htm").contains(QStringLiteral("«") + message + QStringLiteral("»")),
+               qPrintable(message));
   }
 
  private:
