@@ -16,12 +16,17 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "app/about_box.h"
 #include "app/command_line.h"
+#include "app/fault_list.h"
 #include "app/help_window.h"
 #include "app/report_library.h"
+#include "app/result_bar.h"
 #include "app/settings.h"
 #include "app/window_placement.h"
 #include "base/convert_error.h"
@@ -82,6 +87,9 @@ QString TFormMain::Caption(const QString& fileName) {
 TFormMain::TFormMain(const QStringList& arguments, TReportLibrary* library, const QString& programDir)
     : library_(library) {
   setObjectName(QStringLiteral("FormMain"));
+  resultTimer_ = new QTimer(this);
+  resultTimer_->setSingleShot(true);
+  connect(resultTimer_, &QTimer::timeout, this, &TFormMain::RefreshResult);
     BuildLayout();
   ApplyToolBarSettings();
 
@@ -124,8 +132,10 @@ void TFormMain::BuildLayout() {
   BuildToolBar();
 
   auto* central = new QWidget(this);
-  auto* row = new QHBoxLayout(central);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* row = new QHBoxLayout;
   row->setSpacing(0);
   BuildSectionColumn();
   PnlSelectGroup->setParent(central);
@@ -137,6 +147,10 @@ void TFormMain::BuildLayout() {
   PnlFormContainer = new QWidget(central);
   PnlFormContainer->setObjectName(QStringLiteral("PnlFormContainer"));
   row->addWidget(PnlFormContainer, 1);
+  column->addLayout(row, 1);
+  // What the declaration comes to stays in sight below every section.
+  resultBar_ = new TResultBar(central);
+  column->addWidget(resultBar_);
   setCentralWidget(central);
 }
 
@@ -260,6 +274,11 @@ TFlashButton* TFormMain::SectionButton(TSection section) const {
 
 TSection TFormMain::ActiveSection() const { return FrameSection(activeFrame_); }
 
+int TFormMain::ActiveSubIndex() const {
+  const auto* host = qobject_cast<const THostFrame*>(activeFrame_);
+  return host ? host->ActiveIndex() : 0;
+}
+
 // ---- tool bar settings ---------------------------------------------------
 
 void TFormMain::ApplyToolBarSettings() {
@@ -312,6 +331,11 @@ void TFormMain::ReplaceFrame(TSection section) {
   delete activeFrame_;
   activeFrame_ = fresh;
   activeButton_ = SectionButton(section);
+  // A sub-section of its own shows totals of its own.
+  if (auto* host = qobject_cast<THostFrame*>(fresh))
+    for (int i = 0; i < host->SubFrameCount(); ++i)
+      connect(host->Button(i), &TFlashButton::clicked, this, &TFormMain::ScheduleResult);
+  ScheduleResult();
 }
 
 void TFormMain::SectionClick(TSection section) {
@@ -329,6 +353,46 @@ void TFormMain::SectionClick(TSection section) {
 
 void TFormMain::DocumentChanged() {
   if (!frameSwitching_) saved_ = false;
+  // Frames tell of a change before they make it (a new source is announced,
+  // then added): the result follows once the event in hand is done.
+  if (!refreshing_) ScheduleResult();
+}
+
+void TFormMain::ScheduleResult() { resultTimer_->start(0); }
+
+void TFormMain::RefreshResult() {
+  // Not while a dialog runs: the frame may be in the middle of a change
+  // that the dialog decides. The result follows when it closes.
+  if (QApplication::activeModalWidget() != nullptr || !isEnabled()) {
+    resultTimer_->start(50);
+    return;
+  }
+  resultTimer_->stop();
+  if (!activeFrame_) return;  // a document being replaced: its frame comes
+  refreshing_ = true;
+  // What is on the screen counts, as it will when the section is left.
+  activeFrame_->StoreData();
+  QString failure;
+  TSummaryLines summary;
+  if (library_) {
+    try {
+      summary = TSummaryLines(DeclarationSummary(*library_, *document_));
+    } catch (const std::exception& e) {
+      failure = QString::fromUtf8(e.what());
+    }
+  }
+  if (failure.isEmpty())
+    resultBar_->ShowSummary(summary, ActiveSection(), ActiveSubIndex());
+  else
+    resultBar_->ShowFailure(failure);
+  if (faultList_ && faultList_->isVisible()) {
+    std::vector<TResultBar::TShown> result = resultBar_->Shown();
+    std::erase_if(result, [](const TResultBar::TShown& line) {
+      return !line.Key.startsWith(QStringLiteral("02."));
+    });
+    faultList_->ShowFaults(CollectDeclarationFaults(*document_), result, failure);
+  }
+  refreshing_ = false;
 }
 
 // ---- documents ---------------------------------------------------------------
@@ -442,6 +506,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   if (help_) help_->close();
+  if (faultList_) faultList_->close();
 }
 
 // ---- check and hand-offs -----------------------------------------------------
@@ -452,8 +517,13 @@ int TFormMain::RunCheck() {
   const uint16_t focus = CheckFocusOf(result);
   if (focus == kCheckCancelled) return 2;
   if (focus == 0) return 0;
-  const std::optional<TCheckTarget> target = CheckTarget(CheckSectionOf(result));
-  if (!target) return 1;
+  LeadTo(CheckSectionOf(result), focus);
+  return 1;
+}
+
+void TFormMain::LeadTo(uint16_t checkSection, uint16_t focus) {
+  const std::optional<TCheckTarget> target = CheckTarget(checkSection);
+  if (!target) return;
   if (ActiveSection() != target->Section) {
     ReplaceFrame(target->Section);
     activeButton_->SetDown(true);
@@ -463,7 +533,16 @@ int TFormMain::RunCheck() {
   } else if (auto* host = qobject_cast<THostFrame*>(activeFrame_)) {
     host->ShowSubFrame(target->SubIndex, focus);
   }
-  return 1;
+  ScheduleResult();
+}
+
+void TFormMain::LeadToFault(const TDeclarationFault& fault) {
+  // The frame shown goes without a check of its own, as when the whole
+  // check leads away from it, but what it shows is kept.
+  activeFrame_->StoreData();
+  activateWindow();
+  raise();
+  LeadTo(fault.SectionCode, fault.Fault.Focus);
 }
 
 template <class Call>
@@ -497,8 +576,16 @@ void TFormMain::ExportDocExecute() {
 }
 
 void TFormMain::CheckDocExecute() {
-  if (RunCheck() == 0)
-    Prompter().ShowInformation(this, QStringLiteral("Проверка декларации завершена успешно"));
+  // Every fault at once, in a list that stays open while they are mended.
+  if (!faultList_) {
+    faultList_ = new TfmFaultList(this);
+    connect(faultList_, &TfmFaultList::faultChosen, this, &TFormMain::LeadToFault);
+  }
+  faultList_->show();
+  faultList_->raise();
+  faultList_->activateWindow();
+  RefreshResult();
+  faultList_->List()->setFocus();
 }
 
 // ---- about, help, reference files, placement ---------------------------------

@@ -20,7 +20,11 @@
 #include "entry/section_table.h"
 
 class QAction;
+class QTimer;
 class QToolBar;
+class TResultBar;
+class TfmFaultList;
+struct TDeclarationFault;
 class TFlashButton;
 class THelpWindow;
 class TReportLibrary;
@@ -65,6 +69,17 @@ class TFormMain : public QMainWindow, public TFrameContext {
   // Stores the shown frame and checks the whole declaration: 0 passed, 1 the
   // user chose to fix a fault and has been led to it, 2 the user cancelled.
   int RunCheck();
+  // Opens the section (and sub-section) of a fault of the whole check and
+  // focuses its control, storing the frame shown first.
+  void LeadToFault(const TDeclarationFault& fault);
+
+  // The result bar and the list of faults follow the document: after every
+  // change (and section switch) the shown frame is stored and both are
+  // refreshed once the event in hand is done. RefreshResult does it now.
+  void RefreshResult();
+  TResultBar* ResultBar() const { return resultBar_; }
+  // The list "Проверить" opens; nullptr until then.
+  TfmFaultList* FaultList() const { return faultList_; }
 
   // TFrameContext
   mTDeclaration& Document() override { return *document_; }
@@ -86,6 +101,8 @@ class TFormMain : public QMainWindow, public TFrameContext {
   TFlashButton* ActiveButton() const { return activeButton_; }
   TFlashButton* SectionButton(TSection section) const;
   TSection ActiveSection() const;
+  // The sub-section shown in a host section; 0 for a plain section.
+  int ActiveSubIndex() const;
   const QString& ProgramDir() const { return programDir_; }
   THelpWindow* HelpWindow() const { return help_.get(); }
 
@@ -127,6 +144,9 @@ class TFormMain : public QMainWindow, public TFrameContext {
   void LoadDocumentFile(const QString& fileName);
   void ShowDocument();
   void UpdateCaption();
+  void ScheduleResult();
+  // Leads to the section of a whole check's section code and focuses code.
+  void LeadTo(uint16_t checkSection, uint16_t focus);
   void LoadReferenceFiles();
   void RestorePlacement();
   void SavePlacement();
@@ -146,6 +166,10 @@ class TFormMain : public QMainWindow, public TFrameContext {
   TfmInputInspectionNumber* inspectionPicker_ = nullptr;
   std::optional<TCurrencyRates> currencyRates_;
   std::unique_ptr<THelpWindow> help_;
+  TResultBar* resultBar_ = nullptr;
+  QTimer* resultTimer_ = nullptr;
+  bool refreshing_ = false;
+  TfmFaultList* faultList_ = nullptr;
 };
 
 // A new declaration as the program starts it: incomes from income statements

@@ -34,3 +34,10 @@ void ExportReport(TReportLibrary& library, QWidget* owner, const mTDeclaration& 
   WithBlock(declaration,
             [&](const uint8_t* block, uint32_t size) { library.FileOut(owner, block, size); });
 }
+
+std::string DeclarationSummary(TReportLibrary& library, const mTDeclaration& declaration) {
+  std::string text;
+  WithBlock(declaration,
+            [&](const uint8_t* block, uint32_t size) { text = library.SummaryLines(block, size); });
+  return text;
+}

@@ -27,6 +27,14 @@ std::vector<QString> SectionCheckMessages(uint16_t code) {
   return messages;
 }
 
+std::vector<TCheckFault> AllFaults(const TCheckTest& test, const mTDeclaration& declaration) {
+  if (test.All) return test.All(declaration);
+  std::vector<TCheckFault> faults;
+  if (std::optional<TCheckFault> fault = test.Fault(declaration))
+    faults.push_back(std::move(*fault));
+  return faults;
+}
+
 std::vector<TCheckFault> SectionFaults(const mTDeclaration& declaration, uint16_t code, TCheckUse use) {
   std::vector<TCheckFault> faults;
   for (const TCheckSection& section : SectionChecks()) {

@@ -44,7 +44,13 @@ struct TCheckTest {
   // Every message the test can give, so that the help can explain each one
   // in the very words the user reads.
   std::vector<QString> Messages{};
+  // Every fault of the test, for the list of all faults: one per failing
+  // entry of a list, the first being Fault's. Empty: Fault's alone.
+  std::function<std::vector<TCheckFault>(const mTDeclaration&)> All{};
 };
+
+// Every fault of a test as above.
+std::vector<TCheckFault> AllFaults(const TCheckTest& test, const mTDeclaration& declaration);
 
 // A test that fails when failed() holds.
 TCheckTest Test(std::function<bool(const mTDeclaration&)> failed, const QString& message,
@@ -63,7 +69,15 @@ TCheckTest EachEntry(ListOf list, Failed failed, const QString& message) {
             return std::nullopt;
           },
           TCheckUse::Both,
-          {message}};
+          {message},
+          [=](const mTDeclaration& d) {
+            std::vector<TCheckFault> faults;
+            if (const auto* entries = list(d))
+              for (int i = 0; i < entries->Count(); ++i)
+                if (failed(entries->Get(i)))
+                  faults.push_back({{}, message, static_cast<uint16_t>(i + 1)});
+            return faults;
+          }};
 }
 
 struct TCheckSection {

@@ -18,3 +18,18 @@ uint32_t CheckDeclaration(TPrompter& prompter, QWidget* owner, const mTDeclarati
   }
   return entered;
 }
+
+std::vector<TDeclarationFault> CollectDeclarationFaults(const mTDeclaration& declaration) {
+  std::vector<TDeclarationFault> found;
+  for (const TCheckSection& section : SectionChecks()) {
+    if (section.Entered && !section.Entered(declaration)) continue;
+    for (const TCheckTest& test : section.Tests) {
+      if (test.Use == TCheckUse::FrameOnly) continue;
+      for (TCheckFault& fault : AllFaults(test, declaration)) {
+        fault.Section = section.Name;
+        found.push_back({section.Code, std::move(fault)});
+      }
+    }
+  }
+  return found;
+}

@@ -11,6 +11,7 @@
 // (CheckTarget in section_table.h).
 
 #include <cstdint>
+#include <vector>
 
 #include "entry/check_table.h"
 
@@ -24,3 +25,14 @@ uint32_t CheckDeclaration(TPrompter& prompter, QWidget* owner, const mTDeclarati
 
 inline uint16_t CheckSectionOf(uint32_t result) { return static_cast<uint16_t>(result & 0xFFFF); }
 inline uint16_t CheckFocusOf(uint32_t result) { return static_cast<uint16_t>(result >> 16); }
+
+// A fault of the whole check with the code of its section (where it leads).
+struct TDeclarationFault {
+  uint16_t SectionCode = 0;
+  TCheckFault Fault;  // Section holds the section's name
+};
+
+// Every fault the whole check would show, in the order it would show them,
+// without asking anything: each test of each section entered, and for a
+// test over a list every entry that fails it. Reads the model only.
+std::vector<TDeclarationFault> CollectDeclarationFaults(const mTDeclaration& declaration);

@@ -107,20 +107,21 @@ std::vector<TCheckTest> ThirteenTests() {
   };
 }
 
-// Source by source: the first test a source fails ends the section; the
-// focus code names the source and the control to correct.
-std::optional<TCheckFault> CurrencyFault(const mTDeclaration& d) {
+// Source by source: the first test a source fails is its fault; the focus
+// code names the source and the control to correct.
+std::vector<TCheckFault> CurrencyFaults(const mTDeclaration& d) {
+  std::vector<TCheckFault> faults;
   const auto* list = d.CurrencyIncomeList();
-  if (!list) return std::nullopt;
+  if (!list) return faults;
   for (int i = 0; i < list->Count(); ++i) {
     const TfrCurrency::TFault fault = TfrCurrency::FirstFault(list->Get(i));
     if (fault != TfrCurrency::TFault::None)
-      return TCheckFault{{}, TfrCurrency::FaultMessage(fault), TfrCurrency::FocusCode(i + 1, fault)};
+      faults.push_back({{}, TfrCurrency::FaultMessage(fault), TfrCurrency::FocusCode(i + 1, fault)});
   }
-  return std::nullopt;
+  return faults;
 }
 
-// Every message of CurrencyFault, in the order of the faults.
+// Every message of CurrencyFaults, in the order of the faults.
 std::vector<QString> CurrencyMessages() {
   using F = TfrCurrency::TFault;
   std::vector<QString> messages;
@@ -140,10 +141,11 @@ const QString& BusinessExpensesExceed() {
   return text;
 }
 
-// Activity by activity: the first one that fails either test ends the section.
-std::optional<TCheckFault> BusinessFault(const mTDeclaration& d) {
+// Activity by activity: the first test an activity fails is its fault.
+std::vector<TCheckFault> BusinessFaults(const mTDeclaration& d) {
+  std::vector<TCheckFault> faults;
   const auto* list = d.BusinessIncomeList();
-  if (!list) return std::nullopt;
+  if (!list) return faults;
   for (int i = 0; i < list->Count(); ++i) {
     const mTBusinessIncome& b = list->Get(i);
     Money income = b.PeriodIncome();
@@ -152,10 +154,24 @@ std::optional<TCheckFault> BusinessFault(const mTDeclaration& d) {
       for (int m = 0; m < 12; ++m) income += b.GetMonthIncome(m);
     }
     const auto position = static_cast<uint16_t>(i + 1);
-    if (income.IsZero()) return TCheckFault{{}, NoBusinessIncome(), position};
-    if (income < b.ResultExpense) return TCheckFault{{}, BusinessExpensesExceed(), position};
+    if (income.IsZero())
+      faults.push_back({{}, NoBusinessIncome(), position});
+    else if (income < b.ResultExpense)
+      faults.push_back({{}, BusinessExpensesExceed(), position});
   }
-  return std::nullopt;
+  return faults;
+}
+
+// The whole check stops at a list's first fault; the list of all faults
+// shows every entry's.
+TCheckTest FirstOfAll(std::vector<TCheckFault> (*all)(const mTDeclaration&),
+                      std::vector<QString> messages) {
+  return {[all](const mTDeclaration& d) -> std::optional<TCheckFault> {
+            std::vector<TCheckFault> faults = all(d);
+            if (faults.empty()) return std::nullopt;
+            return std::move(faults.front());
+          },
+          TCheckUse::Both, std::move(messages), all};
 }
 
 bool NoSocialData(const mTDeclaration& d) {
@@ -222,9 +238,9 @@ std::vector<TCheckSection> BuildSectionChecks() {
       {kThirteen, QStringLiteral("Доходы, облагаемые ставкой 13%"),
        [](auto& d) { return Declares(d, mTDeclaration::kSectionRussian); }, ThirteenTests()},
       {kCurrency, QStringLiteral("Доходы в валюте"),
-       [](auto& d) { return Declares(d, mTDeclaration::kSectionCurrency); }, {{CurrencyFault, TCheckUse::Both, CurrencyMessages()}}},
+       [](auto& d) { return Declares(d, mTDeclaration::kSectionCurrency); }, {FirstOfAll(CurrencyFaults, CurrencyMessages())}},
       {kBusiness, QStringLiteral("Доходы от предпринимательской деятельности"),
-       [](auto& d) { return Declares(d, mTDeclaration::kSectionBusiness); }, {{BusinessFault, TCheckUse::Both, {NoBusinessIncome(), BusinessExpensesExceed()}}}},
+       [](auto& d) { return Declares(d, mTDeclaration::kSectionBusiness); }, {FirstOfAll(BusinessFaults, {NoBusinessIncome(), BusinessExpensesExceed()})}},
       {kStandartSocial, QStringLiteral("Социальные вычеты"), [](auto& d) { return d.Sections() != 0; },
        {Test(NoSocialData, QStringLiteral("Не введены данные по социальным налоговым вычетам"), 1)}},
       {kStandartSocial, QStringLiteral("Стандартные вычеты"),

@@ -13,3 +13,15 @@ void TFisblankLibrary::PrintReport(const uint8_t* block, uint32_t size) {
 void TFisblankLibrary::FileOut(QWidget* owner, const uint8_t* block, uint32_t size) {
   ::FileOut(owner, block, size);
 }
+
+std::string TFisblankLibrary::SummaryLines(const uint8_t* block, uint32_t size) {
+  // The whole summary is about 2 KB; one call nearly always does.
+  std::string text(4096, '\0');
+  uint32_t length = ::SummaryLines(block, size, text.data(), static_cast<uint32_t>(text.size()));
+  if (length >= text.size()) {
+    text.assign(size_t{length} + 1, '\0');
+    length = ::SummaryLines(block, size, text.data(), static_cast<uint32_t>(text.size()));
+  }
+  text.resize(length);
+  return text;
+}

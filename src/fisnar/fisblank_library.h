@@ -9,4 +9,5 @@ class TFisblankLibrary : public TReportLibrary {
   void Report(const uint8_t* block, uint32_t size, int32_t mode) override;
   void PrintReport(const uint8_t* block, uint32_t size) override;
   void FileOut(QWidget* owner, const uint8_t* block, uint32_t size) override;
+  std::string SummaryLines(const uint8_t* block, uint32_t size) override;
 };

@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "app/fault_list.h"
 #include "app/form_main.h"
 #include "app/help_window.h"
 #include "app/report_library.h"
@@ -19,6 +20,8 @@
 #include "base/date_time.h"
 #include "entry/flash_button.h"
 #include "entry/frame_initial_data.h"
+#include "entry/frame_thirteen_percent.h"
+#include "entry/list_panel.h"
 #include "entry/masked_edit.h"
 #include "entry/placeholder_frame.h"
 #include "entry/section_table.h"
@@ -49,6 +52,9 @@ class TFakeLibrary : public TReportLibrary {
   void Report(const uint8_t* b, uint32_t s, int32_t mode) override { Record(u"Report"_qs, b, s, mode); }
   void PrintReport(const uint8_t* b, uint32_t s) override { Record(u"Print"_qs, b, s, -1); }
   void FileOut(QWidget*, const uint8_t* b, uint32_t s) override { Record(u"FileOut"_qs, b, s, -1); }
+  // The result bar asks after every change; those calls are not hand-offs.
+  std::string SummaryLines(const uint8_t*, uint32_t) override { return summary; }
+  std::string summary;
   QWidget* window = nullptr;
   bool fail = false;
   std::vector<TCall> calls;
@@ -571,14 +577,87 @@ void TFormMainTest::placementRules() {
   QCOMPARE((QList<int>{small.Left, small.Top}), (QList<int>{0, 0}));
 }
 
+// "Проверить" lists every fault at once, in the order of the check, and asks
+// nothing; a row leads to its control as "Исправить" does, the list stays
+// open and follows the mending; with no fault left it says so and shows the
+// result.
 void TFormMainTest::checkCommand() {
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFakeLibrary library;
+  library.summary =
+      "02.1 100000.0000\n02.2 0.0000\n02.3 100000.0000\n02.7 13000.0000\n"
+      "02.8 14000.0000\n02.9 1000.0000\n02.10 0.0000\n";
+  TFormMain w({}, &library, dir_.path());
+  w.show();
   CompletePerson(w.Document());
-  Inspection(w)->setText(u"7701"_qs);
+  w.Document().PersonInformation.Patronymic.clear();
+  // Two sources whose tax is more than their income: a row each.
+  test_support::AddThirteen(w.Document(), {{2000, test_support::R(100)}}, test_support::R(200));
+  test_support::AddThirteen(w.Document(), {{2000, test_support::R(100)}});
+  test_support::AddThirteen(w.Document(), {{2000, test_support::R(100)}}, test_support::R(300));
+
   w.CheckDocExecute();
-  QCOMPARE(prompter.Texts(TKind::Information), QStringList{u"Проверка декларации завершена успешно"_qs});
-  QVERIFY(prompter.Texts(TKind::CheckAllError).isEmpty());
+  TfmFaultList* list = w.FaultList();
+  QVERIFY(list && list->isVisible());
+  auto rows = [list] {
+    QStringList out;
+    for (int i = 0; i < list->List()->topLevelItemCount(); ++i)
+      out << list->List()->topLevelItem(i)->text(0) + u" | "_qs +
+                 list->List()->topLevelItem(i)->text(1);
+    return out;
+  };
+  const QString tooMuchTax =
+      u"Доходы, облагаемые ставкой 13% | По данному источнику выплаты общая сумма дохода меньше удеражанной суммы"_qs;
+  QCOMPARE(rows(), (QStringList{u"Задание условий | Не введен номер инспекции"_qs,
+                                u"Сведения о декларанте | Не введено отчество"_qs, tooMuchTax,
+                                tooMuchTax}));
+  QCOMPARE(list->Faults()[3].Fault.Focus, uint16_t(3));  // the third source
+  QVERIFY(prompter.Events().empty());
+
+  // Enter on the second row: the name sub-section, "Отчество" focused.
+  list->List()->setCurrentItem(list->List()->topLevelItem(1));
+  QTest::keyClick(list->List(), Qt::Key_Return);
+  QCOMPARE(w.ActiveSection(), TSection::PersonData);
+  auto* host = qobject_cast<THostFrame*>(w.ActiveFrame());
+  QVERIFY(host);
+  QCOMPARE(host->ActiveIndex(), 0);
+  auto* patronymic = Child<TMaskedEdit>(host->ActiveFrame(), u"mePatronymic");
+  QCOMPARE(host->ActiveFrame()->focusWidget(), patronymic);
+  QVERIFY(list->isVisible());
+
+  // Mended where it led: the row goes, the list stays.
+  QTest::keyClicks(patronymic, u"P"_qs);
+  QTRY_COMPARE(list->List()->topLevelItemCount(), 3);
+  QCOMPARE(list->List()->topLevelItem(1)->text(1), tooMuchTax.section(u" | "_qs, 1));
+
+  // A double click on the last row selects its source in the 13 % incomes.
+  const QRect last = list->List()->visualItemRect(list->List()->topLevelItem(2));
+  QTest::mouseClick(list->List()->viewport(), Qt::LeftButton, {}, last.center());
+  QCOMPARE(w.ActiveSection(), TSection::PersonData);  // a click only chooses
+  QTest::mouseDClick(list->List()->viewport(), Qt::LeftButton, {}, last.center());
+  QCOMPARE(w.ActiveSection(), TSection::RussianIncome);
+  auto* thirteen =
+      qobject_cast<TfrThirteenPercent*>(qobject_cast<THostFrame*>(w.ActiveFrame())->ActiveFrame());
+  QVERIFY(thirteen);
+  QCOMPARE(thirteen->CurrentSource(), 2);
+
+  // Nothing left: the list says so and shows what the declaration comes to.
+  w.Document().InspectionNumber = "7701";
+  w.Document().ThirteenPercentList()->Get(0).HoldSum = Money();
+  thirteen->findChild<QLineEdit*>(u"meHoldSum"_qs)->clear();  // the source shown
+  w.CheckDocExecute();
+  QCOMPARE(list->List()->topLevelItemCount(), 0);
+  QCOMPARE(list->State(), u"Проверка декларации завершена успешно"_qs);
+  QStringList result;
+  for (int i = 0; i < list->ResultList()->topLevelItemCount(); ++i)
+    result << list->ResultList()->topLevelItem(i)->text(0) + u" "_qs +
+                  list->ResultList()->topLevelItem(i)->text(1);
+  QCOMPARE(result,
+           (QStringList{u"Доходы 100 000,00"_qs, u"Вычеты 0,00"_qs, u"Налоговая база 100 000,00"_qs,
+                        u"Налог исчислен 13 000,00"_qs, u"Удержано и уплачено 14 000,00"_qs,
+                        u"Налог к возврату 1 000,00"_qs}));
+  QVERIFY(prompter.Events().empty());
+  QVERIFY(library.calls.empty());
 }
 
 void TFormMainTest::checkLeadsToSection() {

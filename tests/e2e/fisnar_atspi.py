@@ -87,6 +87,7 @@ def _parse_arguments(argv):
     parser.add_argument("--dcltool", required=True, help="the dcltool program")
     parser.add_argument("--fisblank", help="the fisblank program")
     parser.add_argument("--shots", help="keep screenshots in this folder")
+    parser.add_argument("--data", help="the tests' data folder (tests/data)")
     parser.add_argument("--keep", action="store_true", help="keep the work folder")
     return parser.parse_args(argv)
 
@@ -176,6 +177,13 @@ class TestRun:
         if date:
             command += ["--date", date]
         subprocess.run(command, check=True, capture_output=True)
+        return path
+
+    def fixture(self, name):
+        """A copy of tests/data/e2e/<name> in the work folder, for the program to open."""
+        check(self.args.data, "--data was not given")
+        path = self.path(name)
+        shutil.copyfile(os.path.join(self.args.data, "e2e", name), path)
         return path
 
     def start_fisnar(self, *arguments, timeout=30, wait_main=True):
@@ -673,7 +681,7 @@ def focus(node):
 
 
 _KEYSYMS = {"ctrl": 0xFFE3, "shift": 0xFFE1, "alt": 0xFFE9, "enter": 0xFF0D,
-            "escape": 0xFF1B, "tab": 0xFF09, "space": 0x20}
+            "escape": 0xFF1B, "tab": 0xFF09, "space": 0x20, "up": 0xFF52, "down": 0xFF54}
 
 
 def key_combo(combo):

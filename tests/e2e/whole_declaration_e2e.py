@@ -152,16 +152,14 @@ def body(t):
     deductions.enter_social(t, app, screen)
     screen = deductions.enter_property(t, app, screen)
 
-    # The whole check, from the tool bar: its success is a message box.
-    checking = app.press_async(app.find(pyatspi.ROLE_PUSH_BUTTON, "Проверить", within=bar))
-    box = app.wait_dialog("Фиснар", timeout=20)
-    app.find(pyatspi.ROLE_LABEL, "Проверка декларации завершена успешно", within=box)
+    # The whole check, from the tool bar: its window lists no fault and says
+    # the check passed.
+    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Проверить", within=bar))
+    window = app.wait_dialog("Проверка декларации", timeout=20)
+    app.find(pyatspi.ROLE_LABEL, "Проверка декларации завершена успешно", within=window)
     t.screenshot("whole-check-passed")
-    buttons = e2e.find_all(box, pyatspi.ROLE_PUSH_BUTTON, None)
-    check(len(buttons) == 1, "the message box offers one button, not %s" % [b.name for b in buttons])
-    app.press(buttons[0])
-    checking.finish()
-    app.wait_closed(box)
+    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Закрыть", within=window))
+    app.wait_closed(window)
     t.step("the check passed")
 
     app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сохранить", within=bar))

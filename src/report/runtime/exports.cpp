@@ -1,9 +1,11 @@
-// The three exports of libfisblank.so. Each call prepares everything from the
+// The exports of libfisblank.so. Each call prepares everything from the
 // block it is given and leaves nothing behind.
 
 #include <QApplication>
+#include <cstring>
 #include <memory>
 
+#include "report/model/summary_text.h"
 #include "report/runtime/file_out.h"
 #include "report/runtime/fisblank_api.h"
 #include "report/runtime/form_preview.h"
@@ -51,4 +53,15 @@ extern "C" bool PrintReport(const uint8_t* Block, uint32_t Size) {
 extern "C" bool FileOut(void* Owner, const uint8_t* Block, uint32_t Size) {
   kTApplicationGuard app;
   return RunFileOut(static_cast<QWidget*>(Owner), Block, Size, QtFileOutPrompts());
+}
+
+extern "C" uint32_t SummaryLines(const uint8_t* Block, uint32_t Size, char* Text,
+                                 uint32_t Capacity) {
+  // The same preparation as the form's: the summaries the bar shows are the
+  // ones the printed form and the export carry.
+  const kTReportSession session(Block, Size);
+  const std::string text = SummaryText(session.Log(), session.Sums());
+  const auto length = static_cast<uint32_t>(text.size());
+  if (Text != nullptr && length < Capacity) std::memcpy(Text, text.c_str(), text.size() + 1);
+  return length;
 }

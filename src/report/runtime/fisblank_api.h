@@ -1,6 +1,7 @@
 #pragma once
 // The report library's interface to the program: preview, print and export a
-// declaration handed over as a document block in memory.
+// declaration handed over as a document block in memory, and its summary
+// lines for the program's running result.
 //
 // The block belongs to the caller and must stay valid for the whole call; the
 // library reads only the Size bytes from Block, only during the call, and
@@ -43,6 +44,16 @@ FISBLANK_API bool PrintReport(const uint8_t* Block, uint32_t Size);
 // reports the outcome in a message box owned by Owner (a QWidget*, may be
 // null). False when the user chose no directory.
 FISBLANK_API bool FileOut(void* Owner, const uint8_t* Block, uint32_t Size);
+
+// Every summary line of the declaration, as the text `fisblank summary`
+// prints: one "<key> <value>" a line, UTF-8, money with four decimals and
+// ".". Shows nothing and needs no QApplication, so the program can follow
+// each edit with it. Copies the text and a closing NUL into Text when
+// Capacity holds both (Text may be null when Capacity is 0) and returns the
+// text's length without the NUL either way: a result of Capacity or more
+// means "call again with a larger buffer".
+FISBLANK_API uint32_t SummaryLines(const uint8_t* Block, uint32_t Size, char* Text,
+                                   uint32_t Capacity);
 
 #ifdef __cplusplus
 }

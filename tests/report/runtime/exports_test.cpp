@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -104,6 +105,30 @@ class ExportsTest : public QObject {
                              FileOut(nullptr, male.data(), static_cast<uint32_t>(male.size() / 2)));
     qApp->removeEventFilter(&counter);
     QCOMPARE(counter.shown, 0);
+  }
+
+  // The summary lines are what `fisblank summary` prints for the same file;
+  // a buffer too small for the text and its NUL gets nothing written and the
+  // length to ask for, also at exactly the text's length.
+  void summaryLinesAreTheSummaryOfFisblank() {
+    const QString folder = QStringLiteral(FISNAR_TEST_DATA "/summary/employee/");
+    QFile input(folder + QStringLiteral("input.dcl")),
+        expected(folder + QStringLiteral("expected.txt"));
+    QVERIFY(input.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    const QByteArray block = input.readAll(), text = expected.readAll();
+    const auto* b = reinterpret_cast<const uint8_t*>(block.constData());
+    const auto size = static_cast<uint32_t>(block.size());
+
+    QCOMPARE(SummaryLines(b, size, nullptr, 0), uint32_t(text.size()));
+    QByteArray buffer(text.size() + 1, '#');
+    QCOMPARE(SummaryLines(b, size, buffer.data(), uint32_t(text.size())), uint32_t(text.size()));
+    QCOMPARE(buffer, QByteArray(text.size() + 1, '#'));
+    QCOMPARE(SummaryLines(b, size, buffer.data(), uint32_t(buffer.size())), uint32_t(text.size()));
+    QCOMPARE(buffer, text + '\0');
+
+    // A damaged block is an error, as in the other calls.
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             SummaryLines(b, 30, buffer.data(), uint32_t(buffer.size())));
   }
 };
 
