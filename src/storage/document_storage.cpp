@@ -13,6 +13,7 @@
 #include "base/date_time.h"
 #include "base/number_text.h"
 #include "storage/file_loader.h"
+#include "storage/tuning.h"
 
 namespace {
 constexpr char kMagic[] = "DLSG";
@@ -91,7 +92,7 @@ void mTStorageReader::BuildStreamIndex() {
   };
 #if defined(__SSE2__)
   const __m128i at = _mm_set1_epi8('@'), zero = _mm_setzero_si128();
-  for (; i + 16 <= size_; i += 16) {
+  for (; storage_tuning::Current().vectorScan && i + 16 <= size_; i += 16) {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
     const unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, zero)));
     unsigned ats = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, at)));

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "storage/storage_errors.h"
+#include "storage/tuning.h"
 
 namespace {
 // The one block kept for reuse, with the size of its mapping.
@@ -18,7 +19,6 @@ std::mutex spareMutex;
 void* spareBlock = nullptr;
 size_t spareSize = 0;
 constexpr size_t kLargestSpare = size_t{64} << 20;
-constexpr size_t kHugePage = size_t{2} << 20;
 
 size_t PageRounded(size_t size) {
   const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
@@ -27,7 +27,7 @@ size_t PageRounded(size_t size) {
 
 // Keeps block (of mapped bytes) for the next loader, or unmaps it.
 void GiveBack(void* block, size_t mapped) {
-  if (mapped <= kLargestSpare) {
+  if (storage_tuning::Current().sparePool && mapped <= kLargestSpare) {
     std::lock_guard lock(spareMutex);
     if (mapped > spareSize) {
       std::swap(block, spareBlock);
@@ -38,11 +38,17 @@ void GiveBack(void* block, size_t mapped) {
 }
 }  // namespace
 
+storage_tuning::Switches& storage_tuning::Current() {
+  static Switches switches;
+  return switches;
+}
+
 uint8_t* mTFileLoader::TakePrivateBlock(bool zeroed) {
   {
     std::lock_guard lock(spareMutex);
     // A spare far larger than needed stays for a document of its own size.
-    if (spareBlock != nullptr && spareSize >= size_ && spareSize / 4 <= size_ + (size_t{1} << 20)) {
+    if (storage_tuning::Current().sparePool && spareBlock != nullptr && spareSize >= size_ &&
+        spareSize / 4 <= size_ + (size_t{1} << 20)) {
       uint8_t* block = static_cast<uint8_t*>(spareBlock);
       mappedSize_ = spareSize;
       spareBlock = nullptr;
@@ -54,26 +60,6 @@ uint8_t* mTFileLoader::TakePrivateBlock(bool zeroed) {
   }
   mappedSize_ = PageRounded(size_);
   pooled_ = true;
-  if (mappedSize_ >= kHugePage) {
-    // Every page of a block is written at once, and faulting one in costs far
-    // more than filling it: a large block asks for huge pages, placed on
-    // their boundary, and has them all faulted in together.
-    const size_t reach = mappedSize_ + kHugePage;
-    void* p = ::mmap(nullptr, reach, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return nullptr;
-    const uintptr_t start = (reinterpret_cast<uintptr_t>(p) + kHugePage - 1) & ~(kHugePage - 1);
-    uint8_t* block = reinterpret_cast<uint8_t*>(start);
-    const size_t before = start - reinterpret_cast<uintptr_t>(p);
-    if (before != 0) ::munmap(p, before);
-    ::munmap(block + mappedSize_, reach - before - mappedSize_);
-#if defined(MADV_HUGEPAGE)
-    ::madvise(block, mappedSize_, MADV_HUGEPAGE);
-#endif
-#if defined(MADV_POPULATE_WRITE)
-    ::madvise(block, mappedSize_, MADV_POPULATE_WRITE);
-#endif
-    return block;
-  }
   // Populated: every page of it is written at once.
   void* p = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
   if (p == MAP_FAILED) return nullptr;

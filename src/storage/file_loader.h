@@ -16,10 +16,8 @@
 // regular file (a FIFO, a device, a directory) is refused before any read
 // could block.
 //
-// Private blocks (read copies and memory blocks) are expensive to touch for
-// the first time, page by page, and a document is loaded, saved and handed to
-// the report library over and over: the largest block freed (up to 64 MB) is
-// kept and given to the next loader that fits in it.
+// Private blocks (read copies and memory blocks) are kept for reuse;
+// storage/tuning.h says why, with the figures.
 //
 // Errors (mEPrivBase family, ContextCode 0): 21 mEBadStorage when the file
 // cannot be opened or locked, 25 mEMemoryAllocate for a zero size, 26 and 27
