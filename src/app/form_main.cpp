@@ -39,6 +39,7 @@
 #include "entry/placeholder_frame.h"
 #include "entry/thinking_frame.h"
 #include "model/declaration.h"
+#include "storage/save_file.h"
 #include "storage/storage_errors.h"
 
 namespace {
@@ -404,7 +405,10 @@ void TFormMain::ShowDocument() {
   activeFrame_ = nullptr;
   SectionButton(TSection::InitialData)->SetDown(true);
   ReplaceFrame(TSection::InitialData);
-  saved_ = true;
+  // A document that is not in its file yet (taken from another program's
+  // file or from a kept copy) asks to be saved.
+  saved_ = !loadedUnsaved_;
+  loadedUnsaved_ = false;
   EnableSections(document_->Sections());
 }
 
@@ -413,8 +417,25 @@ void TFormMain::LoadDocumentFile(const QString& fileName) {
   try {
     auto loaded = std::make_unique<mTDeclaration>();
     loaded->LoadFromFile(NativePath(fileName));
+    if (loaded->FromOtherProgram()) {
+      // Only its personal data is ours: it becomes a new declaration without a
+      // name, so that saving cannot write over the other program's file.
+      document_ = NewDeclaration();
+      document_->PersonInformation = std::move(loaded->PersonInformation);
+      documentFileName_.clear();
+      loadedUnsaved_ = true;
+      Prompter().ShowInformation(
+          this, QStringLiteral(
+                    "Файл %1 создан другой программой. Из него взяты только личные данные: "
+                    "они открыты в новой декларации, которую нужно сохранить под своим именем.")
+                    .arg(QFileInfo(fileName).fileName()));
+      return;
+    }
     document_ = std::move(loaded);
     return;
+  } catch (const mEBadStorage& e) {
+    if (e.ErrorCode == storage_code::kUnfinishedSave && OpenKeptCopy(fileName)) return;
+    failure = QString::fromUtf8(e.what());
   } catch (const EConvertError&) {
     failure = QString::fromUtf8(storage_msg::kBadFormat);
   } catch (const std::exception& e) {
@@ -422,10 +443,36 @@ void TFormMain::LoadDocumentFile(const QString& fileName) {
     // leaves the user with a fresh one rather than half of the old.
     failure = QString::fromUtf8(e.what());
   }
-  Prompter().ShowError(this, failure);
+  if (!failure.isEmpty()) Prompter().ShowError(this, failure);
   documentFileName_.clear();
   document_ = NewDeclaration();
   document_->AutoCountDocuments = true;
+}
+
+bool TFormMain::OpenKeptCopy(const QString& fileName) {
+  const std::string copy = KeptCopyOf(NativePath(fileName));
+  if (copy.empty() || !QFileInfo::exists(QString::fromStdString(copy))) return false;
+  const QString question =
+      QStringLiteral(
+          "Сохранение файла %1 было прервано, и он остался недописанным. Перед этим сохранением "
+          "была сохранена копия документа.\n\nОткрыть копию? Сохранение запишет ее на место файла.")
+          .arg(fileName);
+  if (Prompter().AskYesNoCancel(this, question) != TPrompter::TAnswer::Yes) {
+    // The file stays as it is; the copy stays too, for another time.
+    documentFileName_.clear();
+    document_ = NewDeclaration();
+    return true;
+  }
+  try {
+    auto loaded = std::make_unique<mTDeclaration>();
+    loaded->LoadFromFile(copy);
+    document_ = std::move(loaded);
+    // Under the file's own name, and not yet saved there.
+    loadedUnsaved_ = true;
+    return true;
+  } catch (const std::exception&) {
+    return false;  // the message about the file itself is shown
+  }
 }
 
 bool TFormMain::SaveTo(const QString& fileName) {

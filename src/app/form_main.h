@@ -142,6 +142,9 @@ class TFormMain : public QMainWindow, public TFrameContext {
   bool SaveTo(const QString& fileName);
   // Loads fileName; on failure shows why and leaves a new untitled document.
   void LoadDocumentFile(const QString& fileName);
+  // fileName's last save was cut off: offers the copy that save kept. False
+  // when there is no copy to offer (or it does not load either).
+  bool OpenKeptCopy(const QString& fileName);
   void ShowDocument();
   void UpdateCaption();
   void ScheduleResult();
@@ -158,6 +161,7 @@ class TFormMain : public QMainWindow, public TFrameContext {
   QString documentFileName_;
   QString programDir_;
   bool saved_ = false;
+  bool loadedUnsaved_ = false;  // the document loaded is not what its file holds
   TThinkingFrame* activeFrame_ = nullptr;
   TFlashButton* activeButton_ = nullptr;
   std::vector<TFlashButton*> sectionButtons_;  // in section table order

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,10 @@
 #include <new>
 
 #include "base/convert_error.h"
+#include "base/cp1251.h"
 #include "commands.h"
+#include "storage/document_storage.h"
+#include "storage/save_file.h"
 #include "storage/storage_errors.h"
 
 namespace fisblank {
@@ -44,6 +48,13 @@ bool ReadWholeFile(const std::string& fileName, std::vector<unsigned char>& byte
   unsigned char chunk[65536];
   size_t n;
   while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) {
+    // A document ends at its first zero byte: nothing after it is ever read,
+    // so a file padded with zeros is read no further than its content.
+    if (const void* zero = std::memchr(chunk, 0, n)) {
+      const unsigned char* begin = chunk;
+      bytes.insert(bytes.end(), begin, static_cast<const unsigned char*>(zero) + 1);
+      return true;
+    }
     bytes.insert(bytes.end(), chunk, chunk + n);
     // A document block is addressed with 32-bit offsets.
     if (bytes.size() > 0xFFFFFFFFu) {
@@ -58,6 +69,25 @@ bool ReadWholeFile(const std::string& fileName, std::vector<unsigned char>& byte
   return true;
 }
 
+namespace {
+// The name in the header of a document another program wrote, made safe to
+// print; empty for this program's own documents and for anything that is no
+// document at all (the reader says what is wrong with those).
+std::string OtherProgramsDocument(const std::vector<unsigned char>& block) {
+  mTStorageReader reader;
+  try {
+    reader.OpenHeader(block.data(), static_cast<uint32_t>(block.size()), true);
+  } catch (const std::exception&) {
+    return {};
+  }
+  if (reader.DocumentName() == kOwnDocumentName) return {};
+  std::string name = reader.DocumentName();
+  for (char& c : name)
+    if (static_cast<unsigned char>(c) < ' ' || c == 0x7F) c = '?';
+  return cp1251::ToUtf8(name);
+}
+}  // namespace
+
 int WithDocument(const std::string& fileName, const DocumentWork& work) {
   std::vector<unsigned char> block;
   std::string error;
@@ -66,10 +96,25 @@ int WithDocument(const std::string& fileName, const DocumentWork& work) {
       std::cerr << "fisblank: " << error << '\n';
       return kExitFailure;
     }
+    if (std::string kind = OtherProgramsDocument(block); !kind.empty()) {
+      // The library would make a declaration of its personal data alone.
+      std::cerr << "fisblank: " << fileName << ": документ другой программы (\"" << kind
+                << "\"), а не декларация Фиснара\n";
+      return kExitFailure;
+    }
     // An empty file is no document (a bad magic), not a missing block.
     static const uint8_t kNothing = 0;
     return work(block.empty() ? &kNothing : block.data(), static_cast<uint32_t>(block.size()));
   } catch (const mEPrivBase& e) {
+    if (e.ErrorCode == storage_code::kUnfinishedSave) {
+      std::string copy = KeptCopyOf(fileName);
+      struct stat st {};
+      if (!copy.empty() && ::stat(copy.c_str(), &st) != 0) copy.clear();
+      std::string message = storage_msg::UnfinishedSave(fileName, copy);
+      std::replace(message.begin(), message.end(), '\r', '\n');  // a terminal's line
+      std::cerr << "fisblank: " << message << '\n';
+      return kExitFailure;
+    }
     std::cerr << "fisblank: " << e.what() << '\n';
   } catch (const EConvertError&) {
     std::cerr << "fisblank: " << storage_msg::kBadFormat << '\n';

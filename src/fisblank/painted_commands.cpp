@@ -2,11 +2,12 @@
 // the preview and the printer. Built as a module that fisblank loads only for
 // these two commands, so that the others start without Qt's GUI libraries.
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
-
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,6 +19,8 @@
 #include "report/runtime/paint_page.h"
 #include "report/runtime/print_form.h"
 #include "report/runtime/report_session.h"
+#include "storage/save_file.h"
+#include "storage/storage_errors.h"
 
 namespace fisblank {
 namespace {
@@ -38,6 +41,32 @@ int WithSession(const std::string& file, Work work) {
     const kTReportSession session(block, size);
     return work(session);
   });
+}
+
+// Writes an output file the way a document is saved: beside the target and
+// renamed over it when complete, so a failure leaves no empty or truncated
+// file, and a full disk is said in so many words, naming the file. (Qt's
+// file and image writers report a full disk as "Unknown error".)
+int WriteOutput(const std::string& fileName, const QByteArray& bytes) {
+  mTSaveFile file(fileName);
+  try {
+    if (static_cast<uint64_t>(bytes.size()) > UINT32_MAX) throw std::length_error("too large");
+    file.Open(static_cast<uint32_t>(bytes.size()));
+    std::memcpy(file.Block().View(), bytes.constData(), static_cast<size_t>(bytes.size()));
+    file.Commit();
+  } catch (const mEBadStorage& e) {
+    if (e.ErrorCode == storage_code::kNoSpace)
+      std::cerr << "fisblank: " << e.what() << '\n';
+    else
+      std::cerr << "fisblank: Не удается записать файл " << fileName << ": "
+                << std::strerror(file.Error()) << '\n';
+    return kExitFailure;
+  } catch (const std::exception&) {
+    std::cerr << "fisblank: Не удается записать файл " << fileName << ": " << std::strerror(EFBIG)
+              << '\n';
+    return kExitFailure;
+  }
+  return kExitOk;
 }
 
 std::unique_ptr<QGuiApplication> StartGui() {
@@ -63,8 +92,10 @@ int PaintPdf(const std::vector<std::string>& args) {
       std::cerr << "fisblank: the declaration has pages 1-" << total << '\n';
       return kExitFailure;
     }
-    WritePdf(session, QString::fromStdString(a.out), a.from, a.to);
-    return kExitOk;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    WritePdf(session, pdf, a.from, a.to);
+    return WriteOutput(a.out, pdf.data());
   });
 }
 
@@ -76,16 +107,13 @@ int PaintPng(const std::vector<std::string>& args) {
   return WithSession(a.file, [&](const kTReportSession& session) {
     auto page = FindPage(session.Context(), a.page);
     if (!page) return kExitFailure;
-    // A temporary renamed over the target when complete: a full disk leaves
-    // no empty or truncated image behind.
-    QSaveFile file(QString::fromStdString(a.out));
-    if (!file.open(QIODevice::WriteOnly) || !RenderPage(*page, a.dpi).save(&file, "PNG") ||
-        !file.commit()) {
-      std::cerr << "fisblank: cannot write " << a.out << ": " << file.errorString().toStdString()
-                << '\n';
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!RenderPage(*page, a.dpi).save(&png, "PNG")) {
+      std::cerr << "fisblank: Не удается создать изображение страницы " << a.page << '\n';
       return kExitFailure;
     }
-    return kExitOk;
+    return WriteOutput(a.out, png.data());
   });
 }
 

@@ -132,6 +132,7 @@ void mTDeclaration::LoadBody(mTStorageReader& s, format::FieldTap* tap) {
   if (!in.OwnDocument()) {
     // Another program's document: only the shared personal data is ours.
     PersonInformation.LoadFrom(in);
+    fromOtherProgram_ = true;
     return;
   }
   Visit(in, *this);
@@ -170,7 +171,17 @@ void mTDeclaration::LoadFromFile(const std::string& fileName) {
     throw;
   }
   mTDocumentStorage storage(*loader);
-  OpenDocumentHeader([&] { storage.OpenHeader(); });
+  try {
+    OpenDocumentHeader([&] { storage.OpenHeader(); });
+  } catch (const mEBadStorage& e) {
+    if (e.ErrorCode != storage_code::kUnfinishedSave) throw;
+    // Name the file, and the copy its save kept, if it is still there.
+    std::string copy = KeptCopyOf(fileName);
+    if (!copy.empty() && ::stat(copy.c_str(), &st) != 0) copy.clear();
+    mEBadStorage unfinished(storage_msg::UnfinishedSave(fileName, copy), e.ErrorCode);
+    unfinished.ContextCode = e.ContextCode;
+    throw unfinished;
+  }
   // Read into a fresh declaration so that a failure leaves this one intact.
   mTDeclaration fresh(today_);
   fresh.LoadBody(storage);
@@ -190,7 +201,9 @@ void mTDeclaration::LoadFromBlock(const uint8_t* block, uint32_t size, format::F
 void mTDeclaration::SaveToFile(const std::string& fileName) const {
   const uint64_t size = EstimateSize();
   if (size > UINT32_MAX) throw mEMemoryAllocate(storage_msg::kNoMapping, 26);
-  mTSaveFile file(fileName);
+  // Written in place, the old document is kept aside until the new one is
+  // complete.
+  mTSaveFile file(fileName, true);
   // Errors of the file itself say that the document could not be saved there;
   // errors of a record keep that record's context.
   auto fileStep = [](auto&& step) {

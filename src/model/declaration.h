@@ -127,6 +127,9 @@ class mTDeclaration {
   // A tap is told of every field before it is read (dcltool names the fields
   // of a dump so).
   void LoadFromBlock(const uint8_t* block, uint32_t size, format::FieldTap* tap = nullptr);
+  // The last load read a document of another kind: only its personal data is
+  // here, and saving over its file would lose everything else it holds.
+  bool FromOtherProgram() const { return fromOtherProgram_; }
 
  private:
   void SetCounted(uint32_t& field, uint32_t n) {
@@ -141,6 +144,7 @@ class mTDeclaration {
   void LoadBody(mTStorageReader& s, format::FieldTap* tap = nullptr);
 
   double today_;
+  bool fromOtherProgram_ = false;
   uint8_t sections_ = 0;
   uint32_t documentsTotal_ = 0, documentsB_ = 0, documentsV_ = 0, documentsG_ = 0, documentsD_ = 0,
            documentsE_ = 0, documentsZ_ = 0, documentsK_ = 0;

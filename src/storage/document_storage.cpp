@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -20,6 +21,16 @@ constexpr char kMagic[] = "DLSG";
 constexpr uint32_t kHeaderSize = 60;
 constexpr uint32_t kVersion12 = 0x10002;
 
+// A date or real is stored with 15 significant digits. Near the largest double
+// that rounds up past it ("1.79769313486232E308"), which no reader accepts; so
+// such a value is neither read nor written. Below 1E308 the form always reads
+// back.
+bool StorableDate(double v) {
+  if (!std::isfinite(v)) return false;
+  if (std::fabs(v) < 1e308) return true;
+  return numtext::ParseDouble(numtext::FormatGeneral15(v), '.').has_value();
+}
+
 std::string Trimmed(std::string_view s) {
   size_t b = 0, e = s.size();
   while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
@@ -33,6 +44,10 @@ std::string Trimmed(std::string_view s) {
 void mTStorageReader::OpenHeader(const uint8_t* block, uint32_t size, bool readOnly) {
   if (opened_ || created_) throw mEAlreadyCreated(storage_msg::kAlreadyCreated, 72);
   if (block == nullptr) throw mEMemoryAllocate(storage_msg::kOutOfMemory, 70);
+  if (size >= 4 && std::memcmp(block, kUnfinishedMagic, 4) == 0) {
+    Reset();
+    throw mEBadStorage(storage_msg::kUnfinishedSave, storage_code::kUnfinishedSave);
+  }
   if (size < 4 || std::memcmp(block, kMagic, 4) != 0) {
     Reset();
     throw mEBadStorage(storage_msg::kBadFormat, 71);
@@ -51,6 +66,11 @@ void mTStorageReader::ReadHeader(const HeaderCodes& codes) {
   if (opened_ || created_) throw mEAlreadyCreated(storage_msg::kAlreadyCreated, codes.alreadyOpened);
   if (block_ == nullptr) throw mEMemoryAllocate(storage_msg::kOutOfMemory, codes.noMemory);
   position_ = 0;
+  // A save in place that was cut off leaves this mark instead of the magic.
+  if (size_ >= 4 && std::memcmp(block_, kUnfinishedMagic, 4) == 0) {
+    Reset();
+    throw mEBadStorage(storage_msg::kUnfinishedSave, storage_code::kUnfinishedSave);
+  }
   if (size_ < 4 || std::memcmp(block_, kMagic, 4) != 0) {
     Reset();
     throw mEBadStorage(storage_msg::kBadFormat, codes.badMagic);
@@ -286,6 +306,8 @@ double mTStorageReader::ReadDateTime() {
     if (!v) v = numtext::ParseDouble(t, ',');
     if (!v) throw EConvertError("'" + std::string(t) + "' is not a valid floating point value");
   }
+  // Saved again, it would be written in a form that no longer reads.
+  if (!StorableDate(*v)) throw mEBadStorage(storage_msg::kBadFormat, storage_code::kDateRange);
   return *v;
 }
 
@@ -391,6 +413,8 @@ bool mTDocumentStorage::WriteCurrency(Money v) {
   return true;
 }
 bool mTDocumentStorage::WriteDateTime(double v) {
+  if (!readOnly_ && opened_ && !StorableDate(v))
+    throw mEBadStorage(storage_msg::kDateRange, storage_code::kDateRange);
   WriteField(numtext::FormatGeneral15(v), 190, 191);
   return true;
 }
@@ -403,6 +427,12 @@ void mTDocumentStorage::VerifyStreams() const {
   // Without a risky text the only "@" bytes are the markers' own, and no name
   // is a prefix of one written before it: every stream is found in place.
   if (risky_.empty()) return;
+  // A reader takes the first zero byte as the end of the document, so a text
+  // holding one cuts off everything after it, streams or not.
+  for (const RiskyText& t : risky_) {
+    if (const void* zero = std::memchr(block_ + t.position, 0, t.length))
+      RefuseText(static_cast<uint32_t>(static_cast<const uint8_t*>(zero) - block_));
+  }
   // The streams written: walking the fields from the header, every text that
   // starts with "@" and is not one of the risky texts is a stream's name.
   // (Listing them while writing would cost every save, for this rare case.)

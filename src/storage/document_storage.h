@@ -31,6 +31,10 @@
 
 class mTFileLoader;
 
+// The document name this program writes in the header; a document with
+// another name was written by another program.
+inline constexpr const char* kOwnDocumentName = "Fisnar";
+
 // The largest amount a document holds: 2 147 483 647.9999 roubles either way.
 inline constexpr int64_t kMaxStoredAmount = int64_t{2147483647} * Money::kScale + (Money::kScale - 1);
 
@@ -173,10 +177,10 @@ class mTDocumentStorage : public mTStorageReader {
 
   // Reading finds a stream at the first place its name occurs, so a text such
   // as "Иванов @HomePhone" written before the stream would be read in its
-  // place, and a zero byte ends the search. Checks that every stream written
-  // so far is found where it was written; otherwise throws mEBadStorage 235
-  // with a message naming the text and its field. Call it when the document
-  // is complete, before the block is used.
+  // place, and a zero byte ends the document (the search and a file's read). Checks that every
+  // stream written so far is found where it was written; otherwise throws mEBadStorage 235 with a
+  // message naming the text and its field. Call it when the document is complete, before the block
+  // is used.
   void VerifyStreams() const;
 
   mTFileLoader* Loader() const { return loader_; }

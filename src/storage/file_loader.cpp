@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "storage/storage_errors.h"
 #include "storage/tuning.h"
@@ -35,6 +36,28 @@ void GiveBack(void* block, size_t mapped) {
     }
   }
   if (block != nullptr) ::munmap(block, mapped);
+}
+
+// The length of the file's content: up to and including its first zero byte,
+// or the whole file. Only a file too large to read at once is scanned first;
+// a smaller one is read whole and cut where the zero is. False on an I/O error.
+constexpr uint64_t kReadWhole = uint64_t{4} << 20;
+bool ContentLength(int fd, uint64_t fileSize, uint64_t& length) {
+  length = fileSize;
+  if (fileSize <= kReadWhole) return true;
+  std::vector<uint8_t> chunk(1 << 20);
+  for (uint64_t done = 0; done < fileSize;) {
+    const ssize_t n = ::pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;  // cut short meanwhile: the read that follows tells
+    if (const void* zero = std::memchr(chunk.data(), 0, static_cast<size_t>(n))) {
+      length = done + static_cast<uint64_t>(static_cast<const uint8_t*>(zero) - chunk.data()) + 1;
+      return true;
+    }
+    done += static_cast<uint64_t>(n);
+  }
+  return true;
 }
 }  // namespace
 
@@ -87,6 +110,23 @@ mTFileLoader::mTFileLoader(const std::string& fileName, bool readOnly, uint32_t 
     throw mEBadStorage(storage_msg::CannotOpenFile(fileName), 21);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (size_ == 0 && readOnly && st.st_size > 0) {
+    // A document ends at its first zero byte: nothing after it is ever read
+    // (the stream search stops there, and no text holds one). Reading only so
+    // far keeps a document padded with gigabytes of zeros as quick to open
+    // as the document itself.
+    uint64_t content = 0;
+    if (!ContentLength(fd, static_cast<uint64_t>(st.st_size), content)) {
+      ::close(fd);
+      throw mEBadStorage(storage_msg::CannotOpenFile(fileName), 21);
+    }
+    if (content > UINT32_MAX) {
+      ::close(fd);
+      throw mEMemoryAllocate(storage_msg::kNoMapping, 26);
+    }
+    size_ = static_cast<uint32_t>(content);
+    cutAtZero_ = true;
+  }
   if (size_ == 0) {
     if (static_cast<uint64_t>(st.st_size) > UINT32_MAX) {
       ::close(fd);
@@ -127,6 +167,10 @@ void mTFileLoader::ReadCopy(int fd) {
       throw mEBadStorage(storage_msg::CannotOpenFile(fileName_), 21);
     }
     done += static_cast<uint32_t>(n);
+  }
+  if (cutAtZero_) {
+    if (const void* zero = std::memchr(block, 0, size_))
+      size_ = static_cast<uint32_t>(static_cast<const uint8_t*>(zero) - block) + 1;
   }
   view_ = block;
   fileHandle_ = fd;

@@ -12,7 +12,10 @@
 // The lock is only advisory: another program may still cut the file short. A
 // read-only block is therefore a copy of the file read into memory, not a view
 // of it, so that reading it can never fault; a file that shrinks while it is
-// being read is a format error (mEBadStorage 231). Anything that is not a
+// being read is a format error (mEBadStorage 231). A document read with size 0
+// ends at its first zero byte (included, so that the block is never empty):
+// nothing after it is ever used, and a file padded with zeros costs no more
+// than its content. Anything that is not a
 // regular file (a FIFO, a device, a directory) is refused before any read
 // could block.
 //
@@ -69,6 +72,7 @@ class mTFileLoader {
   bool active_ = false;
   int fileHandle_ = -1;
   uint32_t size_ = 0;
-  size_t mappedSize_ = 0;  // of view_'s mapping, at least size_
-  bool pooled_ = false;    // a private block that may be kept for the next loader
+  size_t mappedSize_ = 0;   // of view_'s mapping, at least size_
+  bool pooled_ = false;     // a private block that may be kept for the next loader
+  bool cutAtZero_ = false;  // a document read: the block ends at its first zero byte
 };

@@ -2,13 +2,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "storage/storage_errors.h"
@@ -74,11 +78,56 @@ int Reserve(int fd, uint32_t size) {
 }
 }  // namespace
 
-mTSaveFile::mTSaveFile(std::string fileName) : fileName_(std::move(fileName)) {}
+std::string KeptCopiesFolder() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+      const passwd* pw = ::getpwuid(::getuid());
+      home = pw != nullptr ? pw->pw_dir : nullptr;
+    }
+    if (home == nullptr || home[0] != '/') return {};
+    base = std::string(home) + "/.local/share";
+  }
+  return base + "/Вектран ТАРК России/Фиснар/Копии";
+}
+
+std::string KeptCopyOf(const std::string& fileName) {
+  std::string path = fileName;
+  if (!FollowLinks(path)) path = fileName;
+  const std::string folder = KeptCopiesFolder();
+  if (folder.empty()) return {};
+  // The full path tells files of one name apart; the directory need not
+  // exist any more for the name to be found.
+  std::string full = path;
+  if (full.empty() || full[0] != '/') {
+    char cwd[PATH_MAX];
+    if (::getcwd(cwd, sizeof cwd) != nullptr) full = std::string(cwd) + "/" + path;
+  }
+  if (char* real = ::realpath(DirectoryOf(full).c_str(), nullptr)) {
+    full = std::string(real) + full.substr(full.rfind('/'));
+    std::free(real);
+  }
+  uint64_t hash = 0xcbf29ce484222325ull;
+  for (unsigned char c : full) hash = (hash ^ c) * 0x100000001b3ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  // The file's own name, cut so that the copy's name stays within NAME_MAX.
+  std::string own = full.substr(full.rfind('/') + 1).substr(0, 200);
+  return folder + "/" + own + "." + hex;
+}
+
+mTSaveFile::mTSaveFile(std::string fileName, bool keepCopy)
+    : fileName_(std::move(fileName)), keepCopy_(keepCopy) {}
 
 mTSaveFile::~mTSaveFile() { Release(); }
 
 void mTSaveFile::Release() {
+  // A save that never touched the file needs no copy of it.
+  if (copyMade_ && !marked_) ::unlink(copyPath_.c_str());
+  copyMade_ = false;
   if (tempFd_ >= 0) ::close(tempFd_);
   tempFd_ = -1;
   if (!tempPath_.empty() && !committed_) ::unlink(tempPath_.c_str());
@@ -88,6 +137,7 @@ void mTSaveFile::Release() {
 }
 
 void mTSaveFile::Fail(int error) const {
+  error_ = error;
   if (NoRoom(error)) throw mEBadStorage(storage_msg::NoSpace(target_), storage_code::kNoSpace);
   throw mEBadStorage(storage_msg::CannotOpenFile(target_.empty() ? fileName_ : target_), 21);
 }
@@ -100,8 +150,49 @@ void mTSaveFile::Open(uint32_t size) {
   LockTarget();
   CreateTemporary();
   const int fd = inPlace_ ? targetFd_ : tempFd_;
+  if (inPlace_ && keepCopy_) KeepCopy();
   if (int rc = Reserve(fd, size)) Fail(rc);
   block_.emplace(mTFileLoader::CreateInMemory(size));
+}
+
+void mTSaveFile::KeepCopy() {
+  copyPath_ = KeptCopyOf(target_);
+  // No place for the copy: the old file is not put at risk.
+  if (copyPath_.empty()) Fail(EACCES);
+  struct stat st {};
+  if (::fstat(targetFd_, &st) != 0) Fail(errno);
+  char head[4] = {};
+  const bool marked =
+      ::pread(targetFd_, head, 4, 0) == 4 && std::memcmp(head, kUnfinishedMagic, 4) == 0;
+  // An unfinished file is no document; the copy made before it was marked is
+  // the one to keep.
+  if (marked || st.st_size == 0) return;
+  if (static_cast<uint64_t>(st.st_size) > UINT32_MAX) Fail(EFBIG);
+  // mkdir -p, private: the copies are the user's declarations.
+  for (size_t slash = 1; slash != std::string::npos;) {
+    slash = copyPath_.find('/', slash + 1);
+    if (slash == std::string::npos) break;
+    const std::string dir = copyPath_.substr(0, slash);
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) Fail(errno);
+  }
+  const auto size = static_cast<uint32_t>(st.st_size);
+  mTSaveFile copy(copyPath_);
+  try {
+    copy.Open(size);
+    uint8_t* data = copy.Block().View();
+    for (uint32_t done = 0; done < size;) {
+      const ssize_t n = ::pread(targetFd_, data + done, size - done, static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) Fail(n == 0 ? EIO : errno);
+      done += static_cast<uint32_t>(n);
+    }
+    copy.Commit();
+    copyMade_ = true;
+  } catch (const mEBadStorage& e) {
+    // The copy's own message names the copy; the user saved the document.
+    if (e.ErrorCode == storage_code::kNoSpace) Fail(ENOSPC);
+    Fail(EACCES);
+  }
 }
 
 void mTSaveFile::LockTarget() {
@@ -196,11 +287,10 @@ void mTSaveFile::RemoveStaleTemporaries() const {
   ::closedir(d);
 }
 
-void mTSaveFile::WriteAll() {
-  const int fd = inPlace_ ? targetFd_ : tempFd_;
+void mTSaveFile::WriteRange(int fd, uint32_t from, uint32_t to) {
   const uint8_t* data = block_->View();
-  for (uint32_t done = 0; done < size_;) {
-    ssize_t n = ::pwrite(fd, data + done, size_ - done, static_cast<off_t>(done));
+  for (uint32_t done = from; done < to;) {
+    ssize_t n = ::pwrite(fd, data + done, to - done, static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail(errno);
@@ -208,8 +298,30 @@ void mTSaveFile::WriteAll() {
     if (n == 0) Fail(ENOSPC);
     done += static_cast<uint32_t>(n);
   }
-  if (inPlace_ && ::ftruncate(fd, static_cast<off_t>(size_)) != 0) Fail(errno);
+}
+
+void mTSaveFile::WriteAll() {
+  const int fd = inPlace_ ? targetFd_ : tempFd_;
+  if (!inPlace_ || !keepCopy_) {
+    WriteRange(fd, 0, size_);
+    if (inPlace_ && ::ftruncate(fd, static_cast<off_t>(size_)) != 0) Fail(errno);
+    if (::fsync(fd) != 0) Fail(errno);
+    return;
+  }
+  // In place: marked unfinished first, on the disk before any byte of the
+  // new content; the real first bytes go last, once all the rest is there.
+  const uint32_t head = std::min<uint32_t>(size_, 4);
+  marked_ = true;
+  if (::pwrite(fd, kUnfinishedMagic, 4, 0) != 4) Fail(errno != 0 ? errno : ENOSPC);
+  if (::fdatasync(fd) != 0) Fail(errno);
+  WriteRange(fd, head, size_);
+  if (::ftruncate(fd, static_cast<off_t>(size_)) != 0) Fail(errno);
   if (::fsync(fd) != 0) Fail(errno);
+  WriteRange(fd, 0, head);
+  if (::fsync(fd) != 0) Fail(errno);
+  // Complete: the old content is not needed any more.
+  if (!copyPath_.empty()) ::unlink(copyPath_.c_str());
+  copyMade_ = false;
 }
 
 void mTSaveFile::PutInPlace() {

@@ -26,7 +26,14 @@
 //   them, are kept; a new file gets the mode a newly created file gets.
 // - When the directory may not be written but the file may, the file is
 //   written in place: room reserved first, then the bytes, then truncated to
-//   size and flushed. Not atomic, but better than refusing the save.
+//   size and flushed. Not atomic, but better than refusing the save. A save
+//   made with keepCopy (a document) first keeps a copy of the old file in the
+//   user's data folder (KeptCopyOf) and marks the file as unfinished
+//   (kUnfinishedMagic in its first four bytes) until everything else is
+//   written: a save killed half-way leaves a file that no reader takes for a
+//   document, and the copy to go back to. The copy goes once the save is
+//   complete. A file that is still marked keeps the copy made before it was
+//   first marked.
 //
 // Errors (mEPrivBase family, ContextCode 0): mEBadStorage 21 with
 // storage_msg::CannotOpenFile(target) when the target cannot be created,
@@ -40,9 +47,18 @@
 
 #include "storage/file_loader.h"
 
+// The user's data folder for the copies of in-place saves, as Qt names the
+// program's data location: $XDG_DATA_HOME (or ~/.local/share), then the
+// organisation and the program. Empty when there is no home.
+std::string KeptCopiesFolder();
+// Where a save in place keeps the old content of fileName (followed through
+// symbolic links): the folder above, a name made of the file's own and a hash
+// of its full path. Empty when there is no data folder.
+std::string KeptCopyOf(const std::string& fileName);
+
 class mTSaveFile {
  public:
-  explicit mTSaveFile(std::string fileName);
+  explicit mTSaveFile(std::string fileName, bool keepCopy = false);
   ~mTSaveFile();
   mTSaveFile(const mTSaveFile&) = delete;
   mTSaveFile& operator=(const mTSaveFile&) = delete;
@@ -60,6 +76,8 @@ class mTSaveFile {
   const std::string& Target() const { return target_; }
   // True when the save writes into the target itself (directory not writable).
   bool InPlace() const { return inPlace_; }
+  // The errno value of the failure the last exception reported; 0 before any.
+  int Error() const { return error_; }
 
  private:
   [[noreturn]] void Fail(int error) const;
@@ -70,6 +88,9 @@ class mTSaveFile {
   void KeepOwnerAndMode();
   void RemoveStaleTemporaries() const;
   void WriteAll();
+  void WriteRange(int fd, uint32_t from, uint32_t to);
+  // Before the file is written in place: keeps its old content as the copy.
+  void KeepCopy();
   void PutInPlace();
   void Release();
 
@@ -88,4 +109,9 @@ class mTSaveFile {
   bool unnamed_ = false;     // tempFd_ is an O_TMPFILE without a name
   std::string tempPath_;     // the named temporary, removed unless committed
   bool committed_ = false;
+  bool keepCopy_ = false;
+  mutable int error_ = 0;
+  std::string copyPath_;  // the copy of the old content kept while writing in place
+  bool copyMade_ = false;  // by this save (removed again if the file is never touched)
+  bool marked_ = false;    // the file was marked unfinished
 };

@@ -8,6 +8,12 @@ std::string CannotOpenFile(const std::string& fileName) {
   return m;
 }
 
+std::string UnfinishedSave(const std::string& fileName, const std::string& copy) {
+  std::string m = "Сохранение файла " + fileName + " было прервано, и он остался недописанным.";
+  if (!copy.empty()) m += "\rКопия документа до этого сохранения: " + copy;
+  return m;
+}
+
 std::string NoSpace(const std::string& fileName) {
   return "Недостаточно места на диске для сохранения файла: " + fileName;
 }

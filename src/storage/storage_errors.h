@@ -48,10 +48,21 @@ inline constexpr const char* kFieldTooLong =
     "Значение поля слишком длинное для записи в документ.";
 // "Ошибка чтения файла: <name>\rВозможно он занят, или с признаком 'read only'"
 std::string CannotOpenFile(const std::string& fileName);
-inline constexpr const char* kAmountRange = "Сумма вне диапазона, допустимого для расчета декларации.";
+inline constexpr const char* kAmountRange =
+    "Сумма вне диапазона, допустимого для расчета декларации.";
+inline constexpr const char* kDateRange = "Дата вне диапазона, который может хранить документ.";
+inline constexpr const char* kUnfinishedSave =
+    "Сохранение этого документа было прервано, и файл остался недописанным.";
+// "Сохранение файла <name> было прервано, и он остался недописанным.", then,
+// when there is one, "\rКопия документа до этого сохранения: <copy>"
+std::string UnfinishedSave(const std::string& fileName, const std::string& copy);
 // "Недостаточно места на диске для сохранения файла: <name>"
 std::string NoSpace(const std::string& fileName);
 }  // namespace storage_msg
+
+// The first four bytes of a document being written in place, "DLSG" once it
+// is complete: a reader that finds them knows that the save was interrupted.
+inline constexpr char kUnfinishedMagic[] = "DLS~";
 
 // Codes this program adds to the documented ones: the block's bounds.
 namespace storage_code {
@@ -61,4 +72,6 @@ inline constexpr uint16_t kFieldTooLong = 232;  // mEBadStorage (value over 9999
 inline constexpr uint16_t kNoSpace = 233;       // mEBadStorage: the disk is full while saving
 inline constexpr uint16_t kAmountRange = 234;   // mEBadStorage: an amount no declaration can hold
 inline constexpr uint16_t kShadowedStream = 235;  // mEBadStorage: a text would hide a stream
+inline constexpr uint16_t kDateRange = 236;  // mEBadStorage: a date its stored form cannot hold
+inline constexpr uint16_t kUnfinishedSave = 237;  // mEBadStorage: a save in place was interrupted
 }  // namespace storage_code

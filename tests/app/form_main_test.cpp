@@ -28,6 +28,8 @@
 #include "declaration_builder.h"
 #include "model/declaration.h"
 #include "scripted_prompter.h"
+#include "storage/save_file.h"
+#include "storage/storage_errors.h"
 
 Q_DECLARE_METATYPE(std::function<void(mTPersonInformation&)>)
 
@@ -96,6 +98,8 @@ class TFormMainTest : public QObject {
   void savePromptPaths();
   void closeWithSavePrompt();
   void openCancelledAndDamaged();
+  void openOtherProgramsDocument();
+  void openAfterAnInterruptedSave();
   void saveAndSaveAs();
   void saveFailureKeepsState();
   void sectionSwitching();
@@ -273,6 +277,96 @@ void TFormMainTest::openCancelledAndDamaged() {
   QVERIFY(w.DocumentFileName().isEmpty());
   QVERIFY(w.Document().AutoCountDocuments);
   QCOMPARE(Inspection(w)->text(), QString());
+}
+
+// Another program's document shares only the personal data: it opens as a new
+// declaration without a name holding that data, so that saving asks for a
+// name instead of writing over the other program's file.
+void TFormMainTest::openOtherProgramsDocument() {
+  TScriptedPrompter prompter;
+  const QString other = dir_.filePath(u"other.dcl"_qs);
+  {
+    mTDeclaration d;
+    d.SetSections(mTDeclaration::kSectionCurrency);
+    d.InspectionNumber = "4242";
+    d.PersonInformation.SurName = cp1251::FromUtf8("Сидоров");
+    d.SaveToFile(other.toStdString());
+  }
+  QFile file(other);
+  QVERIFY(file.open(QIODevice::ReadWrite));
+  QByteArray bytes = file.readAll();
+  bytes.replace(4, 20, "           Deklarant");
+  file.seek(0);
+  file.write(bytes);
+  file.close();
+
+  TFormMain w({}, nullptr, dir_.path());
+  prompter.OpenFile(other);
+  w.OpenDocExecute();
+  QCOMPARE(prompter.Texts(TKind::Information).size(), 1);
+  QVERIFY2(prompter.Texts(TKind::Information)[0].contains(u"other.dcl создан другой программой"_qs),
+           qPrintable(prompter.Texts(TKind::Information)[0]));
+  QCOMPARE(w.windowTitle(), u"Без имени - Фиснар"_qs);
+  QVERIFY(w.DocumentFileName().isEmpty());
+  QCOMPARE(w.Document().PersonInformation.SurName, cp1251::FromUtf8("Сидоров"));
+  QCOMPARE(int(w.Document().Sections()), 1);
+  QCOMPARE(Inspection(w)->text(), QString());
+  QVERIFY(!w.Saved());
+
+  const QString mine = dir_.filePath(u"mine.dcl"_qs);
+  prompter.SaveFile(mine);
+  w.SaveDocExecute();
+  QCOMPARE(prompter.Texts(TKind::SaveFile).size(), 1);
+  QVERIFY(QFileInfo::exists(mine));
+  QFile again(other);
+  QVERIFY(again.open(QIODevice::ReadOnly));
+  QCOMPARE(again.readAll(), bytes);
+}
+
+// A file whose save in place was cut off: the copy kept before that save is
+// offered; taken, it is the document under the file's name, not yet saved
+// there. Declined, or without a copy, the window has a new document.
+void TFormMainTest::openAfterAnInterruptedSave() {
+  QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toUtf8());
+  const QString cut = Fixture(u"cut.dcl"_qs, 5151);
+  const std::string copy = KeptCopyOf(cut.toStdString());
+  QVERIFY(QDir().mkpath(QFileInfo(QString::fromStdString(copy)).path()));
+  QVERIFY(QFile::copy(cut, QString::fromStdString(copy)));
+  QFile file(cut);
+  QVERIFY(file.open(QIODevice::ReadWrite));
+  file.write(kUnfinishedMagic, 4);
+  file.close();
+
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path());
+  prompter.OpenFile(cut).Answer(TAnswer::Yes);
+  w.OpenDocExecute();
+  QCOMPARE(prompter.Texts(TKind::Question).size(), 1);
+  QVERIFY2(prompter.Texts(TKind::Question)[0].contains(u"было прервано"_qs),
+           qPrintable(prompter.Texts(TKind::Question)[0]));
+  QVERIFY(prompter.Errors().isEmpty());
+  QCOMPARE(Inspection(w)->text(), u"5151"_qs);
+  QCOMPARE(w.windowTitle(), u"cut.dcl - Фиснар"_qs);
+  QVERIFY(!w.Saved());
+
+  prompter.Clear();
+  TFormMain declined({}, nullptr, dir_.path());
+  prompter.OpenFile(cut).Answer(TAnswer::No);
+  declined.OpenDocExecute();
+  QVERIFY(prompter.Errors().isEmpty());
+  QCOMPARE(declined.windowTitle(), u"Без имени - Фиснар"_qs);
+  QCOMPARE(Inspection(declined)->text(), QString());
+  QVERIFY2(QFile::exists(QString::fromStdString(copy)), "the copy stays for another time");
+
+  QFile::remove(QString::fromStdString(copy));
+  prompter.Clear();
+  prompter.OpenFile(cut);
+  declined.OpenDocExecute();
+  QCOMPARE(prompter.Texts(TKind::Question).size(), 0);
+  QCOMPARE(prompter.Errors(),
+           QStringList{QString::fromStdString(storage_msg::UnfinishedSave(cut.toStdString(), ""))});
+  qunsetenv("XDG_DATA_HOME");
 }
 
 void TFormMainTest::saveAndSaveAs() {
@@ -799,7 +893,8 @@ void TFormMainTest::incomeFaultsSelectTheirSource_data() {
            thirteen(d, 3);
            d.ThirteenPercentList()->Get(2).PrimaryWorkplace = true;
          })
-      << u"Общая сумма дохода отличается от суммы доходов по месяцам. (возможно, Вы забыли разнести по месяцам "
+      << u"Общая сумма дохода отличается от суммы доходов по месяцам. (возможно, Вы забыли "
+         u"разнести по месяцам "
          u"доходы от продажи имущества и ценных бумаг (7-й пункт справки о доходах))"_qs
       << int(TSection::RussianIncome) << 0 << u"TfrThirteenPercent"_qs << 2 << u"lvSourseIncomeInfo"_qs;
   auto currency = [](mTDeclaration& d) -> mTCurrencyIncome& {

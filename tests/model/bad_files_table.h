@@ -43,6 +43,7 @@ inline const BadFile kBadFiles[] = {
     {"negative_cardinal.dcl", {"mEBadStorage", 242, 0, kFormatMessage}, false},
     {"negative_percent.dcl", {"mEBadStorage", 242, 372, kFormatMessage}, false},
     {"amount_beyond_range.dcl", {"mEBadStorage", 234, 372, kFormatMessage}, false},
+    {"date_beyond_range.dcl", {"mEBadStorage", 236, 0, kFormatMessage}, false},
 };
 
 inline std::string BadFilePath(const char* name) { return std::string(FISNAR_TEST_DATA) + "/bad/" + name; }

@@ -232,6 +232,25 @@ TEST(OtherKindTest, OnlyThePersonalDataIsTaken) {
   EXPECT_EQ(d.InspectionNumber, "");
   EXPECT_EQ(d.FilingDate, fixture::kToday);
   EXPECT_EQ(d.Sections(), 0);
+  // Saving it would lose the rest of the other program's file: the window
+  // opens it as a new declaration.
+  EXPECT_TRUE(d.FromOtherProgram());
+  const Bytes ours = fixture::Bytes(fixture::Rich());
+  d.LoadFromBlock(ours.data(), static_cast<uint32_t>(ours.size()));
+  EXPECT_FALSE(d.FromOtherProgram());
+}
+
+// The file is read only as far as its content: a document padded with zeros
+// to 5 GiB (a sparse file) loads as itself.
+TEST(PaddedFileTest, ZerosAfterTheDocumentAreNotRead) {
+  fixture::TempDir dir;
+  const std::string path = dir.Path("padded.dcl");
+  const mTDeclaration rich = fixture::Rich();
+  rich.SaveToFile(path);
+  std::filesystem::resize_file(path, uint64_t{5} << 30);
+  mTDeclaration d(fixture::kToday);
+  d.LoadFromFile(path);
+  EXPECT_EQ(fixture::Differences(rich, d), std::vector<std::string>{});
 }
 
 TEST(AbsenceTest, ResidentHasNoForeignerStream) {

@@ -85,7 +85,11 @@ int main(int argc, char** argv) {
   put("negative_percent.dcl", ReplaceField(rich, "@SourseIncome000001", 5, "-5"));
   // An income entry's amount at the very end of the 64-bit range: sums of it
   // would overflow.
-  put("amount_beyond_range.dcl", ReplaceField(rich, "@SourseIncome000000", 2, "922337203685477.5807"));
+  put("amount_beyond_range.dcl",
+      ReplaceField(rich, "@SourseIncome000000", 2, "922337203685477.5807"));
+  // The filing date at the largest double: written with 15 digits it would
+  // round past the largest double and the saved file would no longer open.
+  put("date_beyond_range.dcl", ReplaceField(rich, "@DeclInfo", 1, "1.7976931348623157E308"));
   std::mt19937 random(20030401);
   Bytes garbage(2000);
   for (auto& b : garbage) b = static_cast<uint8_t>(random());

@@ -43,6 +43,13 @@ TEST(RoundTripTest, ATextThatWouldHideAStreamRefusesTheSaveAndChangesNothing) {
       {"a zero byte in the street",
        [](mTDeclaration& d) { d.PersonInformation.Street = std::string("Lenina\0", 7); },
        Refusal("Lenina?", "Улица", "нулевой символ")},
+      // No stream follows it, but a file is read only up to its first zero.
+      {"a zero byte in the last text of the document",
+       [](mTDeclaration& d) {
+         d.SetSections(0);
+         d.PersonInformation.WorkPhone = std::string("22\0 33", 6);
+       },
+       Refusal("22? 33", "Служебный телефон", "нулевой символ")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

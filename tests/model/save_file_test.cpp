@@ -17,6 +17,8 @@
 #include "model/declaration.h"
 #include "model_test_support.h"
 #include "storage/file_loader.h"
+#include "storage/save_file.h"
+#include "storage/storage_errors.h"
 
 namespace {
 using fixture::Attempt;
@@ -188,6 +190,94 @@ TEST(SaveToFileTest, ReadOnlyFileIsNotReplaced) {
               EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.dcl"});
             }),
             0);
+}
+
+// When the folder may not be written but the document may, a save writes the
+// file in place, which a kill can cut off half-way. Killed at random moments,
+// a save running as an ordinary user (the child gives up root itself) leaves
+// a file that loads as the old or the new document, or one that is refused as
+// an unfinished save naming the copy of the document kept before it, which
+// is whole. Never a mix that loads.
+TEST(SaveToFileTest, AKilledSaveInPlaceLeavesADocumentOrSaysItWasCutOff) {
+  constexpr uid_t kNobody = 65534;
+  fixture::TempDir dir, data;
+  const std::string folder = dir.Path("docs"), path = folder + "/doc.dcl";
+  std::filesystem::create_directory(folder);
+  mTDeclaration big = fixture::Rich();
+  // As long as a list may be, so that kills often fall into the writing.
+  while (big.ThirtyPercentList()->Count() < kMaxRecords)
+    big.ThirtyPercentList()->Get(big.ThirtyPercentList()->Add()).SourseName = "x";
+  const mTDeclaration small = fixture::NoSections();
+  const auto bigBytes = fixture::Bytes(big), smallBytes = fixture::Bytes(small);
+  small.SaveToFile(path);
+  ::chmod(path.c_str(), 0600);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(data.Path("").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(dir.Path("").c_str(), 0755), 0);
+  }
+  ::chmod(folder.c_str(), 0555);
+  // The copies go to the data folder of the user the child becomes.
+  ::setenv("XDG_DATA_HOME", data.Path("share").c_str(), 1);
+  const std::string copy = KeptCopyOf(path);
+
+  std::mt19937 random(30);
+  int completed = 0, interrupted = 0;
+  for (int kill = 0; kill < 40; ++kill) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    std::fflush(stdout);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(pipeFds[0]);
+      if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(77);
+      for (int n = 0;; ++n) {
+        try {
+          (n % 2 ? small : big).SaveToFile(path);
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "save failed: %s\n", e.what());
+          ::_exit(1);
+        }
+        // In place, or the test shows nothing.
+        ::write(pipeFds[1], ::access(folder.c_str(), W_OK) == 0 ? "w" : "c", 1);
+      }
+    }
+    ::close(pipeFds[1]);
+    char c = 0;
+    // Every other child is killed only after a finished save, so that kills
+    // also fall into saves over a file that is whole.
+    if (kill % 2) {
+      ASSERT_EQ(::read(pipeFds[0], &c, 1), 1) << "the child could not save";
+      ASSERT_EQ(c, 'c') << "the folder is writable: not a save in place";
+    }
+    ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 30000)(random)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot give up root";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << WEXITSTATUS(status);
+    while (::read(pipeFds[0], &c, 1) == 1) completed += c == 'c';
+    ::close(pipeFds[0]);
+
+    mTDeclaration loaded(fixture::kToday);
+    try {
+      loaded.LoadFromFile(path);
+      const auto again = fixture::Bytes(loaded);
+      ASSERT_TRUE(again == bigBytes || again == smallBytes) << "after kill " << kill;
+    } catch (const mEBadStorage& e) {
+      ASSERT_EQ(e.ErrorCode, storage_code::kUnfinishedSave) << e.what() << " after kill " << kill;
+      ASSERT_EQ(std::string(e.what()), storage_msg::UnfinishedSave(path, copy));
+      const auto kept = fixture::ReadFile(copy);
+      ASSERT_TRUE(kept == bigBytes || kept == smallBytes) << "after kill " << kill;
+      ++interrupted;
+    }
+  }
+  ::unsetenv("XDG_DATA_HOME");
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_GT(completed, 0) << "no save was ever finished";
+  RecordProperty("completedSaves", completed);
+  RecordProperty("interruptedSaves", interrupted);
 }
 
 }  // namespace

@@ -190,3 +190,38 @@ TEST(MemoryLoader, ZeroedBlockOfExactSizeAndIdempotentClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// A document ends at its first zero byte: the read copy holds the content and
+// that zero, never what follows, so a file padded with zeros far past the
+// 32-bit range (sparse, 5 GiB) opens like the document itself, and bytes after
+// a zero (small file or large) are not in the block.
+TEST_F(FileLoaderTest, AReadCopyEndsAtTheFirstZeroByte) {
+  const std::string content = "DLSG" + std::string(5000, 'c');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    uint64_t padTo;  // 0: as written
+    std::string block;
+  } cases[] = {
+      {"no zero byte", content, 0, content},
+      {"zeros to 5 GiB", content, uint64_t{5} << 30, content + '\0'},
+      {"zeros to 6 MiB", content, uint64_t{6} << 20, content + '\0'},
+      {"text after a zero", content + '\0' + "tail", 0, content + '\0'},
+      {"a zero first", std::string("\0DLSG", 5), 0, std::string(1, '\0')},
+  };
+  for (const Case& c : cases) {
+    Write(Path("doc.dcl"), c.bytes);
+    if (c.padTo != 0) fs::resize_file(Path("doc.dcl"), c.padTo);
+    mTFileLoader l(Path("doc.dcl"), true, 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(l.View()), l.Size()), c.block) << c.name;
+  }
+  // A size asked for reads that many bytes, zeros or not.
+  Write(Path("doc.dcl"), content + '\0' + "tail");
+  mTFileLoader sized(Path("doc.dcl"), true, static_cast<uint32_t>(content.size() + 5));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sized.View()), sized.Size()),
+            content + '\0' + "tail");
+}
+
+}  // namespace

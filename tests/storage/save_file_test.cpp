@@ -285,6 +285,66 @@ TEST_F(SaveFileTest, AnUnwritableDirectoryIsWrittenInPlace) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"doc.dcl"});
 }
 
+// A document written in place is put at risk by the write itself: the old
+// content is kept in the user's data folder first and stays there until the
+// new one is complete; while it is written the file starts with the
+// unfinished mark. A file that is already marked (a save cut off before)
+// keeps the copy made before that save. Without a place for the copy the save
+// is refused and the file stays as it was.
+TEST_F(SaveFileTest, AnInPlaceSaveKeepsACopyOfTheOldDocumentUntilItIsComplete) {
+  const std::string path = Path("doc.dcl");
+  const std::string data = Path("data");
+  fs::create_directory(data);
+  ::chmod(data.c_str(), 0777);
+  Write(path, "the old and longer content", 0640);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+  }
+  ::chmod(dir_.c_str(), 0555);
+  const int rc = InChild([&] {
+    if (!BecomeUser()) return kSkipped;
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const std::string copy = KeptCopyOf(path);
+    EXPECT_EQ(copy.rfind(data + "/Вектран ТАРК России/Фиснар/Копии/doc.dcl.", 0), 0u) << copy;
+    {
+      mTSaveFile file(path, true);
+      file.Open(3);
+      EXPECT_TRUE(file.InPlace());
+      EXPECT_EQ(Read(copy), "the old and longer content");
+      EXPECT_EQ(Read(path), "the old and longer content");
+      std::memcpy(file.Block().View(), "new", 3);
+      file.Commit();
+    }
+    EXPECT_EQ(Read(path), "new");
+    EXPECT_FALSE(fs::exists(copy));
+
+    Write(path, std::string(kUnfinishedMagic) + " half written", 0640);
+    Write(copy, "the document before", 0600);
+    {
+      mTSaveFile file(path, true);
+      file.Open(5);
+      EXPECT_EQ(Read(copy), "the document before") << "the copy of a whole document stays";
+      std::memcpy(file.Block().View(), "newer", 5);
+      file.Commit();
+    }
+    EXPECT_EQ(Read(path), "newer");
+    EXPECT_FALSE(fs::exists(copy));
+
+    // Nowhere to keep a copy: the save is refused.
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "/nonexistent/home", 1);
+    EXPECT_EQ(Attempt([&] {
+                mTSaveFile file(path, true);
+                file.Open(3);
+              }),
+              (Failure{"mEBadStorage", 21, storage_msg::CannotOpenFile(path)}));
+    EXPECT_EQ(Read(path), "newer");
+    return 0;
+  });
+  if (rc == kSkipped) GTEST_SKIP() << "cannot give up root";
+  EXPECT_EQ(rc, 0);
+}
+
 // A private tmpfs of 64 KiB in a child process: the disk is really full.
 bool MountSmallDisk(const std::string& dir) {
   if (::geteuid() != 0) {

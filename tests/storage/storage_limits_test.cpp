@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -82,6 +83,74 @@ TEST(StorageLimits, TheWriterRefusesAnAmountTheReaderWouldRefuse) {
     EXPECT_EQ(Attempt([&] { w.WriteCurrency(Money::FromRaw(raw)); }),
               (Error{storage_code::kAmountRange, storage_msg::kAmountRange}))
         << raw;
+    EXPECT_EQ(w.Position(), end) << "nothing written";
+  }
+}
+
+// A date is written with 15 significant digits. Near the largest double that
+// form rounds up past it, so the value would be saved in a text no reader
+// takes: such a value is refused at reading, and what is read writes back as
+// the same text.
+TEST(StorageLimits, DatesAtTheEdgeOfTheDoubleRangeReadOnlyWhenTheyWriteBack) {
+  struct Case {
+    const char* text;
+    bool loads;
+  } cases[] = {
+      {"37712", true},
+      {"1.79769313486231E308", true},
+      {"-1.79769313486231E308", true},
+      {"1.7976931348623149E308", true},  // rounds down to ...231E308
+      {"4.94065645841247E-324", true},
+      {"1.7976931348623157E308", false},
+      {"-1.7976931348623157E308", false},
+      {"1.7976931348623152E308", false},  // rounds up to ...232E308
+  };
+  for (const Case& c : cases) {
+    mTFileLoader l = BlockWith(kHeader + Field("@A") + Field(c.text));
+    mTDocumentStorage program(l);
+    mTStorageReader library;
+    program.OpenHeader();
+    library.OpenHeader(l.View(), l.Size(), true);
+    for (mTStorageReader* r : {static_cast<mTStorageReader*>(&program), &library}) {
+      r->OpenStream("@A");
+      double value = 0;
+      const Error expected =
+          c.loads ? Error{} : Error{storage_code::kDateRange, storage_msg::kBadFormat};
+      ASSERT_EQ(Attempt([&] { value = r->ReadDateTime(); }), expected) << c.text;
+      if (!c.loads) continue;
+      // Written and read again, the value keeps its stored text.
+      mTFileLoader out = mTFileLoader::CreateInMemory(100);
+      mTDocumentStorage w(out);
+      w.CreateHeader("Fisnar");
+      w.BeginStream("@A");
+      w.WriteDateTime(value);
+      mTStorageReader again;
+      again.OpenHeader(out.View(), static_cast<uint32_t>(w.Position()), true);
+      again.OpenStream("@A");
+      const double back = again.ReadDateTime();
+      mTFileLoader out2 = mTFileLoader::CreateInMemory(100);
+      mTDocumentStorage w2(out2);
+      w2.CreateHeader("Fisnar");
+      w2.BeginStream("@A");
+      w2.WriteDateTime(back);
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(out.View()), w.Position()),
+                std::string(reinterpret_cast<const char*>(out2.View()), w2.Position()))
+          << c.text;
+    }
+  }
+}
+
+TEST(StorageLimits, TheWriterRefusesADateTheReaderWouldRefuse) {
+  mTFileLoader l = mTFileLoader::CreateInMemory(200);
+  mTDocumentStorage w(l);
+  w.CreateHeader("Fisnar");
+  w.WriteDateTime(1.79769313486231E308);
+  const int32_t end = w.Position();
+  for (double v : {1.7976931348623157E308, -1.7976931348623157E308, double{HUGE_VAL},
+                   -double{HUGE_VAL}, double{NAN}}) {
+    EXPECT_EQ(Attempt([&] { w.WriteDateTime(v); }),
+              (Error{storage_code::kDateRange, storage_msg::kDateRange}))
+        << v;
     EXPECT_EQ(w.Position(), end) << "nothing written";
   }
 }

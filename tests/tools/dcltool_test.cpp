@@ -115,6 +115,26 @@ TEST(DcltoolDumpTest, WalkerSurvivesEveryCutAndRandomBytes) {
   }
 }
 
+// A document ends at its first zero byte, and dump reads no further: a
+// document padded with zeros to 5 GiB (a sparse file) is shown at once, with
+// the size of the file and what was not read.
+TEST(DcltoolDumpTest, ReadsOnlyAsFarAsTheFirstZeroByte) {
+  fixture::TempDir dir;
+  const std::string path = dir.Path("padded.dcl");
+  const auto rich = fixture::Bytes(fixture::Rich());
+  fixture::WriteFile(path, rich);
+  const uint64_t size = uint64_t{5} << 30;
+  std::filesystem::resize_file(path, size);
+  const Result r = RunTool("dump " + path);
+  EXPECT_EQ(r.status, 0) << r.output.substr(0, 600);
+  EXPECT_NE(r.output.find("size: " + std::to_string(size) + " bytes\n"), std::string::npos);
+  EXPECT_NE(r.output.find("stream @ConstructionDeduct @"), std::string::npos);
+  EXPECT_NE(r.output.find("(a zero byte, then " + std::to_string(size - rich.size() - 1) +
+                          " bytes to the end, not read)\n"),
+            std::string::npos)
+      << r.output.substr(r.output.size() - std::min<size_t>(r.output.size(), 300));
+}
+
 TEST(DcltoolResaveTest, KeepsTheDocumentByteForByte) {
   fixture::TempDir dir;
   fixture::Rich().SaveToFile(dir.Path("in.dcl"));
@@ -145,6 +165,9 @@ TEST(DcltoolCommandLineTest, StatusAndMessages) {
        "Неправильный формат файла декларации, возможно он поврежден. (code 231, context 371)"},
       {"resave " + fixture::BadFilePath("field_not_number.dcl") + " " + dir.Path("b.dcl"), 1,
        "Неправильный формат файла декларации, возможно он поврежден. ('1x'"},
+      // A file that fails to read (at offset 0 of a process's memory nothing is
+      // mapped): the error, not an abort.
+      {"dump /proc/self/mem", 1, "dcltool: /proc/self/mem: Input/output error"},
   };
   for (const auto& c : cases) {
     const Result r = RunTool(c.args);

@@ -57,11 +57,25 @@ int PrintPages(const kTReportSession& session, QPagedPaintDevice& device, int fr
       session, device, [&device] { return device.newPage(); }, from, to);
 }
 
-int WritePdf(const kTReportSession& session, const QString& fileName, int from, int to) {
+int WritePdf(const kTReportSession& session, QIODevice& out, int from, int to) {
   if (from == 0 && to == 0) {
     from = 1;
     to = session.Log().TotalPages;
   }
+  kTPdfFile pdf(out, 600, A4NoMargins());
+  pdf.SetTitle(QStringLiteral("3-НДФЛ"));
+  pdf.SetCreator(QStringLiteral("Фиснар"));
+  // A page that cannot be written (a full disk) stops the job there.
+  const auto newPage = [&] {
+    if (!pdf.NewPage()) throw std::runtime_error(pdf.Error().toStdString());
+    return true;
+  };
+  const int painted = PrintPages(session, pdf, newPage, from, to);
+  if (!pdf.Error().isEmpty()) throw std::runtime_error(pdf.Error().toStdString());
+  return painted;
+}
+
+int WritePdf(const kTReportSession& session, const QString& fileName, int from, int to) {
   const auto failed = [&fileName](const QString& why) {
     return std::runtime_error("Не удается записать файл " + fileName.toStdString() + ": " +
                               why.toStdString());
@@ -70,16 +84,12 @@ int WritePdf(const kTReportSession& session, const QString& fileName, int from, 
   // disk leaves an existing PDF as it was instead of a truncated one.
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) throw failed(file.errorString());
-  kTPdfFile pdf(file, 600, A4NoMargins());
-  pdf.SetTitle(QStringLiteral("3-НДФЛ"));
-  pdf.SetCreator(QStringLiteral("Фиснар"));
-  // A page that cannot be written (a full disk) stops the job there.
-  const auto newPage = [&] {
-    if (!pdf.NewPage()) throw failed(pdf.Error());
-    return true;
-  };
-  const int painted = PrintPages(session, pdf, newPage, from, to);
-  if (!pdf.Error().isEmpty()) throw failed(pdf.Error());
+  int painted = 0;
+  try {
+    painted = WritePdf(session, static_cast<QIODevice&>(file), from, to);
+  } catch (const std::runtime_error& e) {
+    throw failed(QString::fromStdString(e.what()));
+  }
   if (!file.commit()) throw failed(file.errorString());
   return painted;
 }

@@ -7,6 +7,7 @@
 
 #include "report/runtime/report_session.h"
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPaintDevice;
 class QWidget;
@@ -24,6 +25,9 @@ int PrintPages(const kTReportSession& session, QPaintDevice& device,
 // existing file is replaced only by a complete one. Throws std::runtime_error
 // when the file cannot be written (it is then left as it was).
 int WritePdf(const kTReportSession& session, const QString& fileName, int from = 0, int to = 0);
+// The same into out (open for writing); throws std::runtime_error with the
+// device's message when it cannot be written.
+int WritePdf(const kTReportSession& session, QIODevice& out, int from = 0, int to = 0);
 
 // The print routine: the print dialog with the range 1..total pages, preset to
 // all of them; nothing happens when it is cancelled. Throws when the printer

@@ -33,8 +33,8 @@ std::string HeaderPart(const std::vector<uint8_t>& b, size_t offset, size_t widt
   return std::string(reinterpret_cast<const char*>(b.data()) + offset, n);
 }
 
-void PrintHeader(const std::vector<uint8_t>& b, std::ostream& out) {
-  out << "size: " << b.size() << " bytes\n";
+void PrintHeader(const std::vector<uint8_t>& b, uint64_t notRead, std::ostream& out) {
+  out << "size: " << b.size() + notRead << " bytes\n";
   out << "magic: \"" << PrintableText(HeaderPart(b, 0, 4)) << "\"\n";
   if (b.size() > 4) out << "name: \"" << PrintableText(HeaderPart(b, 4, 20)) << "\"\n";
   if (b.size() > 24)
@@ -79,8 +79,8 @@ bool AllZero(const std::vector<uint8_t>& b, size_t from) {
 }
 }  // namespace
 
-bool DumpDocument(const std::vector<uint8_t>& bytes, std::ostream& out) {
-  PrintHeader(bytes, out);
+bool DumpDocument(const std::vector<uint8_t>& bytes, std::ostream& out, uint64_t notRead) {
+  PrintHeader(bytes, notRead, out);
   size_t offset = 0;
   try {
     if (bytes.empty()) throw mEBadStorage(storage_msg::kBadFormat, 0);
@@ -94,7 +94,10 @@ bool DumpDocument(const std::vector<uint8_t>& bytes, std::ostream& out) {
     while ((offset = static_cast<size_t>(reader.Position())) < bytes.size()) {
       // Blocks are zero-filled: a block larger than its document ends in zeros.
       if (bytes[offset] == 0 && AllZero(bytes, offset)) {
-        out << "(" << bytes.size() - offset << " zero bytes to the end)\n";
+        if (notRead == 0)
+          out << "(" << bytes.size() - offset << " zero bytes to the end)\n";
+        else  // the document ends at its first zero byte
+          out << "(a zero byte, then " << notRead << " bytes to the end, not read)\n";
         break;
       }
       std::string text = reader.ReadString();

@@ -4,12 +4,14 @@
 //   dcltool new OUT.dcl [--date D]     a new document as the main window makes it
 // Exit status: 0 success, 1 an error in the document or the file, 2 usage.
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -56,22 +58,44 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& problem) {
+// Reads the file for dump with plain reads, so that an I/O error is a message
+// (an ifstream throws from deep inside). Like the program, it reads a document
+// up to its first zero byte and no further: nothing after it is part of the
+// document, and a file padded with gigabytes of zeros costs no more than its
+// content. fileSize: what fstat says, for the header.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t& fileSize,
+                   std::string& problem) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    problem = path + ": no such file";
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    problem = path + (fd < 0 && error != ENOENT ? ": " + std::string(std::strerror(error))
+                                                : ": no such file");
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = path + ": cannot be read";
-    return false;
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  fileSize = static_cast<uint64_t>(st.st_size);
+  bytes.clear();
+  std::vector<uint8_t> chunk(1 << 20);
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      problem = path + ": " + std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    const auto* zero =
+        static_cast<const uint8_t*>(std::memchr(chunk.data(), 0, static_cast<size_t>(n)));
+    const uint8_t* begin = chunk.data();
+    bytes.insert(bytes.end(), begin, zero != nullptr ? zero + 1 : begin + n);
+    if (zero != nullptr || bytes.size() > UINT32_MAX) break;
   }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    problem = path + ": read error";
-    return false;
-  }
+  ::close(fd);
+  // A file that grew while it was read, or one fstat gives no size (/proc).
+  fileSize = std::max<uint64_t>(fileSize, bytes.size());
   return true;
 }
 
@@ -94,10 +118,11 @@ int Guarded(F&& body) {
 
 int Dump(const std::string& path) {
   std::vector<uint8_t> bytes;
+  uint64_t fileSize = 0;
   std::string problem;
-  if (!ReadWholeFile(path, bytes, problem)) return Fail(problem);
+  if (!ReadWholeFile(path, bytes, fileSize, problem)) return Fail(problem);
   if (bytes.size() > UINT32_MAX) return Fail(path + ": too large for a document");
-  return DumpDocument(bytes, std::cout) ? 0 : 1;
+  return DumpDocument(bytes, std::cout, fileSize - bytes.size()) ? 0 : 1;
 }
 
 int Resave(const std::string& in, const std::string& out) {

@@ -24,14 +24,21 @@ status=0
 printf 'old pdf' >"$dir/form.pdf"
 printf 'old png' >"$dir/page.png"
 cat /dev/zero >"$dir/filler" 2>/dev/null  # until the disk is full
-for run in "pdf $decl -o $dir/form.pdf" "png $decl --page 1 -o $dir/page.png"; do
+for out in form.pdf page.png; do
+  case $out in
+    *.pdf) run="pdf $decl -o $dir/$out" ;;
+    *) run="png $decl --page 1 -o $dir/$out" ;;
+  esac
   # shellcheck disable=SC2086
   if "$fisblank" $run 2>"$err" >/dev/null; then
     echo "fisblank $run: succeeded on a full disk"
     status=1
   fi
-  if ! grep -q "write" "$err" 2>/dev/null && ! grep -q "записать" "$err" 2>/dev/null; then
-    echo "fisblank $run: no message about the write:"
+  # The plain line that names the file, as the document save says it, and no
+  # encoder's own complaint.
+  if ! grep -Fxq "fisblank: Недостаточно места на диске для сохранения файла: $dir/$out" "$err" ||
+    grep -q "libpng\|Unknown error" "$err"; then
+    echo "fisblank $run: not the full-disk message:"
     cat "$err" 2>/dev/null
     status=1
   fi

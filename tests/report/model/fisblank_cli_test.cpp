@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -132,24 +133,38 @@ TEST(FisblankSummary, DamagedAndMissingFilesExitWithOneAndAMessage) {
   EXPECT_NE(missing.err.find("no-such-file.dcl"), std::string::npos);
 }
 
-// A document larger than the memory the program may have (here a sparse file
-// of 600 MB under a 256 MB address-space limit): the plain message and status
-// 1, never an abort. A FIFO is refused at once instead of waiting for a writer.
+// Runs fisblank under a 256 MB address-space limit (set in the shell that
+// runs it).
+Outcome FisblankWithLittleMemory(const std::string& args) {
+  const fs::path dir = fs::path(testing::TempDir());
+  const std::string tag = std::to_string(::getpid());
+  const fs::path out = dir / ("limited-" + tag + ".out"), err = dir / ("limited-" + tag + ".err");
+  const std::string cmd = "ulimit -v 262144; " + Quoted(FISBLANK_PATH) + " " + args + " >" +
+                          Quoted(out.string()) + " 2>" + Quoted(err.string());
+  const int raw = std::system(("sh -c " + Quoted(cmd)).c_str());
+  Outcome r;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.out = Slurp(out);
+  r.err = Slurp(err);
+  return r;
+}
+
+// A document larger than the memory the program may have (300 MB of content
+// under a 256 MB address-space limit): the plain message and status 1, never
+// an abort. A FIFO is refused at once instead of waiting for a writer.
 TEST(FisblankSummary, TooLargeForMemoryAndNotAFile) {
   const fs::path dir = fs::path(testing::TempDir());
   const fs::path big = dir / ("huge-" + std::to_string(::getpid()) + ".dcl");
   {
-    std::ofstream(big, std::ios::binary) << "DLSG";
+    std::ofstream file(big, std::ios::binary);
+    file << "DLSG";
+    const std::string block(1 << 20, 'x');
+    for (int i = 0; i < 300; ++i) file << block;
   }
-  fs::resize_file(big, 600u << 20);
-  // The limit is set in the shell that runs fisblank.
-  const std::string cmd = "ulimit -v 262144; " + Quoted(FISBLANK_PATH) + " summary " + Quoted(big.string()) +
-                          " >/dev/null 2>" + Quoted((dir / "huge.err").string());
-  const int raw = std::system(("sh -c " + Quoted(cmd)).c_str());
+  const Outcome huge = FisblankWithLittleMemory("summary " + Quoted(big.string()));
   fs::remove(big);
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
-  EXPECT_EQ(Slurp(dir / "huge.err"), "fisblank: Недостаточно свободной памяти.\n");
+  EXPECT_EQ(huge.status, 1);
+  EXPECT_EQ(huge.err, "fisblank: Недостаточно свободной памяти.\n");
 
   const fs::path fifo = dir / ("pipe-" + std::to_string(::getpid()) + ".dcl");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
@@ -157,6 +172,63 @@ TEST(FisblankSummary, TooLargeForMemoryAndNotAFile) {
   fs::remove(fifo);
   EXPECT_EQ(pipe.status, 1);
   EXPECT_NE(pipe.err.find("Ошибка чтения файла"), std::string::npos) << pipe.err;
+}
+
+// A document is read only as far as its content, which ends at its first zero
+// byte: padded with zeros to 5 GiB (a sparse file), it gives its own summary at
+// once and within the memory limit; zeros alone after the magic are a damaged
+// document, not a file too large.
+TEST(FisblankSummary, ZerosAfterTheContentAreNeverRead) {
+  const fs::path dir = fs::path(testing::TempDir());
+  const fs::path padded = dir / ("padded-" + std::to_string(::getpid()) + ".dcl");
+  const fs::path input = kSummaryData / "employee" / "input.dcl";
+  fs::copy_file(input, padded, fs::copy_options::overwrite_existing);
+  fs::resize_file(padded, uintmax_t{5} << 30);
+  const Outcome r = FisblankWithLittleMemory("summary " + Quoted(padded.string()));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, Slurp(kSummaryData / "employee" / "expected.txt"));
+
+  Spit(padded, "DLSG");
+  fs::resize_file(padded, uintmax_t{5} << 30);
+  const Outcome zeros = FisblankWithLittleMemory("summary " + Quoted(padded.string()));
+  fs::remove(padded);
+  EXPECT_EQ(zeros.status, 1);
+  EXPECT_EQ(zeros.err, "fisblank: " + kBadFormat + "\n");
+}
+
+// A document another program wrote shares only its personal data with a
+// declaration: every command refuses it and says so, instead of working on a
+// declaration made of that data alone. A save cut off while writing in place
+// is named as such.
+TEST(FisblankSummary, DocumentsOfAnotherProgramAndUnfinishedSavesAreRefusedPlainly) {
+  const std::string good = Slurp(kSummaryData / "employee" / "input.dcl");
+  ASSERT_EQ(good.substr(4, 20), std::string(14, ' ') + "Fisnar");
+  const fs::path dir = fs::path(testing::TempDir());
+  const fs::path other = dir / ("other-" + std::to_string(::getpid()) + ".dcl");
+  Spit(other, good.substr(0, 4) + std::string(12, ' ') + "Dekl\xE0r03" + good.substr(24));
+  const std::vector<std::string> commands = {"summary %", "items % --page 1",
+                                             "export % --dir " + Quoted(dir.string())};
+  for (const std::string& command : commands) {
+    std::string args = command;
+    args.replace(args.find('%'), 1, Quoted(other.string()));
+    const Outcome r = Fisblank(args);
+    EXPECT_EQ(r.status, 1) << command;
+    EXPECT_EQ(r.out, "") << command;
+    EXPECT_EQ(r.err,
+              "fisblank: " + other.string() +
+                  ": документ другой программы (\"Dekl\xD0\xB0r03\"), а не декларация Фиснара\n")
+        << command;
+  }
+  fs::remove(other);
+
+  const fs::path unfinished = dir / ("unfinished-" + std::to_string(::getpid()) + ".dcl");
+  Spit(unfinished, "DLS~" + good.substr(4));
+  // No copy kept for it in this (empty) data folder.
+  const Outcome r = Fisblank("summary " + Quoted(unfinished.string()));
+  fs::remove(unfinished);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "fisblank: Сохранение файла " + unfinished.string() +
+                       " было прервано, и он остался недописанным.\n");
 }
 
 }  // namespace
