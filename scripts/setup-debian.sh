@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth
-  qt6-translations-l10n
+  qt6-translations-l10n xdotool
   dbus dbus-x11 at-spi2-core python3-pyatspi libx11-6
   libchm-dev python3
   fonts-paratype fonts-dejavu-extra fonts-liberation2

@@ -35,6 +35,7 @@
 #include "entry/glyph_art.h"
 #include "entry/help_topics.h"
 #include "entry/input_tax_office_number.h"
+#include "entry/keyboard.h"
 #include "entry/prompter.h"
 #include "entry/placeholder_frame.h"
 #include "entry/thinking_frame.h"
@@ -163,39 +164,62 @@ void TFormMain::BuildActions() {
     addAction(a);
     return a;
   };
-  CreateDoc = make("CreateDoc", "Создать", &TFormMain::CreateDocExecute);
-  OpenDoc = make("OpenDoc", "Открыть", &TFormMain::OpenDocExecute);
-  SaveDoc = make("SaveDoc", "Сохранить", &TFormMain::SaveDocExecute);
-  SaveAsDoc = make("SaveAsDoc", "Сохранить как...", &TFormMain::SaveAsDocExecute);
-  PreviewDoc = make("PreviewDoc", "Просмотр", &TFormMain::PreviewDocExecute);
-  PrintDoc = make("PrintDoc", "Печать", &TFormMain::PrintDocExecute);
-  ExportDoc = make("ExportDoc", "Экспорт", &TFormMain::ExportDocExecute);
-  CheckDoc = make("CheckDoc", "Проверить", &TFormMain::CheckDocExecute);
-  About = make("About", "О программе", &TFormMain::AboutExecute);
-  Help = make("Help", "Справка", &TFormMain::HelpExecute);
-  Quit = new QAction(QStringLiteral("Выход"), this);
+  CreateDoc = make("CreateDoc", "&Создать", &TFormMain::CreateDocExecute);
+  OpenDoc = make("OpenDoc", "&Открыть", &TFormMain::OpenDocExecute);
+  SaveDoc = make("SaveDoc", "Со&хранить", &TFormMain::SaveDocExecute);
+  SaveAsDoc = make("SaveAsDoc", "Сохранить &как...", &TFormMain::SaveAsDocExecute);
+  PreviewDoc = make("PreviewDoc", "&Просмотр", &TFormMain::PreviewDocExecute);
+  PrintDoc = make("PrintDoc", "П&ечать", &TFormMain::PrintDocExecute);
+  ExportDoc = make("ExportDoc", "&Экспорт", &TFormMain::ExportDocExecute);
+  CheckDoc = make("CheckDoc", "Пр&оверить", &TFormMain::CheckDocExecute);
+  About = make("About", "&О программе", &TFormMain::AboutExecute);
+  Help = make("Help", "&Справка", &TFormMain::HelpExecute);
+  Quit = new QAction(QStringLiteral("&Выход"), this);
   Quit->setObjectName(QStringLiteral("Quit"));
   connect(Quit, &QAction::triggered, this, &QWidget::close);
 
+  // Each letter shortcut also under the Cyrillic letter of its key (Т, Щ,
+  // Ы, З): with a Russian layout the key arrives as that letter.
+  auto keys = [](Qt::Key latin, char16_t cyrillic) {
+    return QList<QKeySequence>{QKeySequence(Qt::CTRL | latin), QKeySequence(Qt::CTRL | Qt::Key(cyrillic))};
+  };
+  CreateDoc->setShortcuts(keys(Qt::Key_N, u'Т'));
+  OpenDoc->setShortcuts(keys(Qt::Key_O, u'Щ'));
+  SaveDoc->setShortcuts(keys(Qt::Key_S, u'Ы'));
   PreviewDoc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
-  // The key that carries P also carries З: under a Russian layout it arrives
-  // as З, so both mean print.
-  PrintDoc->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::Key(0x0417))});
+  PrintDoc->setShortcuts(keys(Qt::Key_P, u'З'));
   // The menu's "Справка" opens the contents; F1 the page of the screen at
   // hand (in a dialog the key is caught by eventFilter).
-  ContextHelp = make("ContextHelp", "Справка по разделу", &TFormMain::ContextHelpExecute);
+  ContextHelp = make("ContextHelp", "Справка по &разделу", &TFormMain::ContextHelpExecute);
   ContextHelp->setShortcut(QKeySequence(Qt::Key_F1));
-  for (QAction* a : {PreviewDoc, PrintDoc, ContextHelp}) a->setShortcutContext(Qt::WindowShortcut);
+  for (QAction* a : {CreateDoc, OpenDoc, SaveDoc, PreviewDoc, PrintDoc, ContextHelp}) {
+    a->setShortcutContext(Qt::WindowShortcut);
+    // The tool bar shows the hint: it names the key too.
+    a->setToolTip(a->iconText() + QStringLiteral(" (") + a->shortcut().toString(QKeySequence::NativeText) +
+                  QLatin1Char(')'));
+  }
 
-  N16 = new QAction(QStringLiteral("Стандартная панель"), this);
+  // The keyboard's way through the sections and their sub-sections.
+  NextSection = new QAction(this);
+  NextSection->setObjectName(QStringLiteral("NextSection"));
+  NextSection->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+  connect(NextSection, &QAction::triggered, this, [this] { StepSection(+1); });
+  addAction(NextSection);
+  PrevSection = new QAction(this);
+  PrevSection->setObjectName(QStringLiteral("PrevSection"));
+  PrevSection->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+  connect(PrevSection, &QAction::triggered, this, [this] { StepSection(-1); });
+  addAction(PrevSection);
+
+  N16 = new QAction(QStringLiteral("&Стандартная панель"), this);
   N16->setObjectName(QStringLiteral("N16"));
   N16->setCheckable(true);
   connect(N16, &QAction::triggered, this, &TFormMain::N16Click);
-  N17 = new QAction(QStringLiteral("Подписи под кнопками"), this);
+  N17 = new QAction(QStringLiteral("&Подписи под кнопками"), this);
   N17->setObjectName(QStringLiteral("N17"));
   N17->setCheckable(true);
   connect(N17, &QAction::triggered, this, &TFormMain::N17Click);
-  N18 = new QAction(QStringLiteral("Показывать заставку при запуске"), this);
+  N18 = new QAction(QStringLiteral("Показывать &заставку при запуске"), this);
   N18->setObjectName(QStringLiteral("N18"));
   N18->setCheckable(true);
   N18->setChecked(TSettings().ReadBool(setting_name::kShowSplash).value_or(true));
@@ -203,20 +227,30 @@ void TFormMain::BuildActions() {
 
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("CoolBarMenu"));
-  QMenu* file = bar->addMenu(QStringLiteral("Файл"));
+  QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
   file->addActions({CreateDoc, OpenDoc, SaveDoc, SaveAsDoc});
   file->addSeparator();
   file->addAction(Quit);
-  QMenu* decl = bar->addMenu(QStringLiteral("Декларация"));
+  QMenu* decl = bar->addMenu(QStringLiteral("&Декларация"));
   decl->addActions({PreviewDoc, PrintDoc, ExportDoc, CheckDoc});
-  QMenu* settings = bar->addMenu(QStringLiteral("Настройки"));
+  QMenu* settings = bar->addMenu(QStringLiteral("&Настройки"));
   settings->addActions({N16, N17});
   settings->addSeparator();
   settings->addAction(N18);
-  QMenu* help = bar->addMenu(QStringLiteral("Справка"));
+  QMenu* help = bar->addMenu(QStringLiteral("&Справка"));
   help->addActions({Help, ContextHelp});
   help->addSeparator();
   help->addAction(About);
+
+  // F10 opens the first menu, as on the desktops the program's users know.
+  MenuKey = new QAction(this);
+  MenuKey->setObjectName(QStringLiteral("MenuKey"));
+  MenuKey->setShortcut(QKeySequence(Qt::Key_F10));
+  connect(MenuKey, &QAction::triggered, this, [bar] {
+    bar->setFocus(Qt::MenuBarFocusReason);
+    bar->setActiveAction(bar->actions().constFirst());
+  });
+  addAction(MenuKey);
 }
 
 void TFormMain::BuildToolBar() {
@@ -262,6 +296,7 @@ void TFormMain::BuildSectionColumn() {
     b->SetCaption(entry.Caption);
     b->setToolTip(entry.Hint);
     b->SetGroupIndex(1);
+    b->SetTabStop(true);
     const TSection section = entry.Section;
     connect(b, &TFlashButton::clicked, this, [this, section] { SectionClick(section); });
     sectionButtons_.push_back(b);
@@ -289,7 +324,7 @@ void TFormMain::ApplyToolBarSettings() {
   const bool labels = N17->isChecked();
   for (TFlashButton* b : {fbCreate, fbOpen, fbSave, fbView, fbPrint, fbExsport, fbCheck}) {
     b->SetCaptionFromAction(labels);
-    b->SetCaption(labels ? b->Action()->text() : QString());
+    b->SetCaption(labels ? b->Action()->iconText() : QString());
     b->setFixedSize(labels ? QSize(80, 47) : QSize(35, 35));
   }
   CoolBarButtons->setMinimumHeight(labels ? 50 : 38);
@@ -337,6 +372,26 @@ void TFormMain::ReplaceFrame(TSection section) {
     for (int i = 0; i < host->SubFrameCount(); ++i)
       connect(host->Button(i), &TFlashButton::clicked, this, &TFormMain::ScheduleResult);
   ScheduleResult();
+  FocusFirstField(fresh);
+}
+
+void TFormMain::StepSection(int step) {
+  if (!activeFrame_) return;
+  auto* host = qobject_cast<THostFrame*>(activeFrame_);
+  if (host && host->StepSubFrame(step)) return;
+  int next = static_cast<int>(ActiveSection()) + step;
+  const int count = static_cast<int>(SectionTable().size());
+  while (next >= 0 && next < count && !SectionButton(static_cast<TSection>(next))->isEnabled()) next += step;
+  if (next < 0 || next >= count) return;
+  const TSection target = static_cast<TSection>(next);
+  // As a click on the section's button: the shown section is checked first.
+  SectionButton(target)->Click();
+  if (step < 0 && ActiveSection() == target) {
+    // Coming back from the section below: its last sub-section.
+    if (auto* entered = qobject_cast<THostFrame*>(activeFrame_))
+      entered->EnterSubFrame(entered->SubFrameCount() - 1);
+    ScheduleResult();
+  }
 }
 
 void TFormMain::SectionClick(TSection section) {

@@ -108,6 +108,8 @@ class TFormMain : public QMainWindow, public TFrameContext {
 
   QAction *CreateDoc, *OpenDoc, *SaveDoc, *SaveAsDoc, *PreviewDoc, *PrintDoc, *ExportDoc,
       *CheckDoc, *About, *Quit, *Help, *ContextHelp;
+  QAction *NextSection, *PrevSection;  // Ctrl+PgDn, Ctrl+PgUp
+  QAction* MenuKey;                    // F10
   QAction* N16;  // "Стандартная панель"
   QAction* N17;  // "Подписи под кнопками"
   QAction* N18;  // "Показывать заставку при запуске"
@@ -135,6 +137,9 @@ class TFormMain : public QMainWindow, public TFrameContext {
   void N17Click();
   void N18Click();
   void SectionClick(TSection section);
+  // The next (+1) or previous (-1) sub-section, or the next enabled section
+  // beyond the shown one's sub-sections.
+  void StepSection(int step);
   // Replaces the shown frame by a new one of section, under FrameSwitching.
   void ReplaceFrame(TSection section);
   // false when the user cancelled (or the save failed).

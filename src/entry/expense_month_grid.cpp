@@ -52,10 +52,11 @@ TExpenseMonthGrid::TExpenseMonthGrid(QWidget* parent) : QWidget(parent) {
     const QString number = QString::number(m + 1);
     const QString& name = TMonthGrid::MonthNames()[i];
     // The rows stand beside the income months, which show the names; the
-    // box carries its month's name for a screen reader.
+    // box carries its month's name for a screen reader, with its group, as
+    // the income month beside it has a box of that name too.
     auto* box = new QCheckBox(this);
     box->setObjectName(QStringLiteral("chbExpenseInfo") + number);
-    box->setAccessibleName(name);
+    box->setAccessibleName(QStringLiteral("Расходы: ") + name);
     box->setToolTip(name);
     boxes_[i] = box;
     grid->addWidget(box, m + 1, 0, Qt::AlignRight);

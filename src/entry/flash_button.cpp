@@ -14,6 +14,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QKeyEvent>
 #include <vector>
 
 namespace {
@@ -104,7 +107,9 @@ class TFlashButtonAccessible : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
-    s.focusable = false;  // the button never takes the keyboard focus
+    // Only buttons made Tab stops take the keyboard focus.
+    s.focusable = Button()->TabStop();
+    s.focused = Button()->hasFocus();
     if (Button()->GroupIndex() != 0) {
       s.checkable = true;
       s.checked = Button()->Down();
@@ -306,7 +311,8 @@ void TFlashButton::SetAction(QAction* action) {
 
 void TFlashButton::SyncFromAction() {
   if (!action_) return;
-  if (captionFromAction_) SetCaption(action_->text());
+  // The action's menu letter is the menu's: the button shows the plain text.
+  if (captionFromAction_) SetCaption(action_->iconText());
   setEnabled(action_->isEnabled());
   setToolTip(action_->toolTip());
   if (glyph_.isNull() && !action_->icon().isNull()) {
@@ -319,6 +325,12 @@ void TFlashButton::SyncFromAction() {
     p.end();
     SetGlyph(strip);
   }
+}
+
+void TFlashButton::SetTabStop(bool on) {
+  // Tab only: a click with the mouse leaves the focus in the field it was in.
+  setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+  update();
 }
 
 void TFlashButton::Click() {
@@ -511,6 +523,14 @@ void TFlashButton::paintEvent(QPaintEvent*) {
     }
     p.drawText(textRect, flags, shown);
   }
+  if (hasFocus()) {
+    // The dotted focus frame of the style, inside the button's border.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(3, 3, -3, -3);
+    focus.backgroundColor = CurrentFieldColor().isValid() ? CurrentFieldColor() : fieldNormal_;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
 }
 
 // ---- mouse ---------------------------------------------------------------
@@ -610,6 +630,28 @@ void TFlashButton::changeEvent(QEvent* event) {
     DropImages();  // the disabled look follows the system colours
   }
   QWidget::changeEvent(event);
+}
+
+void TFlashButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && !event->isAutoRepeat() &&
+      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select)) {
+    if (isEnabled()) Click();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TFlashButton::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void TFlashButton::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 bool TFlashButton::event(QEvent* event) {

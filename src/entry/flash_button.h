@@ -1,9 +1,15 @@
 #pragma once
-// TFlashButton: the program's flat image button. It never takes the keyboard
-// focus, may latch down in a radio group (buttons of one parent with the same
-// GroupIndex), and shows one of up to five images of its glyph strip, one per
-// visual state: up, disabled, pressed, down, hot. While the pointer is over it
-// or while it is down it gets a one-pixel frame and a coloured field.
+// TFlashButton: the program's flat image button. It may latch down in a radio
+// group (buttons of one parent with the same GroupIndex), and shows one of up
+// to five images of its glyph strip, one per visual state: up, disabled,
+// pressed, down, hot. While the pointer is over it or while it is down it gets
+// a one-pixel frame and a coloured field.
+//
+// By default it stays out of the keyboard focus (the tool bar's buttons have
+// their shortcuts and menu items). SetTabStop(true) makes it a Tab stop that a
+// mouse click leaves alone: it then shows a focus frame and Space or Enter
+// clicks it, so the section column, the sub-section rows and the list buttons
+// work without a mouse.
 //
 // Prepared images are shared: one cache per image size serves every button of
 // the program and reuses free places (see flash_glyph_cache.h).
@@ -102,6 +108,10 @@ class TFlashButton : public QWidget {
   // Clicks the button as the mouse would (latching it in its group).
   void Click();
 
+  // Whether Tab reaches the button (see above).
+  void SetTabStop(bool on);
+  bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
+
  signals:
   void clicked();
   void doubleClicked();
@@ -115,6 +125,9 @@ class TFlashButton : public QWidget {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   bool event(QEvent* event) override;
 
  private:

@@ -26,6 +26,7 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
   months.BoxPrefix = QStringLiteral("chbIncomeSum");
   months.FieldPrefix = QStringLiteral("meIncomeSum");
   months.Columns = 1;
+  months.Group = QStringLiteral("Доходы");
   incomeMonths_ = new TMonthGrid(ui_->pnlIncomeMonth, months);
   for (int m = 0; m < 12; ++m) incomeMonths_->Field(m)->setMaximumWidth(85);
   // Dense rows: the section fits the program's smallest window.

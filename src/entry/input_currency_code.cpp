@@ -1,5 +1,6 @@
 #include "entry/input_currency_code.h"
 
+#include "entry/widget_values.h"
 #include "ui_input_currency_code.h"
 
 TfmInputCurrencyCode::TfmInputCurrencyCode(QWidget* owner,
@@ -25,6 +26,7 @@ TfmInputCurrencyCode::TfmInputCurrencyCode(QWidget* owner,
     list->scrollToItem(preselected);
   }
   list->setFocus();
+  FindAsTyped(list);
 
   connect(ui_->bnYes, &QPushButton::clicked, this, &TfmInputCurrencyCode::TryAccept);
   connect(ui_->bnCansel, &QPushButton::clicked, this, &QDialog::reject);

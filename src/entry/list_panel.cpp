@@ -90,16 +90,27 @@ TFlashButton* TListPanel::MakeButton(const QString& name, const QString& hint, T
   button->setToolTip(hint);
   button->setAccessibleName(hint);
   button->setFixedSize(kGlyphSize + 8, kGlyphSize + 8);
+  button->SetTabStop(true);
   return button;
 }
 
 bool TListPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == list_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      emit editRequested();
-      return true;
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if ((keyEvent->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    // The keys do what the buttons beside the list do, through the same
+    // buttons, so a switched-off button is switched off for its key too and
+    // a deletion asks what a click on the delete button asks.
+    TFlashButton* button = nullptr;
+    switch (keyEvent->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: button = edit_; break;
+      case Qt::Key_Insert: button = add_; break;
+      case Qt::Key_Delete: button = delete_; break;
+      default: return false;
     }
+    if (button->isEnabled()) button->Click();
+    return true;
   }
   return QWidget::eventFilter(watched, event);
 }

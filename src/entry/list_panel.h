@@ -7,7 +7,9 @@
 //
 // Selection is reported as the list sees it: when the user moves from one
 // row to another, rowDeselected(old) comes before rowSelected(new). Editing is
-// asked for by the edit button, a double click on a row and Enter in the list.
+// asked for by the edit button, a double click on a row and Enter in the list;
+// Insert in the list adds and Delete deletes, as their buttons do (and only
+// while those are enabled). The three buttons are Tab stops.
 
 #include <QWidget>
 #include <vector>

@@ -33,7 +33,8 @@ TMonthGrid::TMonthGrid(QWidget* parent, const TOptions& options) : QWidget(paren
   for (int m = 0; m < 12; ++m) {
     const auto i = static_cast<size_t>(m);
     const QString number = QString::number(m + 1);
-    const QString& name = MonthNames()[i];
+    const QString& month = MonthNames()[i];
+    const QString name = options.Group.isEmpty() ? month : options.Group + QStringLiteral(": ") + month;
     auto* field = new TMaskedEdit(options.FieldType, options.WholeLength, options.FractionalLength, this);
     field->setObjectName(options.FieldPrefix + number);
     field->setAccessibleName(name);
@@ -41,14 +42,15 @@ TMonthGrid::TMonthGrid(QWidget* parent, const TOptions& options) : QWidget(paren
     fields_[i] = field;
     QWidget* caption = nullptr;
     if (options.CheckBoxes) {
-      auto* box = new QCheckBox(name, this);
+      auto* box = new QCheckBox(month, this);
+      if (!options.Group.isEmpty()) box->setAccessibleName(name);
       box->setObjectName(options.BoxPrefix + number);
       box->setLayoutDirection(Qt::RightToLeft);  // the text stands left of the box
       boxes_[i] = box;
       caption = box;
       connect(box, &QCheckBox::toggled, this, [this, m](bool on) { BoxToggled(m, on); });
     } else {
-      auto* label = new QLabel(name + u':', this);
+      auto* label = new QLabel(month + u':', this);
       label->setBuddy(field);
       labels_[i] = label;
       caption = label;

@@ -31,6 +31,9 @@ class TMonthGrid : public QWidget {
     uint16_t WholeLength = 8;
     uint16_t FractionalLength = 2;
     int Columns = 2;  // months run down the columns
+    // Where a screen shows two grids, the group each belongs to: a screen
+    // reader then hears "Доходы: Январь", not a second "Январь".
+    QString Group;
   };
 
   explicit TMonthGrid(QWidget* parent = nullptr) : TMonthGrid(parent, TOptions()) {}

@@ -1,5 +1,7 @@
 #include "entry/prompter.h"
 
+#include "entry/keyboard.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -94,4 +96,8 @@ int TQtPrompter::CheckAllError(QWidget* owner, const QString& section, const QSt
   return dialog.exec();
 }
 
-int TQtPrompter::Exec(QDialog& dialog) { return dialog.exec(); }
+int TQtPrompter::Exec(QDialog& dialog) {
+  TakeReadOnlyOffTabChain(&dialog);
+  AssignAltLetters(&dialog);
+  return dialog.exec();
+}

@@ -5,6 +5,7 @@
 
 #include "entry/flash_button.h"
 #include "entry/help_topics.h"
+#include "entry/keyboard.h"
 
 TThinkingFrame::TThinkingFrame(QWidget* owner, TFrameContext& context)
     : QFrame(owner), context_(context) {}
@@ -18,6 +19,9 @@ void FillContainer(QWidget* container, QWidget* frame) {
   frame->setParent(container);
   layout->addWidget(frame);
   frame->show();
+  TakeReadOnlyOffTabChain(frame);
+  MakeDatesTypeable(frame);
+  AssignAltLetters(container->window());
 }
 
 THostFrame::THostFrame(QWidget* owner, TFrameContext& context, std::vector<TSubFrameEntry> subFrames,
@@ -39,6 +43,7 @@ THostFrame::THostFrame(QWidget* owner, TFrameContext& context, std::vector<TSubF
     button->SetGlyph(MakeGlyphStrip(entries_[i].Art, glyphSize));
     button->SetGroupIndex(1);
     button->setToolTip(entries_[i].Hint);
+    button->SetTabStop(true);
     const int index = static_cast<int>(i);
     connect(button, &TFlashButton::clicked, this, [this, index] { SubButtonClick(index); });
     row->addWidget(button);
@@ -72,6 +77,7 @@ void THostFrame::Replace(int index) {
   if (!freeOldFirst_) delete old;
   activeFrame_ = fresh;
   activeIndex_ = index;
+  FocusFirstField(fresh);
 }
 
 void THostFrame::SubButtonClick(int index) {
@@ -83,6 +89,20 @@ void THostFrame::SubButtonClick(int index) {
     return;
   }
   Replace(index);
+  if (const auto& shown = entries_[static_cast<size_t>(index)].Shown) shown(*activeFrame_);
+}
+
+bool THostFrame::StepSubFrame(int step) {
+  const int index = activeIndex_ + step;
+  if (index < 0 || index >= SubFrameCount()) return false;
+  Button(index)->Click();
+  return true;
+}
+
+void THostFrame::EnterSubFrame(int index) {
+  if (index < 0 || index >= SubFrameCount() || index == activeIndex_) return;
+  Replace(index);
+  ActiveButton()->SetDown(true);
   if (const auto& shown = entries_[static_cast<size_t>(index)].Shown) shown(*activeFrame_);
 }
 

@@ -72,6 +72,14 @@ class THostFrame : public TThinkingFrame {
   uint16_t CheckData() override;
   void FocusError(uint16_t code) override;
 
+  // The keyboard's way through the sub-sections: the neighbour step away
+  // (+1 next, -1 previous) is clicked, with the check of the one shown as a
+  // click runs it; false when there is no such neighbour.
+  bool StepSubFrame(int step);
+  // Shows sub-frame index as entering the section from its far end does:
+  // nothing is checked, the focus goes to its first field.
+  void EnterSubFrame(int index);
+
   // Shows sub-frame index without storing or checking the one shown, then
   // passes the focus code to it. An index out of range keeps the current one.
   void ShowSubFrame(int index, uint16_t focusCode);

@@ -64,29 +64,79 @@ TYesNoButtons AddYesNoRow(QDialog* dialog, QBoxLayout* layout, const char* yesNa
 
 namespace {
 
-// Enter on a list row chooses it.
+// Enter on a list row chooses it; typing finds a row (see FindTyped).
 class TEnterChooses : public QObject {
  public:
-  TEnterChooses(QObject* parent, std::function<void()> choose)
-      : QObject(parent), choose_(std::move(choose)) {}
+  TEnterChooses(QTreeWidget* list, std::function<void()> choose)
+      : QObject(list), list_(list), choose_(std::move(choose)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (choose_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         choose_();
         return true;
+      }
+      const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+      if (mods == Qt::NoModifier) {
+        if (key->key() == Qt::Key_Backspace) {
+          if (!typed_.isEmpty()) ShowTyped(typed_.chopped(1), true);
+          return true;
+        }
+        const QString text = key->text();
+        if (text.size() == 1 && (text[0].isLetterOrNumber() || text[0] == QLatin1Char(' '))) {
+          ShowTyped(typed_ + text);  // a character that finds nothing is dropped
+          return true;
+        }
       }
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  void ShowTyped(const QString& typed, bool widening = false) {
+    if (!FilterCodeList(list_, typed, widening) && !typed.isEmpty()) return;
+    typed_ = typed;
+  }
+
+  QTreeWidget* list_;
   std::function<void()> choose_;
+  QString typed_;
 };
 
+bool RowMatches(const QTreeWidgetItem* row, const QString& typed) {
+  if (typed.isEmpty()) return true;
+  bool digits = true;
+  for (QChar c : typed) digits = digits && c.isDigit();
+  // Digits are the start of a code, anything else a part of the name.
+  if (digits) return row->text(0).startsWith(typed);
+  return row->text(1).contains(typed, Qt::CaseInsensitive);
+}
+
 }  // namespace
+
+void FindAsTyped(QTreeWidget* list) { list->installEventFilter(new TEnterChooses(list, nullptr)); }
+
+bool FilterCodeList(QTreeWidget* list, const QString& typed, bool keepCurrent) {
+  QTreeWidgetItem* first = nullptr;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = list->topLevelItem(i);
+    if (!first && RowMatches(row, typed)) first = row;
+  }
+  if (!first) return false;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = list->topLevelItem(i);
+    row->setHidden(!RowMatches(row, typed));
+  }
+  QTreeWidgetItem* keep = list->currentItem();
+  QTreeWidgetItem* chosen = keepCurrent && keep && !keep->isHidden() ? keep : first;
+  list->setCurrentItem(chosen);
+  list->clearSelection();
+  chosen->setSelected(true);
+  list->scrollToItem(chosen);
+  return true;
+}
 
 QTreeWidget* AddCodeList(QDialog* dialog, QBoxLayout* layout, const QString& objectName,
                          const QString& nameColumn, const std::function<void()>& choose) {

@@ -53,3 +53,14 @@ TYesNoButtons AddYesNoRow(QDialog* dialog, QBoxLayout* layout, const char* yesNa
 // would close the picker before the user looked.
 QTreeWidget* AddCodeList(QDialog* dialog, QBoxLayout* layout, const QString& objectName,
                          const QString& nameColumn, const std::function<void()>& choose);
+
+// A code list narrowed to what the user typed: digits to the codes that start
+// with them ("7" the 7x, "77" 77), anything else to the names that contain it,
+// letter case aside; the first row left is selected. An empty text shows every
+// row. false, and the list as it was, when no row matches. keepCurrent: the
+// row the user is on stays chosen while it still shows (when the list widens
+// again). The lists of AddCodeList do this as the user types; Backspace takes
+// a character back.
+bool FilterCodeList(QTreeWidget* list, const QString& typed, bool keepCurrent = false);
+// The same for a code list made otherwise.
+void FindAsTyped(QTreeWidget* list);

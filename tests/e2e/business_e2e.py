@@ -102,7 +102,7 @@ def body(t):
     income = group(app, "Полученный доход")
     expenses = group(app, "Расходы")
     for month, text in RETAIL_INCOME:
-        enter(app, app.find(pyatspi.ROLE_TEXT, month, within=income), text)
+        enter(app, app.find(pyatspi.ROLE_TEXT, "Доходы: " + month, within=income), text)
     check(e2e.is_checked(app.find(pyatspi.ROLE_CHECK_BOX, "Март", within=income)),
           "typing into March ticks it")
     check(not e2e.is_checked(app.find(pyatspi.ROLE_CHECK_BOX, "Апрель", within=income)),

@@ -60,8 +60,8 @@ DATES = [("Дата регистрации права собственности
          ("Дата приобретения жилого обьекта:", "15.03.2002")]
 # The two "carried over" fields share their caption; they come in this order.
 CARRIED_OVER = ["100000", "10000"]
-PROPERTY_SUMS = [("Суммы, документально подтвержденные : ", "650000"),
-                 ("Сумма вычета по предыдущим годам: ", "20000"),
+PROPERTY_SUMS = [("Суммы, документально подтвержденные:", "650000"),
+                 ("Сумма вычета по предыдущим годам:", "20000"),
                  ("Суммы, фактически израсходованные:", "35000,5"),
                  ("Суммы, принятые в предыдущие годы:", "5000")]
 
@@ -228,8 +228,9 @@ def enter_property(t, app, screen):
     for _ in range(5):  # stops at 2002
         app.press(up)
     e2e.wait_for(lambda: e2e.text_of(year) == "2002", 5, "the year 2002, not %r" % e2e.text_of(year))
-    carried = e2e.find_all(app.main_window(), pyatspi.ROLE_TEXT, "Сумма, перешедшая с предыдущего года:")
-    check(len(carried) == 2, "two carried-over fields")
+    # The two carried-over sums are told apart by their groups.
+    carried = [app.find(pyatspi.ROLE_TEXT, group + ": Сумма, перешедшая с предыдущего года")
+               for group in ("Расходы по покупке (строительству) жилья", "Расходы по погашению кредитов")]
     for field, text in zip(carried, CARRIED_OVER):
         app.type_text(field, text)
     for caption, text in PROPERTY_SUMS:

@@ -1,0 +1,50 @@
+#pragma once
+// What makes a screen usable from the keyboard alone, kept in one place so
+// that every frame and dialog gets the same treatment:
+//
+// - FocusFirstField: where the focus goes when a section or sub-section is
+//   shown (its first field, not the buttons that switch sub-sections).
+// - TakeReadOnlyOffTabChain: fields that only show a value (a picked name, a
+//   computed sum) stay readable by a click but Tab passes them by.
+// - AssignAltLetters: every caption that names a field (a label with a buddy,
+//   a check box, a radio button) and every push button gets an Alt letter
+//   unique within its window. The words stay as they are: only an "&" goes in
+//   front of the chosen letter, preferring the first letters of the words. A
+//   letter already marked in a caption, or one of the window's menu bar, is
+//   never given to another caption.
+
+#include <QChar>
+#include <QSet>
+
+class QDateEdit;
+class QWidget;
+
+// Focuses the first enabled, shown widget inside area that Tab reaches, the
+// program's image buttons skipped; true when there was one.
+bool FocusFirstField(QWidget* area);
+
+// Read-only line edits and spin boxes under root take the focus by a click
+// only.
+void TakeReadOnlyOffTabChain(QWidget* root);
+
+// Gives Alt letters to the captions and buttons of window (see above).
+// Captions given a letter before are given one again, so this runs again
+// whenever part of the window is replaced.
+void AssignAltLetters(QWidget* window);
+
+// The Alt letter of a caption ("Со&хранить" → 'Х'), upper case; a null QChar
+// when it has none.
+QChar AltLetter(const QString& caption);
+
+// A date control that takes a date typed from paper: "03051975" shows
+// 03.05.1975 (the dots are stepped over; typed dots are taken too), F4 or
+// Alt+Down opens its calendar, and a date typed outside the control's range
+// is not clamped or dropped in silence: when the user leaves the control (or
+// presses Enter) the range's message tells what is allowed and the control
+// goes back to the date it had. While the control has the focus its range
+// is opened up so that such a date can be typed whole.
+void MakeDateTypeable(QDateEdit* edit);
+// Every date control under root.
+void MakeDatesTypeable(QWidget* root);
+// "Дата должна быть в пределах от 01.01.1900 до 13.12.2026".
+QString DateRangeMessage(const QDateEdit* edit);

@@ -1,0 +1,237 @@
+// The main window from the keyboard alone: every section and sub-section is
+// reached by Ctrl+PgDn and left by Ctrl+PgUp, every field that takes input
+// by Tab, and no two controls of a kind share a name a screen reader reads.
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/form_main.h"
+#include "declaration_builder.h"
+#include "entry/flash_button.h"
+#include "entry/keyboard.h"
+#include "entry/section_table.h"
+#include "entry/thinking_frame.h"
+#include "model/declaration.h"
+#include "scripted_prompter.h"
+
+using namespace Qt::StringLiterals;
+using namespace test_support;
+
+namespace {
+
+// A declaration with something in every section, so that every list has a
+// row and the fields beside it take input.
+QString WholeDocument(const QString& path) {
+  mTDeclaration d = test_support::NewDeclaration(mTDeclaration::kSectionRussian |
+                                                 mTDeclaration::kSectionCurrency |
+                                                 mTDeclaration::kSectionBusiness);
+  CompleteTaxpayer(d);
+  AddThirteen(d, {{2000, R(10000)}});
+  AddThirty(d, R(1000));
+  AddThirtyFive(d, R(5000));
+  AddCurrency(d, 13, 2000, R(3000));
+  AddBusiness(d, R(60000), R(12000));
+  d.SaveToFile(path.toStdString());
+  return path;
+}
+
+// The page shown: the section and, in a host, its sub-section.
+QString Page(const TFormMain& w) {
+  QString page = w.ActiveFrame()->objectName();
+  if (auto* host = qobject_cast<THostFrame*>(w.ActiveFrame()))
+    page += u'/' + QString::fromLatin1(host->ActiveFrame()->metaObject()->className());
+  return page;
+}
+
+bool TakesInput(QWidget* w) {
+  if (!w->isEnabled() || !w->isVisible()) return false;
+  if (auto* edit = qobject_cast<QLineEdit*>(w))
+    return !edit->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+           !qobject_cast<QComboBox*>(w->parentWidget());
+  if (auto* box = qobject_cast<QAbstractSpinBox*>(w)) return !box->isReadOnly();
+  if (auto* b = qobject_cast<TFlashButton*>(w)) return b->TabStop();
+  if (qobject_cast<QHeaderView*>(w)) return false;  // a list's column captions
+  return qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+         qobject_cast<QAbstractItemView*>(w);
+}
+
+// A radio button counts as reached when one of its group is: Tab stops at the
+// chosen one, the arrows move within the group.
+QWidget* Stop(QWidget* w) {
+  if (auto* radio = qobject_cast<QRadioButton*>(w); radio && radio->autoExclusive())
+    return radio->parentWidget();
+  return w;
+}
+
+QString Describe(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  return w->objectName() + u" \""_s + (a ? a->text(QAccessible::Name) : QString()) + u'"';
+}
+
+}  // namespace
+
+class TKeyboardWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  }
+
+  // Ctrl+PgDn runs through every page in order, Ctrl+PgUp back; on each page
+  // the focus starts on its first field, Tab reaches every control that takes
+  // input, and each kind of control carries names of its own, without runs
+  // of blanks or blanks at the end.
+  void EveryPageFromTheKeyboard() {
+    TScriptedPrompter prompter;
+    TFormMain w({WholeDocument(dir_.filePath(u"whole.dcl"_s))}, nullptr, dir_.path());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QStringList pages{
+        u"frInitialData"_s,
+        u"frPersonData/TfrPersonNaim"_s,
+        u"frPersonData/TfrPersonAddress"_s,
+        u"frRussianIncome/TfrThirteenPercent"_s,
+        u"frRussianIncome/TfrThirtyPercent"_s,
+        u"frRussianIncome/TfrThirtyFivePercent"_s,
+        u"frCurrency"_s,
+        u"frBusinessIncome"_s,
+        u"frFrameDeductData/TfrFrameStandartDeduct"_s,
+        u"frFrameDeductData/TfrConstructionDeduct"_s,
+    };
+    QStringList walked{Page(w)}, back;
+    for (int i = 1; i < pages.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+      walked << Page(w);
+      CheckPage(w);
+      if (QTest::currentTestFailed()) return;
+    }
+    QCOMPARE(walked, pages);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(Page(w), pages.last());  // the last page stays
+    for (int i = 1; i < pages.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+      back.prepend(Page(w));
+    }
+    back << pages.last();
+    QCOMPARE(back, pages);
+    CheckPage(w);
+    QCOMPARE(prompter.Errors(), QStringList());
+  }
+
+  // The menus and items carry Alt letters unique among their neighbours,
+  // the tool bar names each command's key, and F10 opens the first menu.
+  void MenusAndShortcuts() {
+    TScriptedPrompter prompter;
+    TFormMain w({}, nullptr, dir_.path());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QList<QList<QAction*>> rows{w.menuBar()->actions()};
+    for (QAction* menu : w.menuBar()->actions()) rows << menu->menu()->actions();
+    for (const QList<QAction*>& row : rows) {
+      QSet<QChar> letters;
+      for (QAction* a : row) {
+        if (a->isSeparator()) continue;
+        const QChar letter = AltLetter(a->text());
+        QVERIFY2(!letter.isNull() && !letters.contains(letter), qPrintable(a->text()));
+        letters.insert(letter);
+      }
+    }
+    const std::pair<TFlashButton*, QString> tips[] = {{w.fbCreate, u"Создать (Ctrl+N)"_s},
+                                                      {w.fbOpen, u"Открыть (Ctrl+O)"_s},
+                                                      {w.fbSave, u"Сохранить (Ctrl+S)"_s},
+                                                      {w.fbView, u"Просмотр (Ctrl+F2)"_s},
+                                                      {w.fbPrint, u"Печать (Ctrl+P)"_s}};
+    for (const auto& [button, tip] : tips) {
+      QCOMPARE(button->toolTip(), tip);
+      QCOMPARE(button->Caption(), tip.section(u" ("_s, 0, 0));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(w.menuBar()->activeAction(), w.menuBar()->actions().first());
+    QApplication::activePopupWidget()->close();
+  }
+
+  // After "Создать" the focus is on the first field of the conditions; Ctrl+S
+  // saves as the command does (here: asks for a name).
+  void FocusAfterCreateAndSaveKey() {
+    TScriptedPrompter prompter;
+    TFormMain w({}, nullptr, dir_.path());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w.ActiveSection(), TSection::InitialData);
+    QVERIFY(w.ActiveFrame()->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"meInspection"_s);
+    const QString saved = dir_.filePath(u"keys.dcl"_s);
+    prompter.SaveFile(saved);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(prompter.Done());
+    QVERIFY(QFile::exists(saved));
+    QVERIFY(w.Saved());
+  }
+
+ private:
+  void CheckPage(TFormMain& w) {
+    QWidget* frame = w.ActiveFrame();
+    const QString page = Page(w);
+    QVERIFY2(frame->isAncestorOf(QApplication::focusWidget()),
+             qPrintable(page + u": focus not in the page"_s));
+    QVERIFY2(!qobject_cast<TFlashButton*>(QApplication::focusWidget()), qPrintable(page));
+
+    // Tab round the whole window, twice as many presses as there are widgets.
+    QSet<QWidget*> reached;
+    const int presses = 2 * int(w.findChildren<QWidget*>().size());
+    for (int i = 0; i < presses; ++i) {
+      for (QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget())
+        reached.insert(Stop(at));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList missed;
+    for (QWidget* control : frame->findChildren<QWidget*>())
+      if (TakesInput(control) && !reached.contains(Stop(control))) missed << Describe(control);
+    QVERIFY2(missed.isEmpty(), qPrintable(page + u": Tab never reaches "_s + missed.join(u", "_s)));
+
+    // Names a screen reader reads, per kind of control.
+    QHash<QPair<int, QString>, QString> seen;
+    QStringList clashes;
+    static const QRegularExpression badBlanks(u"  |\\s$|^\\s"_s);
+    for (QWidget* control : w.findChildren<QWidget*>()) {
+      if (!TakesInput(control) && !qobject_cast<QLabel*>(control)) continue;
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+      if (!a) continue;
+      const QString name = a->text(QAccessible::Name);
+      if (name.contains(badBlanks)) clashes << u"blanks in \""_s + name + u'"';
+      if (!TakesInput(control) || name.isEmpty()) continue;
+      const QPair<int, QString> key{int(a->role()), name};
+      if (seen.contains(key))
+        clashes << name + u" ("_s + seen[key] + u", "_s + control->objectName() + u')';
+      else
+        seen.insert(key, control->objectName());
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(page + u": "_s + clashes.join(u"; "_s)));
+  }
+
+  QTemporaryDir dir_;
+  QTemporaryDir config_;
+};
+
+QTEST_MAIN(TKeyboardWindowTest)
+#include "keyboard_window_test.moc"

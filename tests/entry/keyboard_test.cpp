@@ -1,0 +1,270 @@
+// The keyboard without a mouse: dates typed from paper, pickers that find a
+// typed code or name, list keys, Alt letters.
+#include "entry/keyboard.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "entry/code_picker.h"
+#include "entry/flash_button.h"
+#include "entry/list_panel.h"
+#include "entry/widget_values.h"
+#include "scripted_prompter.h"
+#include "type_keys.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A shown window with a field before the date, so that the date can be left.
+struct TDateWindow {
+  QWidget window;
+  QLineEdit* before = new QLineEdit(&window);
+  QDateEdit* date = new QDateEdit(&window);
+  explicit TDateWindow(QDate min, QDate max, QDate shown) {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(date);
+    date->setCalendarPopup(true);
+    date->setDisplayFormat(u"dd.MM.yyyy"_s);
+    date->setDateRange(min, max);
+    date->setDate(shown);
+    MakeDateTypeable(date);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+  }
+  void Enter() {
+    before->setFocus(Qt::TabFocusReason);
+    date->setFocus(Qt::TabFocusReason);
+  }
+  void Leave() { before->setFocus(Qt::BacktabFocusReason); }
+};
+
+QStringList Visible(QTreeWidget* list) {
+  QStringList codes;
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    if (!list->topLevelItem(i)->isHidden()) codes << list->topLevelItem(i)->text(0);
+  return codes;
+}
+
+QString Selected(QTreeWidget* list) {
+  const auto rows = list->selectedItems();
+  return rows.isEmpty() ? QString() : rows.first()->text(0);
+}
+
+}  // namespace
+
+class TKeyboardTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+  // Digits typed one after another fill day, month and year; a date the
+  // control cannot hold is refused with the range's message and the control
+  // goes back to its date rather than clamping what was typed.
+  void TypedDates_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("digits only") << u"03051975"_s << u"03.05.1975"_s << QString();
+    QTest::newRow("dots typed too") << u"3.5.1975"_s << u"03.05.1975"_s << QString();
+    QTest::newRow("the first day allowed") << u"01011900"_s << u"01.01.1900"_s << QString();
+    QTest::newRow("before the range")
+        << u"31121899"_s << u"15.06.2000"_s
+        << u"Дата должна быть в пределах от 01.01.1900 до 31.12.2002"_s;
+    QTest::newRow("after the range")
+        << u"01012003"_s << u"15.06.2000"_s
+        << u"Дата должна быть в пределах от 01.01.1900 до 31.12.2002"_s;
+  }
+  void TypedDates() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    TScriptedPrompter prompter;
+    TDateWindow w(QDate(1900, 1, 1), QDate(2002, 12, 31), QDate(2000, 6, 15));
+    QSignalSpy changes(w.date, &QDateEdit::dateChanged);
+    w.Enter();
+    TypeKeys(w.date, typed);
+    w.Leave();
+    QTRY_COMPARE(prompter.Errors(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(w.date->text(), shown);
+    if (!message.isEmpty()) {
+      QTRY_VERIFY(w.date->hasFocus());  // back to be typed again
+      w.Leave();
+    }
+    QCOMPARE(w.date->minimumDate(), QDate(1900, 1, 1));
+    QCOMPARE(w.date->maximumDate(), QDate(2002, 12, 31));
+    QCOMPARE(prompter.Errors().size(), message.isEmpty() ? 0 : 1);  // said once
+    QVERIFY(changes.count() > 0 || shown == u"15.06.2000"_s);
+  }
+
+  // F4 and Alt+Down open the calendar; Escape closes it and leaves the date.
+  void CalendarFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+  }
+  void CalendarFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TDateWindow w(QDate(1900, 1, 1), QDate(2002, 12, 31), QDate(2000, 6, 15));
+    w.Enter();
+    QTest::keyClick(w.date, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto* calendar = QApplication::activePopupWidget()->findChild<QCalendarWidget*>();
+    QVERIFY(calendar);
+    QCOMPARE(calendar->selectedDate(), QDate(2000, 6, 15));
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(w.date->date(), QDate(2000, 6, 15));
+  }
+
+  // Typed digits narrow the region picker to the codes that start with them,
+  // letters to the names that contain them; Backspace widens again, a key
+  // that finds nothing is dropped, Enter chooses what was found.
+  void RegionPickerFindsWhatIsTyped() {
+    TfmRegionName picker(nullptr);
+    picker.Preselect(0);
+    QTreeWidget* list = picker.lvCodes;
+    struct TStep {
+      QString Keys;
+      QString Selected;
+      qsizetype Shown;  // rows left; -1 all
+    };
+    const TStep steps[] = {
+        {u"7"_s, u"70"_s, 10},   // "7" → the first 7x
+        {u"7"_s, u"77"_s, 1},    // "77" → 77, not 71 as a cycling search gives
+        {u"9"_s, u"77"_s, 1},    // "779" matches nothing: dropped
+        {u"\b"_s, u"77"_s, 10},  // back to "7": the row stays chosen
+        {u"\b"_s, u"77"_s, -1},  // nothing typed: every row
+        {u"москов"_s, u"50"_s, 1},
+    };
+    for (const TStep& step : steps) {
+      TypeKeys(list, step.Keys);
+      QCOMPARE(Selected(list), step.Selected);
+      QCOMPARE(Visible(list).size(), step.Shown < 0 ? list->topLevelItemCount() : step.Shown);
+    }
+    TypeKeys(list, u"\r"_s);
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
+    QCOMPARE(picker.ChosenCode(), std::optional<uint16_t>(50));
+  }
+
+  // Through the dialog seam: the chosen code comes back, as from a click.
+  void PickRegionByTypedCode() {
+    TScriptedPrompter prompter;
+    prompter.Dialog([](QDialog& d) {
+      auto* list = d.findChild<QTreeWidget*>(u"lvCodes"_s);
+      TypeKeys(list, u"77\r"_s);
+      return d.result();
+    });
+    const std::optional<TPicked> picked = PickRegion(prompter, nullptr, 0);
+    QVERIFY(picked);
+    QCOMPARE(picked->Code, 77);
+    QCOMPARE(picked->Name, u"г. Москва"_s);
+  }
+
+  // Insert adds, Delete deletes, Enter edits — through the buttons, so a
+  // switched-off button switches its key off too.
+  void ListKeysGoThroughTheButtons() {
+    TListPanel panel(nullptr, {u"lv"_s,
+                               u"Список"_s,
+                               {{u"Имя"_s, 100}},
+                               u"fbAdd"_s,
+                               u"Добавить"_s,
+                               u"fbDelete"_s,
+                               u"Удалить"_s,
+                               u"fbEdit"_s,
+                               u"Изменить"_s});
+    panel.AddRow({u"первая"_s});
+    panel.SelectRow(0);
+    QSignalSpy added(&panel, &TListPanel::addClicked);
+    QSignalSpy deleted(&panel, &TListPanel::deleteClicked);
+    QSignalSpy edited(&panel, &TListPanel::editRequested);
+    QTest::keyClick(panel.List(), Qt::Key_Insert);
+    QTest::keyClick(panel.List(), Qt::Key_Delete);
+    QTest::keyClick(panel.List(), Qt::Key_Return);
+    QCOMPARE((QList<int>{int(added.count()), int(deleted.count()), int(edited.count())}),
+             (QList<int>{1, 1, 1}));
+    panel.DeleteButton()->setEnabled(false);
+    QTest::keyClick(panel.List(), Qt::Key_Delete);
+    QCOMPARE(deleted.count(), 1);
+    for (TFlashButton* b : {panel.AddButton(), panel.DeleteButton(), panel.EditButton()})
+      QVERIFY(b->TabStop());
+  }
+
+  // A Tab stop image button is clicked by Space and Enter.
+  void ImageButtonTakesSpaceAndEnter() {
+    TFlashButton b;
+    b.SetTabStop(true);
+    QSignalSpy clicks(&b, &TFlashButton::clicked);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(&b, key);
+    QCOMPARE(clicks.count(), 3);
+    b.setEnabled(false);
+    QTest::keyClick(&b, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 3);
+  }
+
+  // Every caption gets a letter of its own; the words stay, the menu bar's
+  // letters and letters marked by hand are left to their owners, and giving
+  // the letters again gives the same ones.
+  void AltLettersAreUniqueWithinTheWindow() {
+    QMainWindow window;
+    window.menuBar()->addMenu(u"&Файл"_s);
+    window.menuBar()->addMenu(u"&Справка"_s);
+    auto* central = new QWidget(&window);
+    window.setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
+    const QStringList captions{u"Фамилия:"_s, u"Серия и номер:"_s, u"Сумма:"_s, u"Сумма:"_s,
+                               u"&Итого:"_s,  u"Имя:"_s,           u"Ф.И.О.:"_s};
+    QList<QLabel*> labels;
+    for (const QString& caption : captions) {
+      auto* label = new QLabel(caption, central);
+      auto* field = new QLineEdit(central);
+      label->setBuddy(field);
+      layout->addWidget(label);
+      layout->addWidget(field);
+      labels << label;
+    }
+    auto* box = new QCheckBox(u"Являюсь иностранным лицом"_s, central);
+    auto* button = new QPushButton(u"Да"_s, central);
+    auto* plain = new QLabel(u"Без поля"_s, central);
+    AssignAltLetters(&window);
+    const QStringList first = [&] {
+      QStringList texts;
+      for (QLabel* l : labels) texts << l->text();
+      return texts << box->text() << button->text();
+    }();
+    QSet<QChar> letters{u'Ф', u'С'};
+    for (const QString& text : first) {
+      const QChar letter = AltLetter(text);
+      QVERIFY2(!letter.isNull(), qPrintable(text));
+      QVERIFY2(!letters.contains(letter), qPrintable(text));
+      letters.insert(letter);
+      QString words = text;
+      QCOMPARE(words.remove(u'&'),
+               QString(captions.value(first.indexOf(text), words)).remove(u'&'));
+    }
+    QCOMPARE(labels[4]->text(), u"&Итого:"_s);
+    QCOMPARE(plain->text(), u"Без поля"_s);
+    AssignAltLetters(&window);
+    QStringList again;
+    for (QLabel* l : labels) again << l->text();
+    again << box->text() << button->text();
+    QCOMPARE(again, first);
+  }
+};
+
+QTEST_MAIN(TKeyboardTest)
+#include "keyboard_test.moc"
