@@ -4,12 +4,13 @@
 // thousands of sheets.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 #include "form_fixtures.h"
 #include "report/form/sheets.h"
@@ -59,6 +60,11 @@ void BM_PaintSheet02At150Dpi(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintSheet02At150Dpi)->Unit(benchmark::kMillisecond);
 
+// The size of the file written, per page.
+double KbPerPage(const QString& file, int pages) {
+  return pages > 0 ? static_cast<double>(QFileInfo(file).size()) / 1024.0 / pages : 0;
+}
+
 void BM_WritePdf20Pages(benchmark::State& state) {
   const kTReportSession& s = Declaration().session;
   QTemporaryDir dir;
@@ -67,6 +73,7 @@ void BM_WritePdf20Pages(benchmark::State& state) {
   for (auto _ : state) pages = WritePdf(s, file);
   if (pages != 20) state.SkipWithError("the declaration does not have 20 pages");
   state.counters["pages"] = pages;
+  state.counters["kb_per_page"] = KbPerPage(file, pages);
 }
 BENCHMARK(BM_WritePdf20Pages)->Unit(benchmark::kMillisecond);
 
@@ -97,10 +104,10 @@ void BM_WritePdfLarge(benchmark::State& state) {
   int pages = 0;
   for (auto _ : state) pages = WritePdf(s, file);
   state.counters["pages"] = pages;
-  state.counters["ms_per_page"] =
-      benchmark::Counter(static_cast<double>(pages) * static_cast<double>(state.iterations()) /
-                             1000.0,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ms_per_page"] = benchmark::Counter(
+      static_cast<double>(pages) * static_cast<double>(state.iterations()) / 1000.0,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["kb_per_page"] = KbPerPage(file, pages);
   state.counters["peak_rss_mb"] = PeakRssMb();
 }
 BENCHMARK(BM_WritePdfLarge)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();

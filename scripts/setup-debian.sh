@@ -12,6 +12,7 @@ packages=(
   libchm-dev python3
   fonts-paratype fonts-dejavu-extra fonts-liberation2
   poppler-utils zlib1g-dev fonts-urw-base35
+  libharfbuzz-dev qpdf mupdf-tools ghostscript
   locales
 )
 

@@ -20,15 +20,20 @@
 
 #include "base/cp1251.h"
 #include "report/form/sample_picture.h"
+#include "report/runtime/sheet_templates.h"
 
 namespace {
 
 QColor FillColour(form::Fill fill) {
   switch (fill) {
-    case form::Fill::White: return Qt::white;
-    case form::Fill::Grey: return QColor(0xC0, 0xC0, 0xC0);  // the blank's button-face grey
-    case form::Fill::Black: return Qt::black;
-    case form::Fill::None: break;
+    case form::Fill::White:
+      return Qt::white;
+    case form::Fill::Grey:
+      return QColor(0xC0, 0xC0, 0xC0);  // the blank's button-face grey
+    case form::Fill::Black:
+      return Qt::black;
+    case form::Fill::None:
+      break;
   }
   return Qt::transparent;
 }
@@ -63,7 +68,9 @@ QString Text(const std::string& cp1251Text) {
 // zero. A text laid out once is placed at its origin on that grid plus its
 // glyphs' offsets (whole 64ths), which lands every glyph exactly where
 // drawing the text there would.
-double OnGlyphGrid(double v) { return std::trunc(v * 64) / 64; }
+double OnGlyphGrid(double v) {
+  return std::trunc(v * 64) / 64;
+}
 
 }  // namespace
 
@@ -99,7 +106,10 @@ struct kTFormPainter::Cache {
   };
   std::vector<std::unique_ptr<Face>> faces;
   const QPaintDevice* device = nullptr;
-  kTGlyphTarget* glyphTarget = nullptr;  // the device, when it takes glyphs itself
+  kTGlyphTarget* glyphTarget = nullptr;        // the device, when it takes glyphs itself
+  kTTemplateTarget* templateTarget = nullptr;  // the device, when it keeps templates
+  kTSheetTemplates templates;
+  std::vector<uint8_t> own;     // the parts of a page's items its template leaves to it
   std::vector<QPointF> places;  // a run's glyph places while it is drawn
 
   // Pens by designer pixels and style after the texts' black and white and
@@ -111,8 +121,8 @@ struct kTFormPainter::Cache {
   static constexpr int kBlackText = 0;
   static constexpr int kWhiteText = 1;
   static constexpr int kNoPen = 2;
-  std::vector<PenKey> penKeys{{0, form::PenStyle::Solid}, {0, form::PenStyle::Solid},
-                              {0, form::PenStyle::None}};
+  std::vector<PenKey> penKeys{
+      {0, form::PenStyle::Solid}, {0, form::PenStyle::Solid}, {0, form::PenStyle::None}};
   std::vector<QPen> pens{QPen(Qt::black), QPen(Qt::white), QPen(Qt::NoPen)};
   std::array<QBrush, 4> brushes{QBrush(Qt::NoBrush), QBrush(FillColour(form::Fill::White)),
                                 QBrush(FillColour(form::Fill::Grey)),
@@ -280,9 +290,10 @@ void PaintRect(QPainter& p, Cache& cache, const form::Item& it, const kTMmToDevi
   p.drawRect(mm.Rect(it.x, it.y, it.w, it.h));
 }
 
-void PaintCell(QPainter& p, Cache& cache, const form::Item& it, const kTMmToDevice& mm) {
-  PaintRect(p, cache, it, mm);
-  if (it.text.empty() || it.text == " ") return;
+void PaintCell(QPainter& p, Cache& cache, const form::Item& it, const kTMmToDevice& mm,
+               uint8_t parts) {
+  if (parts & kTSheetTemplates::kBox) PaintRect(p, cache, it, mm);
+  if (!(parts & kTSheetTemplates::kChar) || it.text.empty() || it.text == " ") return;
   Cache::Face& face = cache.FaceOf(it.font, mm);
   Cache::Shaped& ch = Cache::ShapedOf(face, it.text);
   if (!ch.laidOut) cache.LayOutLine(face, ch);
@@ -292,16 +303,17 @@ void PaintCell(QPainter& p, Cache& cache, const form::Item& it, const kTMmToDevi
   cache.Draw(p, ch, Cache::kBlackText, left, mm(it.y) + face.ascent);
 }
 
-// Draws a text item; returns its right edge in device units.
+// Draws a text item, or with draw false only places it; returns its right
+// edge in device units.
 double PaintText(QPainter& p, Cache& cache, const form::Item& it, const kTMmToDevice& mm,
-                 const std::vector<double>& rightEdges) {
+                 const std::vector<double>& rightEdges, bool draw = true) {
   Cache::Face& face = cache.FaceOf(it.font, mm);
   const int pen = it.colour == form::Colour::White ? Cache::kWhiteText : Cache::kBlackText;
   if (it.w > 0 && it.h > 0) {
     const QRectF box = mm.Rect(it.x, it.y, it.w, it.h);
     // Word-wrapped from the box's corner and not clipped: a caption a little
     // longer than its box is still read.
-    cache.Draw(p, cache.Box(face, it.text, box.width()), pen, box.left(), box.top());
+    if (draw) cache.Draw(p, cache.Box(face, it.text, box.width()), pen, box.left(), box.top());
     return box.right();
   }
   Cache::Shaped& text = Cache::ShapedOf(face, it.text);
@@ -312,6 +324,7 @@ double PaintText(QPainter& p, Cache& cache, const form::Item& it, const kTMmToDe
   if (it.centreWidth > 0 && width < mm(it.centreWidth))
     x = mm(it.centreLeft) + (mm(it.centreWidth) - width) / 2;
   double y = mm(it.y);
+  if (!draw) return x + width;
   if (it.barHeight > 0) y = std::round(mm(it.barTop - 1) + (mm(it.barHeight) - face.height) / 2);
   // Laid out only now, just before it is drawn: on an image, glyphs large
   // enough to be filled as outlines come out a shade different when their
@@ -321,7 +334,9 @@ double PaintText(QPainter& p, Cache& cache, const form::Item& it, const kTMmToDe
   return x + width;
 }
 
-void PaintItems(const form::Page& page, QPainter& p, Cache& cache, const kTMmToDevice& mm);
+// Paints the page's items, or with parts given only those parts of each.
+void PaintItems(const form::Page& page, QPainter& p, Cache& cache, const kTMmToDevice& mm,
+                const uint8_t* parts = nullptr);
 
 void PaintImage(QPainter& p, Cache& cache, const form::Item& it, const kTMmToDevice& mm) {
   if (it.text != "OBRAZEC") return;
@@ -335,19 +350,43 @@ void PaintImage(QPainter& p, Cache& cache, const form::Item& it, const kTMmToDev
   cache.pen = -1;
 }
 
-void PaintItems(const form::Page& page, QPainter& p, Cache& cache, const kTMmToDevice& mm) {
+void PaintItems(const form::Page& page, QPainter& p, Cache& cache, const kTMmToDevice& mm,
+                const uint8_t* parts) {
   std::vector<double> rightEdges(page.items.size(), 0.0);
+  // A text placed after another counts from its right edge, drawn here or
+  // not; the other texts left out need not be placed at all.
+  std::vector<bool> anchors;
+  if (parts) {
+    anchors.assign(page.items.size(), false);
+    for (const form::Item& it : page.items)
+      if (it.after >= 0 && static_cast<size_t>(it.after) < anchors.size())
+        anchors[static_cast<size_t>(it.after)] = true;
+  }
   for (size_t i = 0; i < page.items.size(); ++i) {
     const form::Item& it = page.items[i];
+    const uint8_t drawn = parts ? parts[i] : kTSheetTemplates::kBox | kTSheetTemplates::kChar;
+    if (!drawn) {
+      if (it.kind == form::ItemKind::Text && anchors[i])
+        rightEdges[i] = PaintText(p, cache, it, mm, rightEdges, false);
+      continue;
+    }
     switch (it.kind) {
-      case form::ItemKind::Rect: PaintRect(p, cache, it, mm); break;
+      case form::ItemKind::Rect:
+        PaintRect(p, cache, it, mm);
+        break;
       case form::ItemKind::Line:
         cache.UsePen(p, cache.PenOf(it, mm));
         p.drawLine(mm.Point(it.x, it.y), mm.Point(it.x + it.w, it.y + it.h));
         break;
-      case form::ItemKind::Cell: PaintCell(p, cache, it, mm); break;
-      case form::ItemKind::Text: rightEdges[i] = PaintText(p, cache, it, mm, rightEdges); break;
-      case form::ItemKind::Image: PaintImage(p, cache, it, mm); break;
+      case form::ItemKind::Cell:
+        PaintCell(p, cache, it, mm, drawn);
+        break;
+      case form::ItemKind::Text:
+        rightEdges[i] = PaintText(p, cache, it, mm, rightEdges);
+        break;
+      case form::ItemKind::Image:
+        PaintImage(p, cache, it, mm);
+        break;
     }
   }
 }
@@ -384,6 +423,7 @@ kTFormPainter::kTFormPainter(QPainter& painter, const kTMmToDevice& mm)
     : painter_(painter), mm_(mm), cache_(std::make_unique<Cache>()) {
   cache_->device = painter.device();
   cache_->glyphTarget = dynamic_cast<kTGlyphTarget*>(painter.device());
+  cache_->templateTarget = dynamic_cast<kTTemplateTarget*>(painter.device());
 }
 
 kTFormPainter::~kTFormPainter() = default;
@@ -393,7 +433,25 @@ void kTFormPainter::Paint(const form::Page& page) {
   painter_.setRenderHint(QPainter::Antialiasing, true);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   cache_->pen = -1;
-  PaintItems(page, painter_, *cache_, mm_);
+  kTTemplateTarget* target = cache_->templateTarget;
+  const kTSheetTemplates::Use* use = target ? &cache_->templates.Find(page) : nullptr;
+  if (use && use->id >= 0) {
+    // The same routine twice: the parts the page shares with its kind,
+    // once for all its pages, then the page's own, over them.
+    if (use->isNew) {
+      target->BeginTemplate(use->id);
+      PaintItems(page, painter_, *cache_, mm_, use->shared.data());
+      target->EndTemplate();
+    }
+    target->DrawTemplate(use->id);
+    std::vector<uint8_t>& own = cache_->own;
+    own.resize(page.items.size());
+    for (size_t i = 0; i < own.size(); ++i)
+      own[i] = kTSheetTemplates::Parts(page.items[i]) & ~use->shared[i];
+    PaintItems(page, painter_, *cache_, mm_, own.data());
+  } else {
+    PaintItems(page, painter_, *cache_, mm_);
+  }
   painter_.restore();
   cache_->pen = -1;
 }

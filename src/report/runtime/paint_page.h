@@ -28,6 +28,21 @@ class kTGlyphTarget {
   ~kTGlyphTarget() = default;
 };
 
+// A device that keeps a drawing made once and draws it again on later pages
+// (a PDF's form XObject). The painter gives it the part a kind of sheet has
+// on all its pages once, between BeginTemplate and EndTemplate, and on each
+// page of the kind draws that with DrawTemplate and then only the page's own
+// values. The painter finds it by asking its device.
+class kTTemplateTarget {
+ public:
+  virtual void BeginTemplate(int id) = 0;
+  virtual void EndTemplate() = 0;
+  virtual void DrawTemplate(int id) = 0;
+
+ protected:
+  ~kTTemplateTarget() = default;
+};
+
 // Millimetres of the page to device units: the only place where the scale
 // of a device enters the drawing.
 class kTMmToDevice {

@@ -15,12 +15,13 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "report/runtime/truetype_subset.h"
+#include "report/runtime/font_program.h"
 
 namespace {
 
@@ -29,22 +30,27 @@ namespace {
 // a seventh less.
 constexpr int kCompression = 3;
 
-// A number as PDF writes it: no exponent, no trailing zeros, at most six
-// decimals. A glyph's place is a whole 64th of a device unit and comes out
-// exactly; anything else is off by less than a millionth of a device unit.
-void AppendNumber(std::string& out, double v) {
+// A number as PDF writes it: no exponent, no trailing zeros, at most the
+// given decimals. Places on the page are in device units of 1/600 inch, and
+// two decimals put anything within a hundredth of a device pixel, finer than
+// any printer or zoom shows; the scales of a transform keep six.
+constexpr int kPlaces = 2;
+constexpr int kFinePlaces = 6;
+void AppendNumber(std::string& out, double v, int decimals = kPlaces) {
+  static constexpr long long kTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  const long long one = kTen[decimals];
   char text[40];
   char* end = text + sizeof text;
   char* at = end;
   const double magnitude = std::fabs(v);
   // Beyond any page (or not a number at all): kept finite for the reader.
   const long long units = std::isfinite(v) && magnitude < 9e12
-                              ? std::llround(magnitude * 1e6)
-                              : (std::isfinite(v) ? 9999999000000LL : 0);
-  long long whole = units / 1000000;
-  int frac = static_cast<int>(units % 1000000);
+                              ? std::llround(magnitude * static_cast<double>(one))
+                              : (std::isfinite(v) ? 9999999 * one : 0);
+  long long whole = units / one;
+  int frac = static_cast<int>(units % one);
   if (frac != 0) {
-    int places = 6;
+    int places = decimals;
     while (frac % 10 == 0) {
       frac /= 10;
       --places;
@@ -63,13 +69,28 @@ void AppendNumber(std::string& out, double v) {
   out.append(at, static_cast<size_t>(end - at));
 }
 
-void AppendNumbers(std::string& out, std::initializer_list<double> values, const char* op) {
+void AppendNumbers(std::string& out, std::initializer_list<double> values, const char* op,
+                   int decimals = kPlaces) {
   for (double v : values) {
-    AppendNumber(out, v);
+    AppendNumber(out, v, decimals);
     out.push_back(' ');
   }
   out += op;
   out.push_back('\n');
+}
+
+// A transform: its scales and turns kept fine, its shift in device units.
+void AppendMatrix(std::string& out, const QTransform& t, const char* op) {
+  for (double v : {t.m11(), t.m12(), t.m21(), t.m22()}) {
+    AppendNumber(out, v, kFinePlaces);
+    out.push_back(' ');
+  }
+  AppendNumbers(out, {t.dx(), t.dy()}, op);
+}
+
+// What a number comes out as in the file, to follow where the reader is.
+double Rounded(double v) {
+  return std::round(v * 100) / 100;
 }
 
 void AppendHex4(std::string& out, unsigned v) {
@@ -116,9 +137,9 @@ Rgb RgbOf(const QColor& c) {
 // colour as red, green and blue.
 void AppendColour(std::string& out, const Rgb& c, bool stroke) {
   if (c.r == c.g && c.g == c.b)
-    AppendNumbers(out, {c.r / 255.0}, stroke ? "G" : "g");
+    AppendNumbers(out, {c.r / 255.0}, stroke ? "G" : "g", 3);
   else
-    AppendNumbers(out, {c.r / 255.0, c.g / 255.0, c.b / 255.0}, stroke ? "RG" : "rg");
+    AppendNumbers(out, {c.r / 255.0, c.g / 255.0, c.b / 255.0}, stroke ? "RG" : "rg", 3);
 }
 
 // What the content stream has set and the next drawing would otherwise
@@ -129,6 +150,8 @@ struct GraphicsState {
   int cap = -1, join = -1;
   double miter = -1;
   std::string dash = "?";
+  int font = -1;  // the text font's resource number and size
+  double fontSize = -1;
 };
 
 }  // namespace
@@ -163,6 +186,7 @@ class kTPdfFile::Engine final : public QPaintEngine {
     catalog_ = NewObject();
     pagesRoot_ = NewObject();
     resources_ = NewObject();
+    templateResources_ = NewObject();
     graphicsState_ = NewObject();
     StartPage();
     return failed_.isEmpty();
@@ -230,18 +254,18 @@ class kTPdfFile::Engine final : public QPaintEngine {
     const char* op = PaintOp();
     if (!op) return;
     for (int i = 0; i < count; ++i)
-      AppendNumbers(page_, {rects[i].x(), rects[i].y(), rects[i].width(), rects[i].height()}, "re");
-    page_ += op;
-    page_.push_back('\n');
+      AppendNumbers(*c_, {rects[i].x(), rects[i].y(), rects[i].width(), rects[i].height()}, "re");
+    *c_ += op;
+    c_->push_back('\n');
   }
 
   void drawLines(const QLineF* lines, int count) override {
     if (!StrokeReady()) return;
     for (int i = 0; i < count; ++i) {
-      AppendNumbers(page_, {lines[i].x1(), lines[i].y1()}, "m");
-      AppendNumbers(page_, {lines[i].x2(), lines[i].y2()}, "l");
+      AppendNumbers(*c_, {lines[i].x1(), lines[i].y1()}, "m");
+      AppendNumbers(*c_, {lines[i].x2(), lines[i].y2()}, "l");
     }
-    page_ += "S\n";
+    *c_ += "S\n";
   }
 
   void drawPath(const QPainterPath& path) override {
@@ -249,8 +273,8 @@ class kTPdfFile::Engine final : public QPaintEngine {
     const char* op = PaintOp(even);
     if (!op) return;
     AppendPath(path);
-    page_ += op;
-    page_.push_back('\n');
+    *c_ += op;
+    c_->push_back('\n');
   }
 
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
@@ -262,7 +286,7 @@ class kTPdfFile::Engine final : public QPaintEngine {
     if (mode == PolylineMode) {
       if (!StrokeReady()) return;
       AppendPath(path);
-      page_ += "S\n";
+      *c_ += "S\n";
       return;
     }
     path.closeSubpath();
@@ -298,10 +322,11 @@ class kTPdfFile::Engine final : public QPaintEngine {
     const std::string name = "Im" + std::to_string(images_.size() + 1);
     images_.emplace_back(name, object);
     EnsureGroup();
+    EndText();
     // The image's unit square, its first row at the top of the target.
-    page_ += "q\n";
-    AppendNumbers(page_, {r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height()}, "cm");
-    page_ += "/" + name + " Do\nQ\n";
+    *c_ += "q\n";
+    AppendNumbers(*c_, {r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height()}, "cm");
+    *c_ += "/" + name + " Do\nQ\n";
   }
 
   void DrawGlyphs(const QRawFont& font, const quint32* glyphs, const QPointF* places, int count,
@@ -311,30 +336,89 @@ class kTPdfFile::Engine final : public QPaintEngine {
     EnsureGroup();
     const Rgb c = RgbOf(colour);
     if (!(gs_.fill == c)) {
-      AppendColour(page_, c, false);
+      AppendColour(*c_, c, false);
       gs_.fill = c;
     }
     const Use& use = UseOf(font);
     Font& f = fonts_[use.font];
     if (!f.embedded) {
+      EndText();
       AppendOutlines(font, glyphs, places, count, use.slant, 0);
       if (use.bolden > 0) AppendOutlines(font, glyphs, places, count, use.slant, use.bolden);
       return;
     }
-    // The font embedded numbers its glyphs anew, in the order first used.
-    ids_.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) ids_[static_cast<size_t>(i)] = f.Number(glyphs[i]);
-    page_ += "BT\n/F";
-    page_ += std::to_string(f.resource);
-    page_.push_back(' ');
-    AppendNumbers(page_, {font.pixelSize()}, "Tf");
-    AppendRun(ids_.data(), places, count, use.slant, 0);
+    for (int i = 0; i < count; ++i)
+      if (glyphs[i] < f.used.size()) f.used[glyphs[i]] = true;
+    if (!inText_) {
+      *c_ += "BT\n";
+      inText_ = true;
+      textSlant_ = std::nan("");
+    }
+    const double size = font.pixelSize();
+    if (gs_.font != f.resource || gs_.fontSize != size) {
+      *c_ += "/F" + std::to_string(f.resource) + " ";
+      AppendNumbers(*c_, {size}, "Tf");
+      gs_.font = f.resource;
+      gs_.fontSize = size;
+    }
+    AppendRun(f, size, glyphs, places, count, use.slant, 0);
     // A bold the face does not have: the glyphs again, a little to the right.
-    if (use.bolden > 0) AppendRun(ids_.data(), places, count, use.slant, use.bolden);
-    page_ += "ET\n";
+    if (use.bolden > 0) AppendRun(f, size, glyphs, places, count, use.slant, use.bolden);
+  }
+
+  // The drawing that follows, up to EndTemplate, is a template of its own.
+  void BeginTemplate(int id) {
+    if (!isActive() || template_) return;
+    EndText();
+    pageState_ = {gs_, outside_, inGroup_, groupDirty_};
+    template_ = id;
+    content_.clear();
+    c_ = &content_;
+    StartContent();
+  }
+
+  void EndTemplate() {
+    if (!template_) return;
+    EndContent();
+    const int object = NewObject();
+    std::string dict = "/Type /XObject /Subtype /Form /BBox [0 0 ";
+    AppendNumber(dict, pageSize_.width() * dpi_ / 72.0);
+    dict.push_back(' ');
+    AppendNumber(dict, pageSize_.height() * dpi_ / 72.0);
+    dict += "] /Resources " + std::to_string(templateResources_) + " 0 R";
+    WriteStream(object, dict, content_);
+    templates_.emplace_back(*template_, object);
+    template_.reset();
+    c_ = &page_;
+    gs_ = pageState_.gs;
+    outside_ = pageState_.outside;
+    inGroup_ = pageState_.inGroup;
+    groupDirty_ = pageState_.groupDirty;
+  }
+
+  // The template drawn on the page, in the page's own device units.
+  void DrawTemplate(int id) {
+    if (!isActive() || template_) return;
+    EndText();
+    if (inGroup_) {
+      *c_ += "Q\n";
+      gs_ = outside_;
+      inGroup_ = false;
+      groupDirty_ = !transform_.isIdentity() || (clipOn_ && !clips_.empty());
+    }
+    *c_ += "/T" + std::to_string(id) + " Do\n";
   }
 
  private:
+  struct Font {
+    QRawFont raw;
+    QByteArray head;                          // the face's header table, which tells the face apart
+    int resource = 0;                         // /F<resource> in the page resources
+    bool embedded = true;                     // else its glyphs are drawn as outlines
+    std::unique_ptr<fontprogram::Face> face;  // read when first used, for the widths
+    std::vector<bool> used;                   // by glyph
+    int object = 0;
+  };
   // A face that cannot be embedded as it is: each glyph drawn as its
   // outline, filled. It looks the same; a reader cannot copy it as text.
   void AppendOutlines(const QRawFont& font, const quint32* glyphs, const QPointF* places, int count,
@@ -345,49 +429,70 @@ class kTPdfFile::Engine final : public QPaintEngine {
       const QPainterPath path = at.map(font.pathForGlyph(glyphs[i]));
       if (path.isEmpty()) continue;
       AppendPath(path);
-      page_ += "f\n";
+      *c_ += "f\n";
     }
   }
 
-  // The text space turned the right way up (and slanted, for an italic the
-  // face does not have) at the first glyph; the others are placed from it.
-  void AppendRun(const uint16_t* glyphs, const QPointF* places, int count, double slant,
-                 double shift) {
-    AppendNumbers(page_, {1, 0, slant, -1, places[0].x() + shift, places[0].y()}, "Tm");
-    for (int i = 0; i < count; ++i) {
-      if (i > 0) {
-        const double dy = places[i - 1].y() - places[i].y();
-        AppendNumber(page_, places[i].x() - places[i - 1].x() - slant * dy);
-        page_.push_back(' ');
-        AppendNumber(page_, dy);
-        page_ += " Td ";
+  // Moves the reader's line start to (x, y) on the device: the text space
+  // set the right way up (and slanted, for an italic the face does not
+  // have) when the text object begins or the slant changes, else moved from
+  // the last line start, which keeps the numbers short.
+  void MoveTo(double x, double y, double slant) {
+    if (textSlant_ != slant) {
+      AppendNumbers(*c_, {1, 0, slant, -1, x, y}, "Tm");
+      lineX_ = Rounded(x);
+      lineY_ = Rounded(y);
+      textSlant_ = slant;
+      return;
+    }
+    // Text space y runs up and leans by the slant: a move of (dx, dy) on
+    // the device is (dx + slant * dy, -dy) there.
+    const double ty = Rounded(-(y - lineY_));
+    const double tx = Rounded(x - lineX_ - slant * ty);
+    AppendNumbers(*c_, {tx, ty}, "Td");
+    lineX_ += tx + slant * ty;
+    lineY_ -= ty;
+  }
+
+  // One run: a text operator for each stretch on one baseline (a run
+  // usually is one), its glyphs placed by the font's widths and, where the
+  // painter placed them otherwise, by adjustments in thousandths of an em.
+  // The adjustments count from where the reader is, so their rounding never
+  // adds up along a line.
+  void AppendRun(Font& f, double size, const quint32* glyphs, const QPointF* places, int count,
+                 double slant, double shift) {
+    int i = 0;
+    while (i < count) {
+      const double y = places[i].y();
+      MoveTo(places[i].x() + shift, y, slant);
+      *c_ += "[";
+      double pen = 0;  // where the reader's next glyph goes, from the line start
+      bool inHex = false;
+      for (; i < count && places[i].y() == y; ++i) {
+        const double want = places[i].x() + shift - lineX_;
+        const long adjust = std::lround((pen - want) * 1000 / size);
+        if (adjust != 0) {
+          if (inHex) c_->push_back('>');
+          inHex = false;
+          *c_ += std::to_string(adjust);
+          pen -= static_cast<double>(adjust) * size / 1000;
+        }
+        if (!inHex) c_->push_back('<');
+        inHex = true;
+        AppendHex4(*c_, glyphs[i] & 0xFFFF);
+        pen += f.face->Width(glyphs[i]) * size / 1000;
       }
-      page_.push_back('<');
-      AppendHex4(page_, glyphs[i]);
-      page_ += ">Tj\n";
+      if (inHex) c_->push_back('>');
+      *c_ += "]TJ\n";
     }
   }
 
-  struct Font {
-    QRawFont raw;
-    QByteArray head;       // the face's header table, which tells the face apart
-    int resource = 0;      // /F<resource> in the page resources
-    bool embedded = true;  // else its glyphs are drawn as outlines
-    std::vector<uint16_t> numberOf = std::vector<uint16_t>(0x10000, 0);  // a face's glyph's
-    std::vector<uint32_t> order{0};  // the face's glyph of each number; glyph 0 stays 0
-
-    uint16_t Number(quint32 glyph) {
-      glyph &= 0xFFFF;
-      if (glyph == 0) return 0;
-      uint16_t& n = numberOf[glyph];
-      if (n == 0) {
-        n = static_cast<uint16_t>(order.size());
-        order.push_back(glyph);
-      }
-      return n;
-    }
-    int object = 0;
-  };
+  // Closes the text object before anything that may not stand in one.
+  void EndText() {
+    if (!inText_) return;
+    *c_ += "ET\n";
+    inText_ = false;
+  }
 
   // The object numbers come in order; each object's place in the file is
   // recorded when it is written.
@@ -438,21 +543,34 @@ class kTPdfFile::Engine final : public QPaintEngine {
     Write("\nendstream\nendobj\n");
   }
 
-  void StartPage() {
-    page_.clear();
+  // A content stream begins knowing nothing of the state it is drawn in.
+  void StartContent() {
     gs_ = GraphicsState();
     inGroup_ = false;
+    inText_ = false;
     groupDirty_ = !transform_.isIdentity() || clipOn_;
+  }
+
+  void EndContent() {
+    EndText();
+    if (inGroup_) *c_ += "Q\n";
+    inGroup_ = false;
+  }
+
+  void StartPage() {
+    page_.clear();
+    c_ = &page_;
+    StartContent();
     // Device units, y down, onto the page's points; stroke adjustment on,
     // so that thin lines keep their width on a screen.
     const double scale = 72.0 / dpi_;
-    AppendNumbers(page_, {scale, 0, 0, -scale, 0, pageSize_.height()}, "cm");
+    AppendMatrix(page_, QTransform(scale, 0, 0, -scale, 0, pageSize_.height()), "cm");
     page_ += "/GSa gs\n";
   }
 
   void EndPage() {
-    if (inGroup_) page_ += "Q\n";
-    inGroup_ = false;
+    EndTemplate();
+    EndContent();
     const int content = NewObject();
     WriteStream(content, "", page_);
     const int page = NewObject();
@@ -479,9 +597,14 @@ class kTPdfFile::Engine final : public QPaintEngine {
     std::string images;
     for (const auto& [name, object] : images_)
       images += "/" + name + " " + std::to_string(object) + " 0 R ";
-    WriteObject(resources_, "<< /ProcSet [/PDF /Text /ImageC] /ExtGState << /GSa " +
-                                std::to_string(graphicsState_) + " 0 R >> /Font << " + fonts +
-                                ">> /XObject << " + images + ">> >>");
+    std::string templates;
+    for (const auto& [id, object] : templates_)
+      templates += "/T" + std::to_string(id) + " " + std::to_string(object) + " 0 R ";
+    const std::string common = "<< /ProcSet [/PDF /Text /ImageC] /ExtGState << /GSa " +
+                               std::to_string(graphicsState_) + " 0 R >> /Font << " + fonts +
+                               ">> /XObject << " + images;
+    WriteObject(resources_, common + templates + ">> >>");
+    WriteObject(templateResources_, common + ">> >>");
     WriteObject(graphicsState_,
                 "<< /Type /ExtGState /SA true /SM 0.02 /ca 1.0 /CA 1.0 /AIS false /SMask /None >>");
     std::string kids;
@@ -514,37 +637,46 @@ class kTPdfFile::Engine final : public QPaintEngine {
     Write(table);
   }
 
-  // A composite font naming glyphs by their numbers, with the outlines of
-  // the glyphs used, their widths and the characters they stand for.
+  // A composite font naming glyphs by their numbers in the face, with the
+  // outlines of the glyphs used, their widths and the characters they stand
+  // for.
   void WriteFont(Font& f) {
-    const QRawFont& raw = f.raw;
-    const truetype::TableSource tables = [&raw](const char tag[4]) {
-      const QByteArray t = raw.fontTable(std::string(tag, 4).c_str());
-      return std::string(t.constData(), static_cast<size_t>(t.size()));
-    };
-    const truetype::Metrics m = truetype::ReadMetrics(tables);
-    const std::string file = truetype::Subset(tables, f.order);
-    const std::string name = FontName(raw, static_cast<size_t>(f.resource));
-    const auto units = [&m](int v) {
-      return std::to_string(std::lround(v * 1000.0 / m.unitsPerEm));
-    };
+    fontprogram::Face& face = *f.face;
+    std::vector<uint32_t> glyphs;
+    for (uint32_t g = 0; g < f.used.size(); ++g)
+      if (f.used[g]) glyphs.push_back(g);
+    const std::map<uint32_t, char32_t> chars = face.Characters(f.used);
+    std::vector<char32_t> charList;
+    for (const auto& [glyph, ch] : chars) charList.push_back(ch);
+    const std::string file = face.Subset(glyphs, charList);
+    const fontprogram::Descriptor m = face.Measures();
+    const std::string name = FontName(f.raw, static_cast<size_t>(f.resource));
 
     const int fontFile = NewObject();
     WriteStream(fontFile, "/Length1 " + std::to_string(file.size()), file);
 
     const int descriptor = NewObject();
-    WriteObject(descriptor, "<< /Type /FontDescriptor /FontName /" + name +
-                                " /Flags 4 /FontBBox [" + units(m.xMin) + " " + units(m.yMin) +
-                                " " + units(m.xMax) + " " + units(m.yMax) + "] /ItalicAngle " +
-                                std::to_string(m.italicAngle) + " /Ascent " + units(m.ascent) +
-                                " /Descent " + units(m.descent) + " /CapHeight " +
-                                units(m.capHeight) + " /StemV 80 /FontFile2 " +
-                                std::to_string(fontFile) + " 0 R >>");
+    WriteObject(descriptor,
+                "<< /Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [" +
+                    std::to_string(m.xMin) + " " + std::to_string(m.yMin) + " " +
+                    std::to_string(m.xMax) + " " + std::to_string(m.yMax) + "] /ItalicAngle " +
+                    std::to_string(m.italicAngle) + " /Ascent " + std::to_string(m.ascent) +
+                    " /Descent " + std::to_string(m.descent) + " /CapHeight " +
+                    std::to_string(m.capHeight) + " /StemV 80 /FontFile2 " +
+                    std::to_string(fontFile) + " 0 R >>");
 
+    // The widths of the glyphs used, a run of neighbours in one array.
     std::string widths;
-    for (size_t n = 0; n < f.order.size(); ++n)
-      if (f.order[n] < m.advances.size())
-        widths += std::to_string(n) + " [" + units(m.advances[f.order[n]]) + "] ";
+    for (size_t k = 0; k < glyphs.size(); ++k) {
+      if (k == 0 || glyphs[k] != glyphs[k - 1] + 1) {
+        if (k > 0) widths += "] ";
+        widths += std::to_string(glyphs[k]) + " [";
+      } else {
+        widths.push_back(' ');
+      }
+      widths += std::to_string(face.Width(glyphs[k]));
+    }
+    if (!glyphs.empty()) widths += "]";
     const int cidFont = NewObject();
     WriteObject(cidFont, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
                              " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
@@ -553,7 +685,7 @@ class kTPdfFile::Engine final : public QPaintEngine {
                              widths + "] >>");
 
     const int toUnicode = NewObject();
-    WriteStream(toUnicode, "", UnicodeMap(f));
+    WriteStream(toUnicode, "", UnicodeMap(chars));
 
     f.object = NewObject();
     WriteObject(f.object, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name +
@@ -562,32 +694,30 @@ class kTPdfFile::Engine final : public QPaintEngine {
                               std::to_string(toUnicode) + " 0 R >>");
   }
 
-  // Which character each glyph used stands for, from the font's own table
-  // of characters to glyphs: what a reader copies or searches.
-  static std::string UnicodeMap(const Font& f) {
-    QString chars;
-    chars.reserve(0xFFFF);
-    for (char16_t c = 0x20; c < 0xFFFE; ++c)
-      if (c < 0xD800 || c > 0xDFFF) chars.push_back(QChar(c));
-    const QList<quint32> glyphs = f.raw.glyphIndexesForString(chars);
-    std::map<uint32_t, char16_t> of;
-    for (qsizetype i = 0; i < glyphs.size() && i < chars.size(); ++i)
-      if (glyphs[i] != 0 && glyphs[i] < f.numberOf.size() && f.numberOf[glyphs[i]] != 0)
-        of.try_emplace(f.numberOf[glyphs[i]], chars[i].unicode());
+  // Which character each glyph used stands for: what a reader copies or
+  // searches.
+  static std::string UnicodeMap(const std::map<uint32_t, char32_t>& chars) {
     std::string map =
         "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
         "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
         "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
         "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-    auto it = of.begin();
-    while (it != of.end()) {
+    auto it = chars.begin();
+    while (it != chars.end()) {
       std::string block;
       int n = 0;
-      for (; it != of.end() && n < 100; ++it, ++n) {
+      for (; it != chars.end() && n < 100; ++it, ++n) {
         block.push_back('<');
         AppendHex4(block, it->first);
         block += "> <";
-        AppendHex4(block, it->second);
+        // Beyond the first plane as UTF-16 does it, in two halves.
+        const char32_t c = it->second;
+        if (c > 0xFFFF) {
+          AppendHex4(block, 0xD800 + ((c - 0x10000) >> 10));
+          AppendHex4(block, 0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+          AppendHex4(block, c);
+        }
         block += ">\n";
       }
       map += std::to_string(n) + " beginbfchar\n" + block + "endbfchar\n";
@@ -630,6 +760,14 @@ class kTPdfFile::Engine final : public QPaintEngine {
       f.resource = static_cast<int>(face + 1);
       f.embedded = head.size() >= 54 && !raw.fontTable("glyf").isEmpty() &&
                    !raw.fontTable("loca").isEmpty() && (fsType & 0x0202) == 0;
+      if (f.embedded) {
+        f.face = std::make_unique<fontprogram::Face>([raw](const char tag[4]) {
+          const QByteArray t = raw.fontTable(std::string(tag, 4).c_str());
+          return std::string(t.constData(), static_cast<size_t>(t.size()));
+        });
+        f.used.assign(static_cast<size_t>(std::max(1, f.face->GlyphCount())), false);
+        f.used[0] = true;  // drawn for anything the face lacks
+      }
     }
     // The face's own style, from its header: bit 0 bold, bit 1 italic.
     const int macStyle = head.size() >= 46 ? static_cast<uchar>(head[45]) : 0;
@@ -650,27 +788,24 @@ class kTPdfFile::Engine final : public QPaintEngine {
   void EnsureGroup() {
     if (!groupDirty_) return;
     groupDirty_ = false;
+    EndText();
     if (inGroup_) {
-      page_ += "Q\n";
+      *c_ += "Q\n";
       gs_ = outside_;
       inGroup_ = false;
     }
     const bool clip = clipOn_ && !clips_.empty();
     if (transform_.isIdentity() && !clip) return;
-    page_ += "q\n";
+    *c_ += "q\n";
     outside_ = gs_;
     inGroup_ = true;
     if (clip) {
       for (const QPainterPath& c : clips_) {
         AppendPath(c);
-        page_ += c.fillRule() == Qt::OddEvenFill ? "W* n\n" : "W n\n";
+        *c_ += c.fillRule() == Qt::OddEvenFill ? "W* n\n" : "W n\n";
       }
     }
-    if (!transform_.isIdentity())
-      AppendNumbers(page_,
-                    {transform_.m11(), transform_.m12(), transform_.m21(), transform_.m22(),
-                     transform_.dx(), transform_.dy()},
-                    "cm");
+    if (!transform_.isIdentity()) AppendMatrix(*c_, transform_, "cm");
   }
 
   // The pen as the content stream states it, worked out once when the
@@ -702,29 +837,30 @@ class kTPdfFile::Engine final : public QPaintEngine {
   bool StrokeReady() {
     if (!isActive() || !hasPen_) return false;
     EnsureGroup();
+    EndText();
     const GraphicsState& p = penState_;
     if (!(gs_.stroke == p.stroke)) {
-      AppendColour(page_, p.stroke, true);
+      AppendColour(*c_, p.stroke, true);
       gs_.stroke = p.stroke;
     }
     if (p.width != gs_.width) {
-      AppendNumbers(page_, {p.width}, "w");
+      AppendNumbers(*c_, {p.width}, "w");
       gs_.width = p.width;
     }
     if (p.cap != gs_.cap) {
-      page_ += std::to_string(p.cap) + " J\n";
+      *c_ += std::to_string(p.cap) + " J\n";
       gs_.cap = p.cap;
     }
     if (p.join != gs_.join) {
-      page_ += std::to_string(p.join) + " j\n";
+      *c_ += std::to_string(p.join) + " j\n";
       gs_.join = p.join;
     }
     if (p.join == 0 && p.miter != gs_.miter) {
-      AppendNumbers(page_, {p.miter}, "M");
+      AppendNumbers(*c_, {p.miter}, "M");
       gs_.miter = p.miter;
     }
     if (p.dash != gs_.dash) {
-      page_ += p.dash + " d\n";
+      *c_ += p.dash + " d\n";
       gs_.dash = p.dash;
     }
     return true;
@@ -733,8 +869,9 @@ class kTPdfFile::Engine final : public QPaintEngine {
   bool FillReady() {
     if (!isActive() || !hasBrush_) return false;
     EnsureGroup();
+    EndText();
     if (!(gs_.fill == brushState_.fill)) {
-      AppendColour(page_, brushState_.fill, false);
+      AppendColour(*c_, brushState_.fill, false);
       gs_.fill = brushState_.fill;
     }
     return true;
@@ -756,24 +893,24 @@ class kTPdfFile::Engine final : public QPaintEngine {
     const auto closeIfBack = [&](int last) {
       if (start >= 0 && last > start && path.elementAt(start).x == path.elementAt(last).x &&
           path.elementAt(start).y == path.elementAt(last).y)
-        page_ += "h\n";
+        *c_ += "h\n";
     };
     for (int i = 0; i < path.elementCount(); ++i) {
       const QPainterPath::Element& e = path.elementAt(i);
       switch (e.type) {
         case QPainterPath::MoveToElement:
           closeIfBack(i - 1);
-          AppendNumbers(page_, {e.x, e.y}, "m");
+          AppendNumbers(*c_, {e.x, e.y}, "m");
           start = i;
           break;
         case QPainterPath::LineToElement:
-          AppendNumbers(page_, {e.x, e.y}, "l");
+          AppendNumbers(*c_, {e.x, e.y}, "l");
           break;
         case QPainterPath::CurveToElement:
           if (i + 2 < path.elementCount()) {
             const auto& a = path.elementAt(i + 1);
             const auto& b = path.elementAt(i + 2);
-            AppendNumbers(page_, {e.x, e.y, a.x, a.y, b.x, b.y}, "c");
+            AppendNumbers(*c_, {e.x, e.y, a.x, a.y, b.x, b.y}, "c");
             i += 2;
           }
           break;
@@ -799,8 +936,19 @@ class kTPdfFile::Engine final : public QPaintEngine {
   z_stream zip_;
   std::string zipped_;
 
-  std::string page_;           // the content of the page being painted
-  std::vector<uint16_t> ids_;  // a run's glyphs as the embedded font numbers them
+  std::string page_;             // the content of the page being painted
+  std::string content_;          // of the template being painted
+  std::string* c_ = &page_;      // where drawing goes
+  std::optional<int> template_;  // the template being painted
+  struct PageState {
+    GraphicsState gs, outside;
+    bool inGroup = false, groupDirty = false;
+  } pageState_;                                 // the page's, while a template is painted
+  std::vector<std::pair<int, int>> templates_;  // each template's number and object
+  int templateResources_ = 0;
+  bool inText_ = false;           // within BT ... ET
+  double textSlant_ = 0;          // of the text space the last Tm set; NaN for none yet
+  double lineX_ = 0, lineY_ = 0;  // the reader's line start, device units
   GraphicsState gs_, outside_;
   GraphicsState penState_, brushState_;  // what the painter's pen and brush want
   bool hasPen_ = true, hasBrush_ = false;
@@ -834,6 +982,16 @@ QPaintEngine* kTPdfFile::paintEngine() const {
 void kTPdfFile::DrawGlyphs(const QRawFont& font, const quint32* glyphs, const QPointF* places,
                            int count, const QColor& colour, const QTransform& transform) {
   engine_->DrawGlyphs(font, glyphs, places, count, colour, transform);
+}
+
+void kTPdfFile::BeginTemplate(int id) {
+  engine_->BeginTemplate(id);
+}
+void kTPdfFile::EndTemplate() {
+  engine_->EndTemplate();
+}
+void kTPdfFile::DrawTemplate(int id) {
+  engine_->DrawTemplate(id);
 }
 
 int kTPdfFile::metric(PaintDeviceMetric metric) const {

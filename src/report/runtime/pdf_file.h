@@ -5,11 +5,12 @@
 // large declaration. A general PDF writer spends most of its time squeezing
 // every page at a fixed, slow compression and restating the colour and state
 // around every text; this one writes what the form draws in the PDF's own
-// operators, compresses for speed, and embeds each font once, cut down to the
-// glyphs used. Pages are painted through QPainter like every other device,
-// so the one painting routine serves it too; the texts come in as the glyphs
-// the painter laid out (kTGlyphTarget), which keeps them real, searchable text
-// at exactly the places the screen and the printer put them.
+// operators, compresses for speed, embeds each font once, cut down to the
+// glyphs used, and writes what a kind of sheet draws on all its pages once,
+// as a form the pages draw before their own values. Pages are painted through QPainter like every
+// other device, so the one painting routine serves it too; the texts come in as the glyphs the
+// painter laid out (kTGlyphTarget), which keeps them real, searchable text at exactly the places
+// the screen and the printer put them.
 
 #include <QPageLayout>
 #include <QPaintDevice>
@@ -20,7 +21,7 @@
 
 class QIODevice;
 
-class kTPdfFile final : public QPaintDevice, public kTGlyphTarget {
+class kTPdfFile final : public QPaintDevice, public kTGlyphTarget, public kTTemplateTarget {
  public:
   // Pages of the given layout at dpi device units per inch, written to out
   // (open for writing) from the first paint on.
@@ -42,6 +43,9 @@ class kTPdfFile final : public QPaintDevice, public kTGlyphTarget {
   QPaintEngine* paintEngine() const override;
   void DrawGlyphs(const QRawFont& font, const quint32* glyphs, const QPointF* places, int count,
                   const QColor& colour, const QTransform& transform) override;
+  void BeginTemplate(int id) override;
+  void EndTemplate() override;
+  void DrawTemplate(int id) override;
 
  protected:
   int metric(PaintDeviceMetric metric) const override;

@@ -38,8 +38,8 @@ struct Document {
   std::unique_ptr<kTReportSession> session;
   explicit Document(const char* fixture)
       : block(form_fixtures::ToBlock(form_fixtures::Make(fixture))),
-        session(std::make_unique<kTReportSession>(block.data(),
-                                                  static_cast<uint32_t>(block.size()))) {}
+        session(
+            std::make_unique<kTReportSession>(block.data(), static_cast<uint32_t>(block.size()))) {}
 };
 
 int PdfPages(const QString& file) {
@@ -158,13 +158,12 @@ class RuntimeTest : public QObject {
     auto* list = Child<QComboBox>(preview, "ComboBox1");
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
-    QCOMPARE(items, QStringList({QStringLiteral("Лист 01"), QStringLiteral("Лист 02"),
-                                 QStringLiteral("Приложение А"),
-                                 QStringLiteral("Приложение Б (13%)"),
-                                 QStringLiteral("Приложение Б (6%)"),
-                                 QStringLiteral("Приложение В"), QStringLiteral("Приложение Е"),
-                                 QStringLiteral("Приложение Ж"), QStringLiteral("Приложение З"),
-                                 QStringLiteral("Приложение И")}));
+    QCOMPARE(items,
+             QStringList({QStringLiteral("Лист 01"), QStringLiteral("Лист 02"),
+                          QStringLiteral("Приложение А"), QStringLiteral("Приложение Б (13%)"),
+                          QStringLiteral("Приложение Б (6%)"), QStringLiteral("Приложение В"),
+                          QStringLiteral("Приложение Е"), QStringLiteral("Приложение Ж"),
+                          QStringLiteral("Приложение З"), QStringLiteral("Приложение И")}));
     QCOMPARE(list->currentIndex(), 0);
     QCOMPARE(Child<QLabel>(preview, "KolVoStranic")->text(), QStringLiteral("11"));
     QVERIFY(preview.isMaximized());
@@ -266,8 +265,10 @@ class RuntimeTest : public QObject {
     QScrollBar* bar = view->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);  // the page is taller than the window at its width
     const std::pair<const char*, std::function<void()>> moves[] = {
-        {"next part", [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button3"), Qt::LeftButton); }},
-        {"list", [&] {
+        {"next part",
+         [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button3"), Qt::LeftButton); }},
+        {"list",
+         [&] {
            list->setCurrentIndex(2);
            emit list->activated(2);
          }},
@@ -277,8 +278,10 @@ class RuntimeTest : public QObject {
          [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button2"), Qt::LeftButton); }},
         {"previous part",
          [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button2"), Qt::LeftButton); }},
-        {"last", [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button4"), Qt::LeftButton); }},
-        {"first", [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button1"), Qt::LeftButton); }},
+        {"last",
+         [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button4"), Qt::LeftButton); }},
+        {"first",
+         [&] { QTest::mouseClick(Child<QPushButton>(preview, "Button1"), Qt::LeftButton); }},
     };
     for (const auto& [name, move] : moves) {
       bar->setValue(bar->maximum() / 2);
@@ -465,6 +468,59 @@ class RuntimeTest : public QObject {
     QCOMPARE(Differing(a, b, 96), 0);
   }
 
+  // A page drawn as its kind's template and then its own values looks
+  // exactly as the page drawn whole: nothing the template leaves to the
+  // page is covered by a later part of the template, nothing is drawn twice
+  // or left out. The pages of every test declaration and of a longer one,
+  // one job each, as a PDF is written; most pages use a template.
+  void templatesDrawThePageAsItIs() {
+    // An image that takes templates as a PDF does, drawing the template's
+    // parts where the page's go.
+    struct TemplatedImage : QImage, kTTemplateTarget {
+      using QImage::QImage;
+      int made = 0, drawn = 0;
+      bool open = false;
+      void BeginTemplate(int) override { open = true, ++made; }
+      void EndTemplate() override { open = false; }
+      void DrawTemplate(int) override { QVERIFY(!open), ++drawn; }
+    };
+    constexpr double kDpi = 60;
+    // Returns how many pages drew a template.
+    const auto paintAll = [&](const char* name, const mTDeclaration& declaration) {
+      const auto block = form_fixtures::ToBlock(declaration);
+      kTReportSession session(block.data(), static_cast<uint32_t>(block.size()));
+      const QImage blank = RenderPage(form::Page(), kDpi);
+      TemplatedImage image(blank.size(), blank.format());
+      QPainter painter(&image);
+      kTFormPainter paint(painter, kTMmToDevice::FromDpi(kDpi));
+      int pages = 0;
+      for (int part = 0; part < form::kPartCount; ++part) {
+        for (const form::Page& page : form::BuildPart(session.Context(), part)) {
+          painter.fillRect(image.rect(), Qt::white);
+          paint.Paint(page);
+          ++pages;
+          if (image != RenderPage(page, kDpi)) {
+            QTest::qFail(qPrintable(QStringLiteral("%1 page %2 differs")
+                                        .arg(QLatin1String(name))
+                                        .arg(page.globalPage)),
+                         __FILE__, __LINE__);
+            return -1;
+          }
+        }
+      }
+      if (pages != session.Log().TotalPages) QTest::qFail("pages left out", __FILE__, __LINE__);
+      return image.drawn;
+    };
+    for (const auto& c : form_fixtures::Cases()) {
+      paintAll(c.name, c.make());
+      if (QTest::currentTestFailed()) return;
+    }
+    // Eleven sheets of Appendix А among twenty pages: all but the first of
+    // them draw a template.
+    const int drawn = paintAll("rich 51", form_fixtures::MakeRich(51));
+    QVERIFY2(drawn >= 10, qPrintable(QString::number(drawn)));
+  }
+
   // The painter puts the characters into their cells: the first ИНН cell of
   // Sheet 01 has ink inside its border, an empty cell none.
   void paintedCellsHoldTheirCharacters() {
@@ -476,13 +532,12 @@ class RuntimeTest : public QObject {
     auto inkInside = [&](double x, double y) {
       int dark = 0;
       for (int iy = static_cast<int>((y + 0.8) * px); iy < static_cast<int>((y + 4.2) * px); ++iy)
-        for (int ix = static_cast<int>((x + 0.8) * px); ix < static_cast<int>((x + 3.2) * px);
-             ++ix)
+        for (int ix = static_cast<int>((x + 0.8) * px); ix < static_cast<int>((x + 3.2) * px); ++ix)
           if (qGray(image.pixel(ix, iy)) < 128) ++dark;
       return dark;
     };
-    const double inn = 33.5 + 10;  // the ИНН row of the declarant band
-    QVERIFY(inkInside(32, inn) > 10);   // "7"
+    const double inn = 33.5 + 10;             // the ИНН row of the declarant band
+    QVERIFY(inkInside(32, inn) > 10);         // "7"
     QVERIFY(inkInside(192, 33.5 + 18) == 0);  // an empty surname cell
     // The sample picture is drawn too.
     QVERIFY(inkInside(18, 262.92 + 4.5) > 0);
@@ -500,14 +555,15 @@ class RuntimeTest : public QObject {
     QTest::addColumn<double>("dpi");
     QTest::newRow("caption") << QStringLiteral("Фамилия, имя, отчество") << 9.0 << false << 0.0
                              << 150.0;
-    QTest::newRow("digits and letters") << QStringLiteral("1.2.1. Сумма дохода: 12 345,67")
-                                        << 8.0 << true << 0.0 << 96.0;
+    QTest::newRow("digits and letters")
+        << QStringLiteral("1.2.1. Сумма дохода: 12 345,67") << 8.0 << true << 0.0 << 96.0;
     QTest::newRow("box of three lines")
-        << QStringLiteral("1.2.2. Сумма дохода, не подлежащая налогообложению (равно значению "
-                          "п. 1.2.1, но не более 2000 руб.)")
+        << QStringLiteral(
+               "1.2.2. Сумма дохода, не подлежащая налогообложению (равно значению "
+               "п. 1.2.1, но не более 2000 руб.)")
         << 7.0 << false << 48.0 << 150.0;
-    QTest::newRow("line break in a box") << QStringLiteral("Код\nстроки") << 8.0 << true << 30.0
-                                         << 150.0;
+    QTest::newRow("line break in a box")
+        << QStringLiteral("Код\nстроки") << 8.0 << true << 30.0 << 150.0;
     QTest::newRow("outlines") << QStringLiteral("3-НДФЛ 01") << 30.0 << true << 0.0 << 300.0;
   }
   void textsLandWhereQtDrawsThem() {
@@ -584,8 +640,7 @@ class RuntimeTest : public QObject {
       return dir.path();
     };
     shown.clear();
-    QCOMPARE(RunFileOut(nullptr, block.data(), static_cast<uint32_t>(block.size()), prompts),
-             true);
+    QCOMPARE(RunFileOut(nullptr, block.data(), static_cast<uint32_t>(block.size()), prompts), true);
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].startsWith(QStringLiteral("Сформирован файл ")), qPrintable(shown[0]));
     QCOMPARE(asked, 2);
