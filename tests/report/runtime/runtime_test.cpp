@@ -19,7 +19,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 #include <functional>
+#include <map>
 
 #include "base/cp1251.h"
 #include "form_fixtures.h"
@@ -474,15 +476,23 @@ class RuntimeTest : public QObject {
   // or left out. The pages of every test declaration and of a longer one,
   // one job each, as a PDF is written; most pages use a template.
   void templatesDrawThePageAsItIs() {
-    // An image that takes templates as a PDF does, drawing the template's
-    // parts where the page's go.
+    // An image that keeps templates as a PDF does: a template is drawn on
+    // the white page, kept, and put back where the page draws it.
     struct TemplatedImage : QImage, kTTemplateTarget {
       using QImage::QImage;
-      int made = 0, drawn = 0;
+      std::map<int, QImage> kept;
+      int drawn = 0;
       bool open = false;
-      void BeginTemplate(int) override { open = true, ++made; }
+      void BeginTemplate(int) override { open = true; }
       void EndTemplate() override { open = false; }
-      void DrawTemplate(int) override { QVERIFY(!open), ++drawn; }
+      void DrawTemplate(int id) override {
+        QVERIFY(!open);
+        auto it = kept.find(id);
+        if (it == kept.end()) it = kept.emplace(id, copy()).first;
+        // Nothing else is on the page yet: the template over white paper.
+        std::memcpy(bits(), it->second.constBits(), static_cast<size_t>(sizeInBytes()));
+        ++drawn;
+      }
     };
     constexpr double kDpi = 60;
     // Returns how many pages drew a template.
