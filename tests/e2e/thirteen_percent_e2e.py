@@ -110,8 +110,10 @@ def enter_source(t, app, screen, source):
     for income in source["incomes"]:
         add_income(t, app, screen, income)
     total = sum(int(income[1]) for income in source["incomes"])
-    e2e.wait_for(lambda: e2e.text_of(screen.get(pyatspi.ROLE_TEXT, "Общая сумма дохода:")) == str(total),
-                 5, "the source's total income %d" % total)
+    # A computed sum reads as people write it: 275 000,00.
+    shown = "{:,}".format(total).replace(",", " ") + ",00"
+    e2e.wait_for(lambda: e2e.text_of(screen.get(pyatspi.ROLE_TEXT, "Общая сумма дохода:")) == shown,
+                 5, "the source's total income %s" % shown)
     if source["months"]:
         for month, value in zip(MONTHS, source["months"]):
             app.type_text(screen.get(pyatspi.ROLE_TEXT, month), value)

@@ -81,7 +81,9 @@ def enter_dividend_payer(t, app, payer):
     pending.finish()
     app.wait_closed(dialog)
     total = screen.get(pyatspi.ROLE_TEXT, "Сумма дивидентов")
-    e2e.wait_for(lambda: e2e.text_of(total) == payer["dividends"], 5, "the dividends shown")
+    # A computed sum reads as people write it: 10 000,00.
+    shown = "{:,}".format(int(payer["dividends"])).replace(",", " ") + ",00"
+    e2e.wait_for(lambda: e2e.text_of(total) == shown, 5, "the dividends shown, %r" % shown)
     t.screenshot("thirty-dividends")
     t.step("the dividend payer")
 
