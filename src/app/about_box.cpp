@@ -24,9 +24,12 @@ TfmAbout::TfmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
   p.end();
   auto* picture = new QLabel(this);
   picture->setPixmap(banner);
-  auto* text = new QLabel(QStringLiteral("По вопросам, связанным с использованием программы "
-                                         "обращайтесь в службу поддержки:"),
+  // The program has no support desk to name; the help that comes with it
+  // answers the questions a user has.
+  auto* text = new QLabel(QStringLiteral("По вопросам, связанным с использованием программы, "
+                                         "обращайтесь к справке: меню «Справка» или клавиша F1."),
                           this);
+  text->setObjectName(QStringLiteral("lbSupport"));
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignCenter);
   text->setContentsMargins(12, 0, 12, 0);

@@ -67,6 +67,23 @@ void FitHelpWindow(QWidget& help, const QWidget& near, QSize wanted) {
   help.move(frame.topLeft());
 }
 
+// A document that opened but could not be read: the storage's words alone
+// ("Попытка открытия несуществующего потока") name no file and leave the
+// user without a clue, so the message says which file and what it means;
+// the storage's words stay below for whoever helps the user.
+QString DamagedDocumentMessage(const QString& fileName, const QString& detail) {
+  return QStringLiteral(
+             "Файл \"%1\" не удается прочитать как декларацию: он поврежден или "
+             "сохранен не этой программой.\n%2")
+      .arg(QDir::toNativeSeparators(fileName), detail);
+}
+
+// The file could not be opened or mapped at all: that message names the file
+// and is about access, not about a damaged document.
+bool IsAccessFailure(const mEPrivBase& e) {
+  return e.ErrorCode == 21 || e.ErrorCode == 26 || e.ErrorCode == 27;
+}
+
 }  // namespace
 
 std::unique_ptr<mTDeclaration> NewDeclaration() {
@@ -492,11 +509,14 @@ void TFormMain::LoadDocumentFile(const QString& fileName) {
     if (e.ErrorCode == storage_code::kUnfinishedSave && OpenKeptCopy(fileName)) return;
     failure = QString::fromUtf8(e.what());
   } catch (const EConvertError&) {
-    failure = QString::fromUtf8(storage_msg::kBadFormat);
+    failure = DamagedDocumentMessage(fileName, QString::fromUtf8(storage_msg::kBadFormat));
+  } catch (const mEPrivBase& e) {
+    // A damaged document of any kind leaves the user with a fresh one
+    // rather than half of the old.
+    failure = IsAccessFailure(e) ? QString::fromUtf8(e.what())
+                                 : DamagedDocumentMessage(fileName, QString::fromUtf8(e.what()));
   } catch (const std::exception& e) {
-    // Storage errors say what went wrong; a damaged document of any kind
-    // leaves the user with a fresh one rather than half of the old.
-    failure = QString::fromUtf8(e.what());
+    failure = DamagedDocumentMessage(fileName, QString::fromUtf8(e.what()));
   }
   if (!failure.isEmpty()) Prompter().ShowError(this, failure);
   documentFileName_.clear();

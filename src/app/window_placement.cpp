@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+int DefaultWidth(int screenWidth) {
+  return std::max(kDefaultWidth, screenWidth * 4 / 5);
+}
+
+int DefaultHeight(int workAreaHeight) {
+  return std::max(kDefaultHeight, workAreaHeight * 4 / 5);
+}
+
 TPlacement ComputePlacement(const TStoredPlacement& stored, int screenWidth, int workAreaHeight) {
   TPlacement p;
   const bool full = stored.KeyOpened && stored.FullScreen;
@@ -12,23 +20,25 @@ TPlacement ComputePlacement(const TStoredPlacement& stored, int screenWidth, int
     p.Width = stored.Width.value_or(0);
     p.Height = stored.Height.value_or(0);
   }
+  const int defaultWidth = DefaultWidth(screenWidth);
+  const int defaultHeight = DefaultHeight(workAreaHeight);
   if (p.Left + p.Width == 0) {
-    p.Width = kDefaultWidth;
-    p.Left = (screenWidth - kDefaultWidth) / 2;
+    p.Width = defaultWidth;
+    p.Left = (screenWidth - defaultWidth) / 2;
   }
   if (p.Top + p.Height == 0) {
-    p.Height = kDefaultHeight;
-    p.Top = (workAreaHeight - kDefaultHeight) / 2;
+    p.Height = defaultHeight;
+    p.Top = (workAreaHeight - defaultHeight) / 2;
   }
   p.Left = std::max(p.Left, 0);
   p.Top = std::max(p.Top, 0);
   if (screenWidth - p.Left < p.Width) {
-    p.Width = kDefaultWidth;
-    p.Left = std::max(screenWidth - kDefaultWidth, 0);
+    p.Width = defaultWidth;
+    p.Left = std::max(screenWidth - defaultWidth, 0);
   }
   if (workAreaHeight - p.Top < p.Height) {
-    p.Height = kDefaultHeight;
-    p.Top = std::max(workAreaHeight - kDefaultHeight, 0);
+    p.Height = defaultHeight;
+    p.Top = std::max(workAreaHeight - defaultHeight, 0);
   }
   p.Maximized = full;
   return p;

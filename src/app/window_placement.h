@@ -16,8 +16,16 @@ struct TPlacement {
   bool Maximized = false;
 };
 
+// The smallest the window may be; the screens are laid out for it.
 inline constexpr int kDefaultWidth = 800;
 inline constexpr int kDefaultHeight = 571;
+
+// Without a usable stored placement the window takes about 80 % of the
+// screen's width and of its work area's height, never less than the
+// smallest size above: at 800 x 571 on a large screen the lists and long
+// names are cut for no reason.
+int DefaultWidth(int screenWidth);
+int DefaultHeight(int workAreaHeight);
 
 // screenWidth: the width of the screen; workAreaHeight: the height of its
 // work area (without panels).

@@ -221,11 +221,15 @@ void TfrCurrency::DeleteSourceClick() {
 }
 
 void TfrCurrency::SwitchDataControls(bool on) {
-  QWidget* const data[] = {ui_->dtIncomeGetDate, ui_->lbIncomeGetDate, ui_->lbCurrencyCode, ui_->meCurrencyCode,
-                           ui_->chbAutoExchange, ui_->lbAutoExchange, ui_->lbCurrency, ui_->lbIncomeCod,
-                           ui_->bnIncomeCod, ui_->lbIncomeCurrencySum, ui_->meIncomeCurrencySum,
-                           ui_->meTaxCurrencySum, ui_->lbTaxCurrencySum, ui_->lbSubtractCod, ui_->bnSubtractCod,
-                           ui_->lbSubtractSum, ui_->meSubtractSum, ui_->meAppB};
+  QWidget* const data[] = {ui_->dtIncomeGetDate, ui_->lbIncomeGetDate, ui_->lbCurrencyCode,
+                           ui_->meCurrencyCode, ui_->chbAutoExchange, ui_->lbAutoExchange,
+                           ui_->lbCurrency, ui_->lbIncomeCod, ui_->bnIncomeCod,
+                           ui_->lbIncomeCurrencySum, ui_->meIncomeCurrencySum,
+                           ui_->meTaxCurrencySum, ui_->lbTaxCurrencySum, ui_->lbSubtractCod,
+                           ui_->bnSubtractCod, ui_->lbSubtractSum, ui_->meSubtractSum, ui_->meAppB,
+                           // The captions of the fields that take no input follow the screen too:
+                           // a caption in black beside a grey screen looks as if it could be used.
+                           ui_->lbCurrencyName, ui_->lbIncomeRublSum, ui_->lbTaxRoubleSum};
   for (QWidget* w : data) SetInputEnabled(w, on);
   if (on) {
     SetRateFieldsEnabled(!ui_->chbAutoExchange->isChecked());
@@ -331,6 +335,15 @@ void TfrCurrency::CurrencyCodeChanged() {
   currency_ = rates ? rates->FindCurrency(ui_->meCurrencyCode->text()) : nullptr;
   ui_->meCurrencyName->setText(currency_ ? currency_->Name : QString());
   SetInputEnabled(ui_->meCurrencyName, currency_ == nullptr);
+  // A code typed means the same as a code picked: with an official rate for
+  // the date the rate is taken from it, as the user would otherwise have to
+  // find out that the box must be ticked by hand. The user may still untick.
+  if (currency_ && TCurrencyRates::FindRate(*currency_, ui_->dtIncomeGetDate->Day()) &&
+      !ui_->chbAutoExchange->isChecked()) {
+    quote_ = TCurrencyRates::FindRate(*currency_, ui_->dtIncomeGetDate->Day());
+    SetInputEnabled(ui_->chbAutoExchange, true);
+    ui_->chbAutoExchange->setChecked(true);  // its toggled() fills the rate
+  }
   ApplyRateLookup();
 }
 

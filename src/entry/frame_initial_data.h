@@ -1,5 +1,5 @@
 #pragma once
-// TfrInitialData: the section "Задание Условий", the conditions of the
+// TfrInitialData: the section "Задание условий", the conditions of the
 // declaration: the inspection, the date and way of filing, which kinds of
 // income it has (which switches sections of the main window on and off), the
 // expected business income and deductions, and the number of supporting

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QKeyEvent>
+#include <QRadioButton>
 
 #include "entry/code_picker.h"
 #include "entry/widget_values.h"
@@ -13,6 +14,13 @@ using P = mTPersonInformation;
 // No date of a document or of a birth lies ahead; the earliest, 01.01.1900,
 // is in the form.
 void SetDateRange(QDateEdit* edit) { edit->setMaximumDate(QDate::currentDate()); }
+
+// A date not given yet is stored as day 0 (30.12.1899): the edit's lowest
+// date, shown as a word rather than as a date nobody means.
+void AllowNoDate(QDateEdit* edit) {
+  edit->setMinimumDate(QDate(1899, 12, 30));
+  edit->setSpecialValueText(QStringLiteral("не указана"));
+}
 }  // namespace
 
 std::optional<TMaskedDocEdit::TDocumentMaskEnum> TfrPersonNaim::SerialLayout(int kind) {
@@ -32,18 +40,28 @@ std::optional<TMaskedDocEdit::TDocumentMaskEnum> TfrPersonNaim::SerialLayout(int
 TfrPersonNaim::TfrPersonNaim(QWidget* owner, TFrameContext& context)
     : TBoundFrame(owner, context, check_section::kPersonNaim), ui_(std::make_unique<Ui::TfrPersonNaim>()) {
   ui_->setupUi(this);
+  // Before the binding fills them: a lower limit would move day 0 to it.
+  AllowNoDate(ui_->dtRegDate);
+  AllowNoDate(ui_->dtBirthDate);
   const auto person = &mTDeclaration::PersonInformation;
   Bind().Text(ui_->meSurName, Field(person, &P::SurName));
   Bind().Text(ui_->meName, Field(person, &P::Name));
   Bind().Text(ui_->mePatronymic, Field(person, &P::Patronymic));
   Bind().Text(ui_->meINN, Field(person, &P::INN));
   Bind().Text(ui_->meStrSv, Field(person, &P::StrSv));
-  // "0" is male; any other text shows and prints as female.
-  Bind().Radio({ui_->rbM, ui_->rbZh},
-               TField<int>([this] { return Document().PersonInformation.Sex == "0" ? 0 : 1; },
-                           [this](const int& i) {
-                             Document().PersonInformation.Sex = std::string(i == 0 ? "0" : "1");
-                           }));
+  // "0" is male, "1" female; any other text (a new document's empty one)
+  // shows neither and is kept until the user chooses.
+  Bind()
+      .Radio({ui_->rbM, ui_->rbZh}, TField<int>(
+                                        [this] {
+                                          const std::string& sex = Document().PersonInformation.Sex;
+                                          return sex == "0" ? 0 : sex == "1" ? 1 : -1;
+                                        },
+                                        [this](const int& i) {
+                                          Document().PersonInformation.Sex =
+                                              std::string(i == 0 ? "0" : "1");
+                                        }))
+      .StoreIf([this] { return ui_->rbM->isChecked() || ui_->rbZh->isChecked(); });
   docKind_ = &Bind()
                   .Picker(ui_->bnDocType, ui_->pnlDocType, Field(person, &P::DocType),
                           Field(person, &P::DocTypeName),
@@ -75,6 +93,8 @@ TfrPersonNaim::TfrPersonNaim(QWidget* owner, TFrameContext& context)
   });
   FocusOn(6, ui_->meSerial);
   FocusOn(7, ui_->dtRegDate);
+  FocusOn(8, ui_->dtBirthDate);
+  FocusOn(11, ui_->rbM);
   FocusOn(9, ui_->meInnerDays);
   FocusOn(10, ui_->meCitizenship);
   FillFromDocument();
@@ -93,6 +113,16 @@ bool TfrPersonNaim::eventFilter(QObject* watched, QEvent* event) {
 int TfrPersonNaim::DocKind() const { return docKind_->Code(); }
 
 void TfrPersonNaim::Filled() {
+  // Sex not chosen: neither button. The pair excludes each other, so one can
+  // only be cleared with that rule off for a moment.
+  const std::string& sex = Document().PersonInformation.Sex;
+  if (sex != "0" && sex != "1") {
+    for (QRadioButton* b : {ui_->rbM, ui_->rbZh}) {
+      b->setAutoExclusive(false);
+      b->setChecked(false);
+      b->setAutoExclusive(true);
+    }
+  }
   SetDateRange(ui_->dtRegDate);
   SetDateRange(ui_->dtBirthDate);
   if (docKind_->Name().isEmpty())

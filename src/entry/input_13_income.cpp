@@ -124,10 +124,10 @@ void TfmInput13Income::BuildLayout() {
   lbSubtractSum->setBuddy(meSubtractSum);
   grid->addWidget(meSubtractSum, row++, 1);
 
-  lbPropSale = addLabel(QStringLiteral("Месяц получения дохода (при продажи имущества):"));
+  lbPropSale = addLabel(QStringLiteral("Месяц получения дохода (при продаже имущества):"));
   mePropSale = new TMaskedEdit(TMaskedEdit::edtDigital, 2, 0, group);
   mePropSale->setObjectName(QStringLiteral("mePropSale"));
-  mePropSale->setAccessibleName(QStringLiteral("Месяц получения дохода (при продажи имущества)"));
+  mePropSale->setAccessibleName(QStringLiteral("Месяц получения дохода (при продаже имущества)"));
   lbPropSale->setBuddy(mePropSale);
   grid->addWidget(mePropSale, row++, 1);
   lbPropSale->setVisible(false);

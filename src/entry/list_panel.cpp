@@ -43,6 +43,9 @@ TListPanel::TListPanel(QWidget* parent, const TOptions& options) : QWidget(paren
   list_->setHeaderLabels(captions);
   for (int i = 0; i < static_cast<int>(options.Columns.size()); ++i)
     list_->setColumnWidth(i, options.Columns[static_cast<size_t>(i)].Width);
+  // The columns share the list's width, whatever the window's size: fixed
+  // widths wider than the list made it scroll sideways and hid a column.
+  list_->header()->setSectionResizeMode(QHeaderView::Stretch);
   list_->header()->setSectionsClickable(false);
   list_->setRootIsDecorated(false);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);

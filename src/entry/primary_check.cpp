@@ -50,18 +50,24 @@ std::vector<TCheckFault> SourceFaults(const QString& section, const QString& sou
   const QString inn = innText.trimmed();
   const QString kpp = kppText.trimmed();
   if (sourceName.trimmed().isEmpty())
-    fault(QStringLiteral("Не заполненно поле \"Наименование источника выплаты\""), 1);
+    fault(QStringLiteral("Не заполнено поле \"Наименование источника выплаты\""), 1);
   const uint16_t r = CheckINN(inn, dividend ? inn_kind::kOrganisation : inn_kind::kAny);
-  if (r == 2 && !dividend) fault(QStringLiteral("Длинна ИНН должна быть равна 10 или 12 цифрам"), 2);
-  if (r == 3 && dividend) fault(QStringLiteral("Длинна ИНН должна быть равна 10 цифрам"), 2);
-  if (r == 5) fault(QStringLiteral("Номер ИНН введен неверно"), 2);
+  if (r == 2 && !dividend) fault(QStringLiteral("Длина ИНН должна быть равна 10 или 12 цифрам"), 2);
+  if (r == 3 && dividend) fault(QStringLiteral("Длина ИНН должна быть равна 10 цифрам"), 2);
+  // Whose number it is: the user may have several sources open in turn.
+  if (r == 5)
+    fault(sourceName.trimmed().isEmpty()
+              ? QStringLiteral("Номер ИНН источника выплаты введен неверно")
+              : QStringLiteral("Номер ИНН источника выплаты \"%1\" введен неверно")
+                    .arg(sourceName.trimmed()),
+          2);
   if (inn.size() == 10) {
     const uint16_t k = CheckKPP(kpp);
     if (k == 1) fault(QStringLiteral("Отсутствует КПП"), 3);
-    if (k == 2) fault(QStringLiteral("Длинна КПП должна быть равна 9 цифрам"), 3);
+    if (k == 2) fault(QStringLiteral("Длина КПП должна быть равна 9 цифрам"), 3);
   } else if (!kpp.isEmpty()) {
     fault(inn.isEmpty() ? QStringLiteral("Введите ИНН")
-                        : QStringLiteral("Длинна ИНН для юрлиц должна быть равна 10 цифрам"),
+                        : QStringLiteral("Длина ИНН для юрлиц должна быть равна 10 цифрам"),
           2);
   }
   return faults;

@@ -34,9 +34,9 @@ std::vector<TCheckTest> PersonNaimTests() {
       Test([](auto& d) { return Person(d).Name.empty(); }, QStringLiteral("Не введено имя"), 2),
       Test([](auto& d) { return Person(d).Patronymic.empty(); }, QStringLiteral("Не введено отчество"), 3),
       Test([](auto& d) { return CheckINN(Person(d).INN, inn_kind::kPerson) == 4; },
-           QStringLiteral("Длинна ИНН должна быть равна 12 цифрам"), 4),
+           QStringLiteral("Длина ИНН должна быть равна 12 цифрам"), 4),
       Test([](auto& d) { return CheckINN(Person(d).INN, inn_kind::kPerson) == 5; },
-           QStringLiteral("Номер ИНН введен неверно"), 4),
+           QStringLiteral("Номер ИНН налогоплательщика введен неверно"), 4),
       Test([](auto& d) { return Person(d).DocType == 0; },
            QStringLiteral("Не указан документ, удостоверяющий личность"), 5),
       {[kNoSerial](const mTDeclaration& d) -> std::optional<TCheckFault> {
@@ -45,7 +45,17 @@ std::vector<TCheckTest> PersonNaimTests() {
        },
        TCheckUse::Both,
        {kNoSerial}},
-      Test([](auto& d) { return std::floor(Person(d).RegDate) < std::floor(Person(d).BirthDate); },
+      Test([](auto& d) { return Person(d).Sex != "0" && Person(d).Sex != "1"; },
+           QStringLiteral("Не указан пол"), 11),
+      Test([](auto& d) { return Person(d).RegDate == 0; },
+           QStringLiteral("Не указана дата выдачи документа, удостоверяющего личность"), 7),
+      Test([](auto& d) { return Person(d).BirthDate == 0; },
+           QStringLiteral("Не указана дата рождения"), 8),
+      Test(
+          [](auto& d) {
+            return Person(d).RegDate != 0 &&
+                   std::floor(Person(d).RegDate) < std::floor(Person(d).BirthDate);
+          },
            QStringLiteral("Дата выдачи документа не может быть меньше даты рождения"), 7),
       Test(
           [](auto& d) {
@@ -93,14 +103,14 @@ std::vector<TCheckTest> ThirteenTests() {
   auto list = [](const mTDeclaration& d) { return d.ThirteenPercentList(); };
   return {
       EachEntry(list, [](const mTThirteenPercent& s) { return s.IncomeSum < s.HoldSum; },
-                QStringLiteral("По данному источнику выплаты общая сумма дохода меньше удеражанной суммы")),
+                QStringLiteral("По данному источнику выплаты общая сумма дохода меньше удержанной суммы")),
       Use(EachEntry(list, MonthsDiffer,
-                    QStringLiteral("Общая сумма дохода отличается от суммы доходов по месяцам (возможно Вы "
+                    QStringLiteral("Общая сумма дохода отличается от суммы доходов по месяцам (возможно, Вы "
                                    "забыли разнести по месяцам доходы от продажи имущества и ценных бумаг "
                                    "(7-й пункт справки о доходах))")),
           TCheckUse::FrameOnly),
       Use(EachEntry(list, MonthsDiffer,
-                    QStringLiteral("Общая сумма дохода отличается от суммы доходов по месяцам. (возможно, Вы "
+                    QStringLiteral("Общая сумма дохода отличается от суммы доходов по месяцам (возможно, Вы "
                                    "забыли разнести по месяцам доходы от продажи имущества и ценных бумаг "
                                    "(7-й пункт справки о доходах))")),
           TCheckUse::WholeOnly),
@@ -235,7 +245,7 @@ std::vector<TCheckSection> BuildSectionChecks() {
              QStringLiteral("Не указан регион постоянного местожительства"), 2),
         Test([](auto& d) { return Person(d).Area.empty() && Person(d).Street.empty(); },
              QStringLiteral("Не указан населенный пункт (село, поселок) или улица (проспект, переулок)"), 5)}},
-      {kThirteen, QStringLiteral("Доходы, облагаемые ставкой 13%"),
+      {kThirteen, QStringLiteral("Доходы, облагаемые по ставке 13%"),
        [](auto& d) { return Declares(d, mTDeclaration::kSectionRussian); }, ThirteenTests()},
       {kCurrency, QStringLiteral("Доходы в валюте"),
        [](auto& d) { return Declares(d, mTDeclaration::kSectionCurrency); }, {FirstOfAll(CurrencyFaults, CurrencyMessages())}},
@@ -252,7 +262,7 @@ std::vector<TCheckSection> BuildSectionChecks() {
        // Only the whole check sees the other sections' sources; the frame
        // itself checks the social deductions only.
        {Use(Test(TwoWorkplacesAtOnce,
-                 QStringLiteral("Вы не могли получать стандартные вычеты работая в нескольких местах "
+                 QStringLiteral("Вы не могли получать стандартные вычеты, работая в нескольких местах "
                                 "ОДНОВРЕМЕННО. Напишите заявление на перерасчет."),
                  2),
             TCheckUse::WholeOnly)}},

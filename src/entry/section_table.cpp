@@ -42,7 +42,7 @@ std::vector<TSectionEntry> BuildTable() {
 
   table.push_back({.Section = TSection::InitialData,
                    .ButtonName = QStringLiteral("fbInitialData"),
-                   .Caption = QStringLiteral("Задание Условий"),
+                   .Caption = QStringLiteral("Задание условий"),
                    .Hint = QStringLiteral("Выбор режима ввода"),
                    .Art = TGlyphArt::InitialData,
                    .FrameName = QStringLiteral("frInitialData"),
@@ -80,7 +80,7 @@ std::vector<TSectionEntry> BuildTable() {
                            "источников выплаты, в т.ч. от физических лиц"),
             TGlyphArt::Percent13, kThirteen, Make<TfrThirteenPercent>(), SelectFirstThirteenSource,
             QStringLiteral("income13.htm")},
-           {QStringLiteral("FlashButton2"), QStringLiteral("Доходы в виде дивидентов"), TGlyphArt::Percent30,
+           {QStringLiteral("FlashButton2"), QStringLiteral("Доходы в виде дивидендов"), TGlyphArt::Percent30,
             kThirty, Make<TfrThirtyPercent>(), SelectFirstListSource, QStringLiteral("income30.htm")},
            {QStringLiteral("FlashButton3"), QStringLiteral("Доходы, облагаемые по ставке 35%"),
             TGlyphArt::Percent35, kThirtyFive, Make<TfrThirtyFivePercent>(), SelectFirstListSource,
@@ -109,7 +109,7 @@ std::vector<TSectionEntry> BuildTable() {
   table.push_back({.Section = TSection::BusinessIncome,
                    .ButtonName = QStringLiteral("fbBusinessIncome"),
                    .Caption = QStringLiteral("Предприниматели"),
-                   .Hint = QStringLiteral("Доходы, полученные от проедпринимательской деятельности без "
+                   .Hint = QStringLiteral("Доходы, полученные от предпринимательской деятельности без "
                                           "образования юридического лица и частной практики"),
                    .Art = TGlyphArt::BusinessIncome,
                    .FrameName = QStringLiteral("frBusinessIncome"),

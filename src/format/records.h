@@ -363,9 +363,9 @@ inline constexpr std::array kGranting = {
 };
 // With GrantingDeduct.
 inline constexpr std::array kObject = {
-    Field{"ObjectNaim", Kind::String, 0, 1, "Наименование обьекта", "name of the dwelling"},
-    Field{"PostIndex", Kind::String, 6, 1, "Почтовый индекс обьекта", "its postal code"},
-    Field{"ObjectAdress", Kind::String, 0, 1, "Адрес обьекта", "its address"},
+    Field{"ObjectNaim", Kind::String, 0, 1, "Наименование объекта", "name of the dwelling"},
+    Field{"PostIndex", Kind::String, 6, 1, "Почтовый индекс объекта", "its postal code"},
+    Field{"ObjectAdress", Kind::String, 0, 1, "Адрес объекта", "its address"},
     Field{"RegRightDate", Kind::Date, 64, 1, {}, "date the ownership was registered"},
     Field{"BayDate", Kind::Date, 64, 1, {}, "date of purchase"},
     Field{"BeginningUsePrivilegeDate",

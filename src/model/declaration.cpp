@@ -13,8 +13,7 @@
 #include "storage/file_loader.h"
 #include "storage/save_file.h"
 
-mTDeclaration::mTDeclaration(double today)
-    : FilingDate(today), PersonInformation(today), today_(today) {}
+mTDeclaration::mTDeclaration(double today) : FilingDate(today), today_(today) {}
 mTDeclaration::mTDeclaration(mTDeclaration&&) noexcept = default;
 mTDeclaration& mTDeclaration::operator=(mTDeclaration&&) noexcept = default;
 mTDeclaration::~mTDeclaration() = default;

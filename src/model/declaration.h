@@ -39,8 +39,8 @@ class mTDeclaration {
  public:
   static constexpr uint8_t kSectionRussian = 1, kSectionCurrency = 2, kSectionBusiness = 4;
 
-  // today: the day number of "today" (date only) for FilingDate and the
-  // person's dates. A new declaration has no income section.
+  // today: the day number of "today" (date only) for FilingDate. A new
+  // declaration has no income section and no person's dates.
   explicit mTDeclaration(double today = dates::Today());
   mTDeclaration(mTDeclaration&&) noexcept;
   mTDeclaration& operator=(mTDeclaration&&) noexcept;

@@ -4,8 +4,6 @@
 #include "model/context_code.h"
 #include "storage/document_storage.h"
 
-mTPersonInformation::mTPersonInformation(double today) : RegDate(today), BirthDate(today) {}
-
 template <class Io, class Self>
 void mTPersonInformation::Visit(Io& io, Self& p) {
   using namespace format::person;

@@ -16,14 +16,16 @@ class Source;
 
 class mTPersonInformation {
  public:
-  // today: the day number RegDate and BirthDate start with.
-  explicit mTPersonInformation(double today = dates::Today());
+  // RegDate and BirthDate start as 0, "not given": a new document shows them
+  // empty and the check asks for them, instead of offering today's date that
+  // a hurried user would leave in place. Sex starts empty, "not chosen".
+  mTPersonInformation() = default;
 
   std::string SurName, Name, Patronymic, INN, StrSv;
-  std::string Sex;  // the text "0" male, "1" female
+  std::string Sex;  // the text "0" male, "1" female, empty when not chosen
   uint16_t DocType = 0;
   std::string DocTypeName, Serial;
-  double RegDate = 0, BirthDate = 0;
+  double RegDate = 0, BirthDate = 0;  // 0: not given
   std::string InnerDays, Citizenship, ForeignAddress;
   std::string PostIndex;
   uint16_t RegionCode = 0;

@@ -4,7 +4,7 @@ namespace storage_msg {
 std::string CannotOpenFile(const std::string& fileName) {
   std::string m = "Ошибка чтения файла: ";
   m.append(fileName);
-  m.append("\rВозможно он занят, или с признаком 'read only'");
+  m.append("\rВозможно, он занят или недоступен для чтения");
   return m;
 }
 

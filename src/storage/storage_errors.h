@@ -37,16 +37,16 @@ inline constexpr const char* kNoMemoryGiven = "Не выделена памят�
 inline constexpr const char* kOutOfMemory = "Недостаточно свободной памяти.";
 inline constexpr const char* kReadOnly = "Попытка записи в память только для чтения";
 inline constexpr const char* kBadFormat =
-    "Неправильный формат файла декларации, возможно он поврежден.";
+    "Неправильный формат файла декларации, возможно, он поврежден.";
 inline constexpr const char* kAlreadyCreated = "Объект уже был создан.";
 inline constexpr const char* kNotInitialised = "Попытка доступа к неинициализированным данным.";
 inline constexpr const char* kNoStream = "Попытка открытия несуществующего потока";
 inline constexpr const char* kZeroLength =
-    "Создаваемый фаил отображения не может быть нулевой длины.";
+    "Создаваемый файл отображения не может быть нулевой длины.";
 inline constexpr const char* kNoMapping = "Не удается создать отображение файла.";
 inline constexpr const char* kFieldTooLong =
     "Значение поля слишком длинное для записи в документ.";
-// "Ошибка чтения файла: <name>\rВозможно он занят, или с признаком 'read only'"
+// "Ошибка чтения файла: <name>\rВозможно, он занят или недоступен для чтения"
 std::string CannotOpenFile(const std::string& fileName);
 inline constexpr const char* kAmountRange =
     "Сумма вне диапазона, допустимого для расчета декларации.";

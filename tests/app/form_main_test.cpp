@@ -701,7 +701,7 @@ void TFormMainTest::checkCommand() {
     return out;
   };
   const QString tooMuchTax =
-      u"Доходы, облагаемые ставкой 13% | По данному источнику выплаты общая сумма дохода меньше удеражанной суммы"_qs;
+      u"Доходы, облагаемые по ставке 13% | По данному источнику выплаты общая сумма дохода меньше удержанной суммы"_qs;
   QCOMPARE(rows(), (QStringList{u"Задание условий | Не введен номер инспекции"_qs,
                                 u"Сведения о декларанте | Не введено отчество"_qs, tooMuchTax,
                                 tooMuchTax}));
@@ -813,7 +813,7 @@ void TFormMainTest::personFaultsLandOnTheirControls_data() {
   };
   row("surname", [](auto& p) { p.SurName.clear(); }, u"Не введена фамилия"_qs, 0, "meSurName");
   row("name", [](auto& p) { p.Name.clear(); }, u"Не введено имя"_qs, 0, "meName");
-  row("INN", [](auto& p) { p.INN = "123"; }, u"Длинна ИНН должна быть равна 12 цифрам"_qs, 0, "meINN");
+  row("INN", [](auto& p) { p.INN = "123"; }, u"Длина ИНН должна быть равна 12 цифрам"_qs, 0, "meINN");
   row("document kind", [](auto& p) { p.DocType = 0; }, u"Не указан документ, удостоверяющий личность"_qs, 0,
       "bnDocType", u"fmDocType"_qs);
   row("series", [](auto& p) { p.Serial.clear(); },
@@ -886,14 +886,14 @@ void TFormMainTest::incomeFaultsSelectTheirSource_data() {
            thirteen(d, 3);
            d.ThirteenPercentList()->Get(1).HoldSum = Money::FromRoubles(1001);
          })
-      << u"По данному источнику выплаты общая сумма дохода меньше удеражанной суммы"_qs
+      << u"По данному источнику выплаты общая сумма дохода меньше удержанной суммы"_qs
       << int(TSection::RussianIncome) << 0 << u"TfrThirteenPercent"_qs << 1 << u"lvSourseIncomeInfo"_qs;
   QTest::newRow("13 %: months do not add up")
       << TDocChange([thirteen](mTDeclaration& d) {
            thirteen(d, 3);
            d.ThirteenPercentList()->Get(2).PrimaryWorkplace = true;
          })
-      << u"Общая сумма дохода отличается от суммы доходов по месяцам. (возможно, Вы забыли "
+      << u"Общая сумма дохода отличается от суммы доходов по месяцам (возможно, Вы забыли "
          u"разнести по месяцам "
          u"доходы от продажи имущества и ценных бумаг (7-й пункт справки о доходах))"_qs
       << int(TSection::RussianIncome) << 0 << u"TfrThirteenPercent"_qs << 2 << u"lvSourseIncomeInfo"_qs;

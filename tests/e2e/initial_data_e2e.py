@@ -18,10 +18,10 @@ from fisnar_atspi import check  # noqa: E402
 
 TOOL_BAR = ["Создать", "Открыть", "Сохранить", "Просмотр", "Печать", "Экспорт", "Проверить"]
 # Caption, and whether a new document enables the section.
-SECTIONS = [("Задание Условий", True), ("Сведения о декларанте", True),
+SECTIONS = [("Задание условий", True), ("Сведения о декларанте", True),
             ("Доходы, полученные в РФ", True), ("Доходы в валюте", False),
             ("Предприниматели", False), ("Вычеты", True)]
-INQUIRY = 'Учитываемые "справками о доходах физического лица", доходы по договорам'
+INQUIRY = 'Учитываемые "справками о доходах физического лица" доходы по договорам'
 
 
 def body(t):
@@ -45,7 +45,7 @@ def body(t):
         section[caption] = screen.get(pyatspi.ROLE_PUSH_BUTTON, caption)
         check(e2e.is_enabled(section[caption]) == enabled,
               "%s should be %s" % (caption, "enabled" if enabled else "disabled"))
-        check(e2e.is_checked(section[caption]) == (caption == "Задание Условий"),
+        check(e2e.is_checked(section[caption]) == (caption == "Задание условий"),
               "only the shown section is pressed, not " + caption)
     unnamed = [node for node, role, name in screen.controls
                if role in e2e.CONTROL_ROLES and not name]
@@ -73,8 +73,8 @@ def body(t):
     events = e2e.EventLog("object:state-changed:checked")
     app.press(section["Сведения о декларанте"])
     e2e.wait_for(lambda: e2e.is_checked(section["Сведения о декларанте"]), 5, "the section to show")
-    check(not e2e.is_checked(section["Задание Условий"]), "two sections pressed at once")
-    events.wait_for(section["Задание Условий"], 5)
+    check(not e2e.is_checked(section["Задание условий"]), "two sections pressed at once")
+    events.wait_for(section["Задание условий"], 5)
     events.wait_for(section["Сведения о декларанте"], 5)
     events.stop()
     naim = app.find(pyatspi.ROLE_PUSH_BUTTON, "Сведения о ФИО и документе, удостоверяющем личность")
@@ -94,7 +94,7 @@ def body(t):
     # A changed untitled document: New asks to save it, in Russian, and the
     # file dialog asks for the name, in Russian.
     # Leaving the taxpayer's section checks it: the empty surname is skipped.
-    leaving = app.press_async(app.find(pyatspi.ROLE_PUSH_BUTTON, "Задание Условий"))
+    leaving = app.press_async(app.find(pyatspi.ROLE_PUSH_BUTTON, "Задание условий"))
     check_dialog = app.wait_dialog("Проверка: Сведения о декларанте")
     app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Пропустить все", within=check_dialog))
     leaving.finish()

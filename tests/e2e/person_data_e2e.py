@@ -90,8 +90,9 @@ def fill_person(t, app, person):
     for caption, text in person["texts"]:
         if text:
             enter(app, screen.get(pyatspi.ROLE_TEXT, caption), text)
-    # A new document has no sex yet, which reads (and prints) as female.
-    check(e2e.is_checked(screen.get(pyatspi.ROLE_RADIO_BUTTON, "Женский")), "a new document shows Женский")
+    # A new document has no sex chosen yet.
+    check(not e2e.is_checked(screen.get(pyatspi.ROLE_RADIO_BUTTON, "Женский"))
+          and not e2e.is_checked(screen.get(pyatspi.ROLE_RADIO_BUTTON, "Мужской")), "a new document shows no sex")
     app.set_checked(screen.get(pyatspi.ROLE_RADIO_BUTTON, "Женский" if person["female"] else "Мужской"))
     serial = screen.get(pyatspi.ROLE_TEXT, "Серия и номер:")
     check(not e2e.is_enabled(serial), "the series waits for the kind of document")

@@ -165,7 +165,7 @@ def add_income(t, app, screen, income):
     if month:
         # The month of a sale is kept out of sight; the sale's income goes
         # into its month of the source's grid instead.
-        check(not e2e.is_showing(app.find(pyatspi.ROLE_TEXT, "Месяц получения дохода (при продажи имущества)",
+        check(not e2e.is_showing(app.find(pyatspi.ROLE_TEXT, "Месяц получения дохода (при продаже имущества)",
                                           within=dialog, showing=False)), "the sale month stays hidden")
     if code == "2720":
         t.screenshot("thirteen-income-dialog-capped")

@@ -19,7 +19,7 @@ import fisnar_atspi as e2e  # noqa: E402
 from fisnar_atspi import check  # noqa: E402
 
 SECTION = "Доходы, полученные в РФ"
-DIVIDENDS = "Доходы в виде дивидентов"
+DIVIDENDS = "Доходы в виде дивидендов"
 PRIZES = "Доходы, облагаемые по ставке 35%"
 INN, KPP = "7707083893", "773601001"
 
@@ -80,7 +80,7 @@ def enter_dividend_payer(t, app, payer):
     app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Да", within=dialog))
     pending.finish()
     app.wait_closed(dialog)
-    total = screen.get(pyatspi.ROLE_TEXT, "Сумма дивидентов")
+    total = screen.get(pyatspi.ROLE_TEXT, "Сумма дивидендов")
     # A computed sum reads as people write it: 10 000,00.
     shown = "{:,}".format(int(payer["dividends"])).replace(",", " ") + ",00"
     e2e.wait_for(lambda: e2e.text_of(total) == shown, 5, "the dividends shown, %r" % shown)

@@ -20,6 +20,7 @@ void Complete(mTDeclaration& d) {
   p.SurName = "S";
   p.Name = "N";
   p.Patronymic = "P";
+  p.Sex = "1";
   p.DocType = 21;
   p.Serial = "45 01 123456";
   p.BirthDate = dates::EncodeDate(1970, 5, 1);
@@ -68,8 +69,20 @@ void TDeclarationCheckTest::firstFault_data() {
       << u"Задание условий"_qs << u"Не введен номер инспекции"_qs << 1 << 1;
   QTest::newRow("patronymic") << TSetup([](mTDeclaration& d) { d.PersonInformation.Patronymic.clear(); })
       << u"Сведения о декларанте"_qs << u"Не введено отчество"_qs << 2 << 3;
-  QTest::newRow("person's INN of 10 digits") << TSetup([](mTDeclaration& d) { d.PersonInformation.INN = "1234567894"; })
-      << u"Сведения о декларанте"_qs << u"Длинна ИНН должна быть равна 12 цифрам"_qs << 2 << 4;
+  // A new document's sex and dates are not given: the check asks for each.
+  QTest::newRow("no sex") << TSetup([](mTDeclaration& d) { d.PersonInformation.Sex.clear(); })
+                          << u"Сведения о декларанте"_qs << u"Не указан пол"_qs << 2 << 11;
+  QTest::newRow("no date of issue")
+      << TSetup([](mTDeclaration& d) { d.PersonInformation.RegDate = 0; })
+      << u"Сведения о декларанте"_qs
+      << u"Не указана дата выдачи документа, удостоверяющего личность"_qs << 2 << 7;
+  QTest::newRow("no birth date") << TSetup([](mTDeclaration& d) {
+    d.PersonInformation.BirthDate = 0;
+  }) << u"Сведения о декларанте"_qs
+                                 << u"Не указана дата рождения"_qs << 2 << 8;
+  QTest::newRow("person's INN of 10 digits")
+      << TSetup([](mTDeclaration& d) { d.PersonInformation.INN = "1234567894"; })
+      << u"Сведения о декларанте"_qs << u"Длина ИНН должна быть равна 12 цифрам"_qs << 2 << 4;
   QTest::newRow("no document kind") << TSetup([](mTDeclaration& d) { d.PersonInformation.DocType = 0; })
       << u"Сведения о декларанте"_qs << u"Не указан документ, удостоверяющий личность"_qs << 2 << 5;
   QTest::newRow("issued at 13") << TSetup([](mTDeclaration& d) { d.PersonInformation.RegDate = dates::EncodeDate(1984, 5, 1); })
@@ -80,18 +93,29 @@ void TDeclarationCheckTest::firstFault_data() {
       << u"Сведения о декларанте"_qs << u"Число дней пребывания для резидента должно быть в пределах от 183 до 365"_qs << 2 << 9;
   QTest::newRow("no region") << TSetup([](mTDeclaration& d) { d.PersonInformation.RegionCode = 0; })
       << u"Сведения о декларанте"_qs << u"Не указан регион постоянного местожительства"_qs << 3 << 2;
-  QTest::newRow("second source: tax over income") << TSetup([k10](mTDeclaration& d) {
-        AddSource(d, k10, Money(), false, {});
-        AddSource(d, k10, k10 + k10, false, {}); })
-      << u"Доходы, облагаемые ставкой 13%"_qs << u"По данному источнику выплаты общая сумма дохода меньше удеражанной суммы"_qs << 4 << 2;
-  QTest::newRow("months do not add up") << TSetup([k10](mTDeclaration& d) {
-        int i = AddSource(d, k10, Money(), true, {0, 1});
-        d.ThirteenPercentList()->Get(i).SetMonth(1, Money::FromRoubles(1)); })
-      << u"Доходы, облагаемые ставкой 13%"_qs << u"Общая сумма дохода отличается от суммы доходов по месяцам. (возможно, Вы забыли разнести по месяцам доходы от продажи имущества и ценных бумаг (7-й пункт справки о доходах))"_qs << 4 << 1;
-  QTest::newRow("two workplaces in March") << TSetup([k10](mTDeclaration& d) {
-        AddSource(d, k10, Money(), true, {2});
-        AddSource(d, k10, Money(), true, {2, 3}); })
-      << u"Стандартные вычеты"_qs << u"Вы не могли получать стандартные вычеты работая в нескольких местах ОДНОВРЕМЕННО. Напишите заявление на перерасчет."_qs << 9 << 2;
+  QTest::newRow("second source: tax over income")
+      << TSetup([k10](mTDeclaration& d) {
+           AddSource(d, k10, Money(), false, {});
+           AddSource(d, k10, k10 + k10, false, {});
+         })
+      << u"Доходы, облагаемые по ставке 13%"_qs
+      << u"По данному источнику выплаты общая сумма дохода меньше удержанной суммы"_qs << 4 << 2;
+  QTest::newRow("months do not add up")
+      << TSetup([k10](mTDeclaration& d) {
+           int i = AddSource(d, k10, Money(), true, {0, 1});
+           d.ThirteenPercentList()->Get(i).SetMonth(1, Money::FromRoubles(1));
+         })
+      << u"Доходы, облагаемые по ставке 13%"_qs
+      << u"Общая сумма дохода отличается от суммы доходов по месяцам (возможно, Вы забыли разнести по месяцам доходы от продажи имущества и ценных бумаг (7-й пункт справки о доходах))"_qs
+      << 4 << 1;
+  QTest::newRow("two workplaces in March")
+      << TSetup([k10](mTDeclaration& d) {
+           AddSource(d, k10, Money(), true, {2});
+           AddSource(d, k10, Money(), true, {2, 3});
+         })
+      << u"Стандартные вычеты"_qs
+      << u"Вы не могли получать стандартные вычеты, работая в нескольких местах ОДНОВРЕМЕННО. Напишите заявление на перерасчет."_qs
+      << 9 << 2;
   QTest::newRow("two workplaces, recalculation applied for") << TSetup([k10](mTDeclaration& d) {
         AddSource(d, k10, Money(), true, {2});
         AddSource(d, k10, Money(), true, {2});

@@ -146,11 +146,13 @@ class EntryPiecesTest : public QObject {
     QTest::newRow("organisation") << u"ЗАО Вектор"_qs << u"1234567894"_qs << u"123456789"_qs << QString()
                                   << QString();
     QTest::newRow("no name") << u"  "_qs << QString() << QString()
-                             << u"Не заполненно поле \"Наименование источника выплаты\""_qs << u"meSourseName"_qs;
+                             << u"Не заполнено поле \"Наименование источника выплаты\""_qs
+                             << u"meSourseName"_qs;
     QTest::newRow("no КПП") << u"ЗАО"_qs << u"1234567894"_qs << QString() << u"Отсутствует КПП"_qs
                             << u"meKPP"_qs;
     QTest::newRow("wrong ИНН") << u"ЗАО"_qs << u"1234567895"_qs << u"123456789"_qs
-                               << u"Номер ИНН введен неверно"_qs << u"meINN"_qs;
+                               << u"Номер ИНН источника выплаты \"ЗАО\" введен неверно"_qs
+                               << u"meINN"_qs;
   }
   void SourceDialog() {
     QFETCH(QString, name);

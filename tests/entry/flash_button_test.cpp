@@ -438,7 +438,7 @@ void TFlashButtonTest::accessibleGroupAndPress() {
   QWidget column;
   TFlashButton first(&column), second(&column);
   for (TFlashButton* b : {&first, &second}) b->SetGroupIndex(1);
-  first.SetCaption(u"Задание Условий"_qs);
+  first.SetCaption(u"Задание условий"_qs);
   second.SetCaption(u"Сведения о декларанте"_qs);
   first.SetDown(true);
   QAccessibleInterface* a1 = QAccessible::queryAccessibleInterface(&first);

@@ -111,8 +111,9 @@ class FrameConstructionDeductTest : public QObject {
       QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
       QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.Get<QDateEdit>("dtpBayDate"))->text(QAccessible::Name),
-             u"Дата приобретения жилого обьекта:"_qs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.Get<QDateEdit>("dtpBayDate"))
+                 ->text(QAccessible::Name),
+             u"Дата приобретения жилого объекта:"_qs);
   }
 
   void StoredRecordIsShownAndStoredBack() {
@@ -377,9 +378,10 @@ class FrameConstructionDeductTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::newRow("social") << u"social"_qs << u"Не введены данные по социальным налоговым вычетам"_qs << 9 << 1
                             << u"meCharitySum"_qs;
-    QTest::newRow("several workplaces") << u"workplaces"_qs
-                                        << u"Вы не могли получать стандартные вычеты работая в нескольких местах ОДНОВРЕМЕННО. Напишите заявление на перерасчет."_qs
-                                        << 9 << 2 << u"chbZayava"_qs;
+    QTest::newRow("several workplaces")
+        << u"workplaces"_qs
+        << u"Вы не могли получать стандартные вычеты, работая в нескольких местах ОДНОВРЕМЕННО. Напишите заявление на перерасчет."_qs
+        << 9 << 2 << u"chbZayava"_qs;
     QTest::newRow("postcode") << u"post"_qs << u"Не введен почтовый индекс"_qs << 10 << 2 << u"mePostIndex"_qs;
     QTest::newRow("year against purchase") << u"year"_qs << u"Год начала пользования льготой меньше даты приобретения"_qs
                                            << 10 << 5 << u"meBeginningUsePrivilegeDate"_qs;

@@ -140,6 +140,8 @@ class TFrameCurrencyTest : public QObject {
   void automaticBoxFillsAndEmpties();
   void shippedRatesThroughTheFrame();
   void currencyPicker();
+  void typedCodeActsAsPicked_data();
+  void typedCodeActsAsPicked();
   void deduction_data();
   void deduction();
   void storeAndReload();
@@ -160,6 +162,12 @@ void TFrameCurrencyTest::newDeclarationAndFirstSource() {
   QVERIFY(!f.Get<QDateEdit>("dtIncomeGetDate")->isEnabled());
   QVERIFY(!f.Get<QCheckBox>("chbAutoExchange")->isEnabled());
   QVERIFY(!f.Get<QPushButton>("bnIncomeCod")->isEnabled());
+  // Every caption is as grey as its field: none looks usable on its own.
+  const QWidget* sources = f.Get<QWidget>("pnlSources");
+  for (QLabel* label : f.frame->findChildren<QLabel*>()) {
+    if (sources->isAncestorOf(label) || label->text().isEmpty()) continue;
+    QVERIFY2(!label->isEnabled(), qPrintable(label->objectName() + u' ' + label->text()));
+  }
 
   // A blank name or a cancelled dialog adds nothing.
   f.AddSource(u"   "_qs);
@@ -301,6 +309,10 @@ void TFrameCurrencyTest::automaticBoxFillsAndEmpties() {
   f.AddSource(u"Источник"_qs);
   f.Type("meCurrencyCode", u"392"_qs);
   QCOMPARE(f.Text("meCurrencyName"), u"Иен"_qs);
+  // The code typed ticks the box itself when the yen has a rate; the box
+  // then goes off and on by hand.
+  QVERIFY(f.Get<QCheckBox>("chbAutoExchange")->isChecked());
+  f.TickAuto(false);
   const int before = f.context.Changes();
   f.TickAuto(true);
   QVERIFY(f.context.Changes() > before);
@@ -366,6 +378,58 @@ void TFrameCurrencyTest::currencyPicker() {
   bare.Type("meCurrencyCode", u"840"_qs);
   QVERIFY(bare.Edit("meCurrencyName")->isEnabled());
   QVERIFY(!bare.Get<QCheckBox>("chbAutoExchange")->isEnabled());
+}
+
+// Typing a code and choosing it in the picker end alike: the currency's
+// name, the automatic rate ticked and filled when the rates have a quotation
+// for the date, otherwise a rate to type.
+void TFrameCurrencyTest::typedCodeActsAsPicked_data() {
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<int>("day");  // of March 2002
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("automatic");
+  QTest::addColumn<QString>("units");
+  QTest::addColumn<QString>("rate");
+  QTest::newRow("dollar") << u"840"_qs << 20 << u"Доллар США"_qs << true << u"1"_qs << u"31,20"_qs;
+  QTest::newRow("yen") << u"392"_qs << 20 << u"Иен"_qs << true << u"100"_qs << u"2500,00"_qs;
+  QTest::newRow("dollar before any quotation")
+      << u"840"_qs << 4 << u"Доллар США"_qs << false << u"0"_qs << u"0"_qs;  // a new source's own
+}
+
+void TFrameCurrencyTest::typedCodeActsAsPicked() {
+  QFETCH(QString, code);
+  QFETCH(int, day);
+  QFETCH(QString, name);
+  QFETCH(bool, automatic);
+  QFETCH(QString, units);
+  QFETCH(QString, rate);
+  for (const bool typed : {true, false}) {
+    TFixture f;
+    f.AddSource(u"Источник"_qs);
+    f.SetDate(3, day);
+    if (typed) {
+      f.Type("meCurrencyCode", code);
+    } else {
+      f.prompter.Dialog([code](QDialog& d) {
+        auto& picker = static_cast<TfmInputCurrencyCode&>(d);
+        for (int i = 0; i < picker.List()->topLevelItemCount(); ++i)
+          if (picker.List()->topLevelItem(i)->text(0) == code)
+            picker.List()->setCurrentItem(picker.List()->topLevelItem(i));
+        return int(QDialog::Accepted);
+      });
+      f.Get<QPushButton>("bnCurrencyCode")->click();
+    }
+    const QString how = typed ? u"typed"_qs : u"picked"_qs;
+    QCOMPARE(f.Text("meCurrencyCode"), code);
+    QCOMPARE(f.Text("meCurrencyName"), name);
+    QVERIFY2(f.Get<QCheckBox>("chbAutoExchange")->isChecked() == automatic, qPrintable(how));
+    QCOMPARE(f.Get<QCheckBox>("chbAutoExchange")->isEnabled(), automatic);
+    QCOMPARE(f.Text("meCurrencyUnits"), units);
+    QCOMPARE(f.Text("meCurrencyExchange"), rate);
+    QCOMPARE(f.Edit("meCurrencyExchange")->isEnabled(), !automatic);
+    f.frame->StoreData();
+    QCOMPARE(f.Record(0).AutoExchange, automatic);
+  }
 }
 
 void TFrameCurrencyTest::deduction_data() {

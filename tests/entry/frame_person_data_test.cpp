@@ -90,6 +90,7 @@ class TPersonDataTest : public QObject {
   void serialLayoutFollowsTheKind();
   void anotherKindEmptiesTheSeries();
   void fillAndStore();
+  void newDocumentLeavesSexAndDatesToTheUser();
   void foreignPersonBlock();
   void documentChangedMarks();
   void textsRefuseTheStreamMark();
@@ -174,6 +175,32 @@ void TPersonDataTest::anotherKindEmptiesTheSeries() {
   QCOMPARE(serial->text(), u"abcdefghij klmnopqrs"_qs);
 }
 
+// A new document chooses no sex and gives no dates: the screen shows none,
+// a visit keeps them so (the check asks for them), and a choice is stored.
+void TPersonDataTest::newDocumentLeavesSexAndDatesToTheUser() {
+  TScriptedPrompter prompter;
+  TLocalFrameContext context(std::make_unique<mTDeclaration>(), &prompter);
+  const mTPersonInformation& stored = context.Document().PersonInformation;
+  QCOMPARE(stored.Sex, std::string());
+  QCOMPARE(stored.RegDate, 0.0);
+  QCOMPARE(stored.BirthDate, 0.0);
+  TfrPersonNaim frame(nullptr, context);
+  QVERIFY(!Child<QRadioButton>(frame, "rbM")->isChecked());
+  QVERIFY(!Child<QRadioButton>(frame, "rbZh")->isChecked());
+  for (const char* name : {"dtRegDate", "dtBirthDate"})
+    QCOMPARE(Child<QDateEdit>(frame, name)->text(), u"не указана"_qs);
+  frame.StoreData();
+  QCOMPARE(stored.Sex, std::string());
+  QCOMPARE(stored.RegDate, 0.0);
+  QCOMPARE(stored.BirthDate, 0.0);
+  QTest::mouseClick(Child<QRadioButton>(frame, "rbZh"), Qt::LeftButton);
+  Child<QDateEdit>(frame, "dtBirthDate")->setDate(QDate(1970, 3, 15));
+  frame.StoreData();
+  QCOMPARE(stored.Sex, std::string("1"));
+  QCOMPARE(stored.BirthDate, Day(1970, 3, 15));
+  QCOMPARE(stored.RegDate, 0.0);
+}
+
 void TPersonDataTest::fillAndStore() {
   auto doc = Complete();
   mTPersonInformation& p = doc->PersonInformation;
@@ -199,7 +226,8 @@ void TPersonDataTest::fillAndStore() {
     QCOMPARE(Child<QDateEdit>(frame, "dtBirthDate")->date(), QDate(1970, 3, 15));
     QCOMPARE(Child<QDateEdit>(frame, "dtRegDate")->date(), QDate(2001, 6, 1));
     QCOMPARE(Child<QDateEdit>(frame, "dtRegDate")->maximumDate(), QDate::currentDate());
-    QCOMPARE(Child<QDateEdit>(frame, "dtBirthDate")->minimumDate(), QDate(1900, 1, 1));
+    // The lowest date is day 0, "not given", shown as a word.
+    QCOMPARE(Child<QDateEdit>(frame, "dtBirthDate")->minimumDate(), QDate(1899, 12, 30));
     QCOMPARE(context.Changes(), 0);  // filling is no edit
 
     TypeKeys(Child<QLineEdit>(frame, "mePatronymic"), u"Ⓐ\bПетрович"_qs);
@@ -335,8 +363,12 @@ void TPersonDataTest::naimCheck_data() {
   row("no surname", [](auto& p) { p.SurName.clear(); }, u"Не введена фамилия"_qs, 1, "meSurName");
   row("no name", [](auto& p) { p.Name.clear(); }, u"Не введено имя"_qs, 2, "meName");
   row("no patronymic", [](auto& p) { p.Patronymic.clear(); }, u"Не введено отчество"_qs, 3, "mePatronymic");
-  row("INN of 10 digits", [](auto& p) { p.INN = "1234567894"; }, u"Длинна ИНН должна быть равна 12 цифрам"_qs, 4, "meINN");
-  row("INN check digit", [](auto& p) { p.INN = "123456789057"; }, u"Номер ИНН введен неверно"_qs, 4, "meINN");
+  row(
+      "INN of 10 digits", [](auto& p) { p.INN = "1234567894"; },
+      u"Длина ИНН должна быть равна 12 цифрам"_qs, 4, "meINN");
+  row(
+      "INN check digit", [](auto& p) { p.INN = "123456789057"; },
+      u"Номер ИНН налогоплательщика введен неверно"_qs, 4, "meINN");
   row("no INN passes", [](auto& p) { p.INN.clear(); }, {}, 0, "");
   row("no series", [](auto& p) { p.Serial.clear(); }, u"Не указаны серия и номер документа, удостоверяющего личность"_qs, 6, "meSerial");
   row("issued before birth", dates(1980, 5, 10, 1980, 5, 9), u"Дата выдачи документа не может быть меньше даты рождения"_qs, 7, "dtRegDate");
@@ -399,7 +431,7 @@ void TPersonDataTest::checkGoesOnAfterSkip() {
   prompter.Clear();
   prompter.Check(check_answer::kSkip).Check(check_answer::kSkip).Check(check_answer::kSkip);
   QCOMPARE(int(frame.CheckData()), 0);
-  QCOMPARE(prompter.Texts(TKind::CheckError).last(), u"Длинна ИНН должна быть равна 12 цифрам"_qs);
+  QCOMPARE(prompter.Texts(TKind::CheckError).last(), u"Длина ИНН должна быть равна 12 цифрам"_qs);
 }
 
 void TPersonDataTest::focusCodeFiveOpensTheKindPicker() {

@@ -252,10 +252,13 @@ class FrameThirteenPercentTest : public QObject {
       QCOMPARE(code, uint16_t{0});
       return;
     }
-    QCOMPARE(shown, QStringList{u"Общая сумма дохода отличается от суммы доходов по месяцам (возможно Вы забыли "
-                                u"разнести по месяцам доходы от продажи имущества и ценных бумаг (7-й пункт справки "
-                                u"о доходах))"_qs});
-    QCOMPARE(f.prompter.Events().back().Section, u"Доходы, облагаемые ставкой 13%"_qs);
+    QCOMPARE(
+        shown,
+        QStringList{
+            u"Общая сумма дохода отличается от суммы доходов по месяцам (возможно, Вы забыли "
+            u"разнести по месяцам доходы от продажи имущества и ценных бумаг (7-й пункт справки "
+            u"о доходах))"_qs});
+    QCOMPARE(f.prompter.Events().back().Section, u"Доходы, облагаемые по ставке 13%"_qs);
     QCOMPARE(code, uint16_t{1});
   }
 
@@ -289,8 +292,9 @@ class FrameThirteenPercentTest : public QObject {
     f.frame->SelectFirstSource();
     f.prompter.Check(check_answer::kFix);
     const uint16_t code = f.frame->CheckData();
-    QCOMPARE(f.prompter.Texts(TScriptedPrompter::TKind::CheckError),
-             QStringList{u"По данному источнику выплаты общая сумма дохода меньше удеражанной суммы"_qs});
+    QCOMPARE(
+        f.prompter.Texts(TScriptedPrompter::TKind::CheckError),
+        QStringList{u"По данному источнику выплаты общая сумма дохода меньше удержанной суммы"_qs});
     QCOMPARE(code, uint16_t{2});
     f.frame->FocusError(code);
     QCOMPARE(f.frame->Sourses()->SelectedRow(), 1);

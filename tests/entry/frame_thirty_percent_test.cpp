@@ -162,7 +162,8 @@ class FrameThirtyPercentTest : public QObject {
     } else {
       dialog.bnOk->click();
     }
-    QCOMPARE(prompter.Texts(TKind::CheckError), QStringList{u"Длинна ИНН должна быть равна 10 цифрам"_qs});
+    QCOMPARE(prompter.Texts(TKind::CheckError),
+             QStringList{u"Длина ИНН должна быть равна 10 цифрам"_qs});
     QVERIFY(dialog.isVisible());
     QCOMPARE(FocusedName(dialog), u"meINN"_qs);
   }

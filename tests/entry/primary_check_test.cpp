@@ -61,17 +61,26 @@ void TPrimaryCheckTest::checkSource_data() {
   QTest::addColumn<QString>("message");  // empty: passes
   QTest::addColumn<int>("code");
   const QString n = u"ООО Ромашка"_qs;
-  QTest::newRow("no name") << false << u"  "_qs << QString() << QString() << u"Не заполненно поле \"Наименование источника выплаты\""_qs << 1;
+  QTest::newRow("no name") << false << u"  "_qs << QString() << QString()
+                           << u"Не заполнено поле \"Наименование источника выплаты\""_qs << 1;
   QTest::newRow("organisation without KPP") << false << n << u"1234567894"_qs << QString() << u"Отсутствует КПП"_qs << 3;
-  QTest::newRow("KPP of eight digits") << false << n << u"1234567894"_qs << u"12345678"_qs << u"Длинна КПП должна быть равна 9 цифрам"_qs << 3;
+  QTest::newRow("KPP of eight digits") << false << n << u"1234567894"_qs << u"12345678"_qs
+                                       << u"Длина КПП должна быть равна 9 цифрам"_qs << 3;
   QTest::newRow("organisation complete") << false << n << u"1234567894"_qs << u"123456789"_qs << QString() << 0;
-  QTest::newRow("person with a KPP") << false << n << u"123456789047"_qs << u"123456789"_qs << u"Длинна ИНН для юрлиц должна быть равна 10 цифрам"_qs << 2;
+  QTest::newRow("person with a KPP") << false << n << u"123456789047"_qs << u"123456789"_qs
+                                     << u"Длина ИНН для юрлиц должна быть равна 10 цифрам"_qs << 2;
   QTest::newRow("KPP without INN") << false << n << QString() << u"123456789"_qs << u"Введите ИНН"_qs << 2;
   QTest::newRow("neither INN nor KPP") << false << n << QString() << QString() << QString() << 0;
-  QTest::newRow("INN of 11 digits") << false << n << u"12345678901"_qs << QString() << u"Длинна ИНН должна быть равна 10 или 12 цифрам"_qs << 2;
-  QTest::newRow("INN wrong") << false << n << u"1234567895"_qs << u"123456789"_qs << u"Номер ИНН введен неверно"_qs << 2;
-  QTest::newRow("dividends: person's INN") << true << n << u"123456789047"_qs << QString() << u"Длинна ИНН должна быть равна 10 цифрам"_qs << 2;
-  QTest::newRow("dividends: wrong INN") << true << n << u"1234567895"_qs << u"123456789"_qs << u"Номер ИНН введен неверно"_qs << 2;
+  QTest::newRow("INN of 11 digits") << false << n << u"12345678901"_qs << QString()
+                                    << u"Длина ИНН должна быть равна 10 или 12 цифрам"_qs << 2;
+  QTest::newRow("INN wrong") << false << n << u"1234567895"_qs << u"123456789"_qs
+                             << u"Номер ИНН источника выплаты \"ООО Ромашка\" введен неверно"_qs
+                             << 2;
+  QTest::newRow("dividends: person's INN") << true << n << u"123456789047"_qs << QString()
+                                           << u"Длина ИНН должна быть равна 10 цифрам"_qs << 2;
+  QTest::newRow("dividends: wrong INN")
+      << true << n << u"1234567895"_qs << u"123456789"_qs
+      << u"Номер ИНН источника выплаты \"ООО Ромашка\" введен неверно"_qs << 2;
   QTest::newRow("dividends: complete") << true << n << u"1234567894"_qs << u"123456789"_qs << QString() << 0;
 }
 

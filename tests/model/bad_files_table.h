@@ -13,11 +13,11 @@ struct BadFile {
   bool dumpFails;
 };
 
-inline const char* kFormatMessage = "Неправильный формат файла декларации, возможно он поврежден.";
+inline const char* kFormatMessage = "Неправильный формат файла декларации, возможно, он поврежден.";
 
 inline const BadFile kBadFiles[] = {
     {"zero_length.dcl",
-     {"mEMemoryAllocate", 25, 0, "Создаваемый фаил отображения не может быть нулевой длины."},
+     {"mEMemoryAllocate", 25, 0, "Создаваемый файл отображения не может быть нулевой длины."},
      true},
     {"truncated_in_magic.dcl", {"mEBadStorage", 68, 391, kFormatMessage}, true},
     {"truncated_in_header.dcl", {"mEBadStorage", 231, 391, kFormatMessage}, true},

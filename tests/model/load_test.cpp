@@ -52,7 +52,7 @@ TEST(ContextCodeTest, EachRecordStampsItsErrorsOnWritingAndReading) {
     mTDeclaration d(fixture::kToday);
     EXPECT_EQ(Attempt([&] { d.LoadFromBlock(full.data(), static_cast<uint32_t>(cut)); }),
               (Outcome{"mEBadStorage", 231, c.read,
-                       "Неправильный формат файла декларации, возможно он поврежден."}));
+                       "Неправильный формат файла декларации, возможно, он поврежден."}));
   }
 }
 
@@ -66,7 +66,7 @@ TEST(ContextCodeTest, FileStepsOfLoading) {
   Bytes badMagic = good, shortHeader(good.begin(), good.begin() + 40), badVersion = good;
   badMagic[0] = 'd';
   badVersion[27] = ' ';
-  const std::string format = "Неправильный формат файла декларации, возможно он поврежден.";
+  const std::string format = "Неправильный формат файла декларации, возможно, он поврежден.";
 
   const std::string locked = file("locked.dcl", good);
   mTFileLoader holder(locked, true, 0);  // another user of the file
@@ -79,7 +79,7 @@ TEST(ContextCodeTest, FileStepsOfLoading) {
        {"mEBadStorage", 21, 390, storage_msg::CannotOpenFile(dir.Path("absent.dcl"))}},
       {locked, {"mEBadStorage", 21, 390, storage_msg::CannotOpenFile(locked)}},
       {file("empty.dcl", {}),
-       {"mEMemoryAllocate", 25, 0, "Создаваемый фаил отображения не может быть нулевой длины."}},
+       {"mEMemoryAllocate", 25, 0, "Создаваемый файл отображения не может быть нулевой длины."}},
       {file("magic.dcl", badMagic), {"mEBadStorage", 68, 391, format}},
       {file("short.dcl", shortHeader), {"mEBadStorage", 231, 391, format}},
       {file("version.dcl", badVersion), {"mEBadStorage", 392, 0, format}},

@@ -277,7 +277,7 @@ TEST(DocumentStorage, StreamLookupAgreesWithAPlainSearch) {
 }
 
 TEST(DocumentStorage, HeaderErrors) {
-  const std::string bad = "Неправильный формат файла декларации, возможно он поврежден.";
+  const std::string bad = "Неправильный формат файла декларации, возможно, он поврежден.";
   const std::string already = "Объект уже был создан.";
   // Magic is case-sensitive; the failed check leaves the container closed.
   std::string lower = kHeader;
@@ -395,7 +395,7 @@ TEST(DocumentStorage, NeverWritesOrReadsOutsideTheBlock) {
     r.OpenHeader(b.View(), b.Size(), true);
     r.OpenStream("@X");
     ExpectError<mEBadStorage>([&] { r.ReadString(); }, 231,
-                              "Неправильный формат файла декларации, возможно он поврежден.");
+                              "Неправильный формат файла декларации, возможно, он поврежден.");
   }
 }
 

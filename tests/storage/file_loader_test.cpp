@@ -48,21 +48,21 @@ void ExpectLoaderError(const std::string& path, bool readOnly, uint32_t size, ui
 TEST_F(FileLoaderTest, OpenErrors) {
   Write(Path("empty.dcl"), "");
   ExpectLoaderError<mEMemoryAllocate>(Path("empty.dcl"), true, 0, 25,
-                                      "Создаваемый фаил отображения не может быть нулевой длины.");
+                                      "Создаваемый файл отображения не может быть нулевой длины.");
   // A missing file is created empty first, then fails for its zero length; it stays.
   ExpectLoaderError<mEMemoryAllocate>(Path("new.dcl"), true, 0, 25,
-                                      "Создаваемый фаил отображения не может быть нулевой длины.");
+                                      "Создаваемый файл отображения не может быть нулевой длины.");
   EXPECT_TRUE(fs::exists(Path("new.dcl")));
   EXPECT_EQ(fs::file_size(Path("new.dcl")), 0u);
   // A file in a directory that does not exist cannot be opened.
   std::string missing = Path("no/such/dir.dcl");
   ExpectLoaderError<mEBadStorage>(
       missing, true, 0, 21,
-      "Ошибка чтения файла: " + missing + "\rВозможно он занят, или с признаком 'read only'");
+      "Ошибка чтения файла: " + missing + "\rВозможно, он занят или недоступен для чтения");
   // A directory is not a document file.
   ExpectLoaderError<mEBadStorage>(
       dir_.string(), true, 0, 21,
-      "Ошибка чтения файла: " + dir_.string() + "\rВозможно он занят, или с признаком 'read only'");
+      "Ошибка чтения файла: " + dir_.string() + "\rВозможно, он занят или недоступен для чтения");
 }
 
 TEST_F(FileLoaderTest, ExclusiveWhileHeld) {
@@ -71,7 +71,7 @@ TEST_F(FileLoaderTest, ExclusiveWhileHeld) {
   // Held by a loader: another open fails with 21, even from this process.
   ExpectLoaderError<mEBadStorage>(
       Path("a.dcl"), true, 0, 21,
-      "Ошибка чтения файла: " + Path("a.dcl") + "\rВозможно он занят, или с признаком 'read only'");
+      "Ошибка чтения файла: " + Path("a.dcl") + "\rВозможно, он занят или недоступен для чтения");
   first.Close();
   mTFileLoader again(Path("a.dcl"), true, 0);
   EXPECT_EQ(again.Size(), 4u);
@@ -86,7 +86,7 @@ TEST_F(FileLoaderTest, ReadOnlyFileCannotBeOpenedForWriting) {
               ExpectLoaderError<mEBadStorage>(
                   Path("ro.dcl"), false, 0, 21,
                   "Ошибка чтения файла: " + Path("ro.dcl") +
-                      "\rВозможно он занят, или с признаком 'read only'");
+                      "\rВозможно, он занят или недоступен для чтения");
               // It is the write that is refused: reading the same file works.
               mTFileLoader reader(Path("ro.dcl"), true, 0);
               EXPECT_EQ(reader.Size(), 4u);
@@ -138,7 +138,7 @@ TEST_F(FileLoaderTest, AFifoIsRefusedWithoutWaiting) {
   for (bool readOnly : {true, false})
     ExpectLoaderError<mEBadStorage>(Path("pipe.dcl"), readOnly, 0, 21,
                                     "Ошибка чтения файла: " + Path("pipe.dcl") +
-                                        "\rВозможно он занят, или с признаком 'read only'");
+                                        "\rВозможно, он занят или недоступен для чтения");
   ::alarm(0);
 }
 

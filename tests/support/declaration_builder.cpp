@@ -30,6 +30,7 @@ void CompleteTaxpayer(mTDeclaration& d) {
   p.SurName = "S";
   p.Name = "N";
   p.Patronymic = "P";
+  p.Sex = "0";
   p.DocType = 21;
   p.DocTypeName = W("Паспорт гражданина РФ");
   p.Serial = "45 01 123456";

@@ -55,7 +55,8 @@ TEST(DcltoolNewTest, EmptyDocumentOfTheFirstOfApril2003) {
   expected +=
       Fields({"@DeclInfo", "", "37712", "0", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0"});
   expected += Fields({"@PersonName", "", "", "", "", "", ""});
-  expected += Fields({"@PersonDocument", "0", "", "", "37712", "37712"});
+  // The dates of issue and birth are not given yet: day 0.
+  expected += Fields({"@PersonDocument", "0", "", "", "0", "0"});
   expected += Fields({"@PersonAddress", "", "0", "", "", "", "", "", "", "", ""});
   expected += Fields({"@HomePhone", "", ""});
   expected += Fields({"@WorkPhone", "", ""});
@@ -63,7 +64,7 @@ TEST(DcltoolNewTest, EmptyDocumentOfTheFirstOfApril2003) {
   expected += Fields({"@StandartDeduct", "1", "103", "101", "1", "0", "0"});
   expected += Fields({"@SocialDeduct", "0"});
   expected += Fields({"@ConstructionDeduct", "0"});
-  ASSERT_EQ(expected.size(), 467u);
+  ASSERT_EQ(expected.size(), 459u);
 
   const auto bytes = fixture::ReadFile(path);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
@@ -162,9 +163,9 @@ TEST(DcltoolCommandLineTest, StatusAndMessages) {
       {"dump " + dir.Path("absent.dcl"), 1, "no such file"},
       {"resave " + dir.Path("absent.dcl") + " " + dir.Path("b.dcl"), 1, "no such file"},
       {"resave " + bad + " " + dir.Path("b.dcl"), 1,
-       "Неправильный формат файла декларации, возможно он поврежден. (code 231, context 371)"},
+       "Неправильный формат файла декларации, возможно, он поврежден. (code 231, context 371)"},
       {"resave " + fixture::BadFilePath("field_not_number.dcl") + " " + dir.Path("b.dcl"), 1,
-       "Неправильный формат файла декларации, возможно он поврежден. ('1x'"},
+       "Неправильный формат файла декларации, возможно, он поврежден. ('1x'"},
       // A file that fails to read (at offset 0 of a process's memory nothing is
       // mapped): the error, not an abort.
       {"dump /proc/self/mem", 1, "dcltool: /proc/self/mem: Input/output error"},

@@ -54,6 +54,7 @@ TEST(DanLog, PersonTextsGetFillersWhenBlankAndKeepSpacesOtherwise) {
   p.SurName = W(" Иванов ");
   p.Name = "   ";
   p.Sex = "1";
+  p.RegDate = 37712;
   p.City = W("Москва");
   p.RegionCode = 77;
   p.RegionName = W("г. Москва");

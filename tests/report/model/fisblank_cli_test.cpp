@@ -56,7 +56,7 @@ Outcome Fisblank(const std::string& args) {
 }
 
 const fs::path kSummaryData = fs::path(FISNAR_TEST_DATA) / "summary";
-const std::string kBadFormat = "Неправильный формат файла декларации, возможно он поврежден.";
+const std::string kBadFormat = "Неправильный формат файла декларации, возможно, он поврежден.";
 
 TEST(FisblankSummary, GoldenCases) {
   int cases = 0;
