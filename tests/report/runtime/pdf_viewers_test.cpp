@@ -26,7 +26,7 @@ const char* const kDeclarations[] = {"every_appendix", "female",     "foreigner"
 // is laid out for (text is laid out for its device, and glyph advances at
 // 100 dpi are not those at 600), and that image is brought down to the
 // renderers' resolution by averaging, which smooths edges as they do. Then
-// the share of pixels that may differ by more than a third of the grey
+// the share of pixels with no neighbour within half the grey
 // scale: renderers smooth the edges of glyphs and lines their own way, a
 // few pixels each; a text, a line or a frame missing or out of place is
 // thousands.
