@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
@@ -38,6 +41,7 @@
 #include "entry/keyboard.h"
 #include "entry/prompter.h"
 #include "entry/placeholder_frame.h"
+#include "entry/prompter.h"
 #include "entry/thinking_frame.h"
 #include "model/declaration.h"
 #include "storage/save_file.h"
@@ -47,9 +51,24 @@ namespace {
 
 const QString kProgramName = QStringLiteral("Фиснар");
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+// The recovery copy is written at most once a minute; the first one a few
+// seconds after the first unsaved change, so even a short session is kept.
+constexpr qint64 kRecoveryIntervalMs = 60'000;
+constexpr qint64 kRecoveryFirstDelayMs = 3'000;
 
-std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+// Typing into a field is one change however many keys it takes: the step is
+// made when the field is left, not at every key.
+bool IsTypingField(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+QString Utf8(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+std::string NativePath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
 
 // Gives a help window its first size: wanted, but never more than three
 // quarters of the screen of the window it serves, and places it over that
@@ -99,17 +118,25 @@ const QString& TFormMain::FileFilter() {
 }
 
 QString TFormMain::Caption(const QString& fileName) {
-  const QString name = fileName.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(fileName).fileName();
+  const QString name =
+      fileName.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(fileName).fileName();
   return name + QStringLiteral(" - ") + kProgramName;
 }
 
-TFormMain::TFormMain(const QStringList& arguments, TReportLibrary* library, const QString& programDir)
+TFormMain::TFormMain(const QStringList& arguments, TReportLibrary* library,
+                     const QString& programDir)
     : library_(library) {
   setObjectName(QStringLiteral("FormMain"));
   resultTimer_ = new QTimer(this);
   resultTimer_->setSingleShot(true);
   connect(resultTimer_, &QTimer::timeout, this, &TFormMain::RefreshResult);
-    BuildLayout();
+  recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setSingleShot(true);
+  connect(recoveryTimer_, &QTimer::timeout, this, &TFormMain::WriteRecoveryCopy);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+    if (pendingStep_ && IsTypingField(old)) ScheduleStep();
+  });
+  BuildLayout();
   ApplyToolBarSettings();
 
   // Numbers with "," and dates as dd.mm.yyyy, whatever the user's locale.
@@ -126,7 +153,7 @@ TFormMain::TFormMain(const QStringList& arguments, TReportLibrary* library, cons
   UpdateCaption();
 
   programDir_ = programDir.isEmpty() ? QCoreApplication::applicationDirPath() + QDir::separator()
-                                    : programDir;
+                                     : programDir;
   if (!programDir_.endsWith(QLatin1Char('/')) && !programDir_.endsWith(QDir::separator()))
     programDir_ += QLatin1Char('/');
   LoadReferenceFiles();
@@ -191,6 +218,13 @@ void TFormMain::BuildActions() {
   CheckDoc = make("CheckDoc", "Пр&оверить", &TFormMain::CheckDocExecute);
   About = make("About", "&О программе", &TFormMain::AboutExecute);
   Help = make("Help", "&Справка", &TFormMain::HelpExecute);
+  UndoDoc = make("UndoDoc", "&Отменить", &TFormMain::UndoExecute);
+  RedoDoc = make("RedoDoc", "По&вторить", &TFormMain::RedoExecute);
+  UndoDoc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  RedoDoc->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  UndoDoc->setEnabled(false);
+  RedoDoc->setEnabled(false);
   Quit = new QAction(QStringLiteral("&Выход"), this);
   Quit->setObjectName(QStringLiteral("Quit"));
   connect(Quit, &QAction::triggered, this, &QWidget::close);
@@ -248,6 +282,8 @@ void TFormMain::BuildActions() {
   file->addActions({CreateDoc, OpenDoc, SaveDoc, SaveAsDoc});
   file->addSeparator();
   file->addAction(Quit);
+  QMenu* edit = bar->addMenu(QStringLiteral("&Правка"));
+  edit->addActions({UndoDoc, RedoDoc});
   QMenu* decl = bar->addMenu(QStringLiteral("&Декларация"));
   decl->addActions({PreviewDoc, PrintDoc, ExportDoc, CheckDoc});
   QMenu* settings = bar->addMenu(QStringLiteral("&Настройки"));
@@ -325,7 +361,9 @@ TFlashButton* TFormMain::SectionButton(TSection section) const {
   return sectionButtons_.at(static_cast<size_t>(section));
 }
 
-TSection TFormMain::ActiveSection() const { return FrameSection(activeFrame_); }
+TSection TFormMain::ActiveSection() const {
+  return FrameSection(activeFrame_);
+}
 
 int TFormMain::ActiveSubIndex() const {
   const auto* host = qobject_cast<const THostFrame*>(activeFrame_);
@@ -375,7 +413,9 @@ void TFormMain::EnableSections(uint8_t sections) {
     SectionButton(entry.Section)->setEnabled(SectionEnabled(entry, sections));
 }
 
-TPrompter& TFormMain::Prompter() { return ::Prompter(); }
+TPrompter& TFormMain::Prompter() {
+  return ::Prompter();
+}
 
 void TFormMain::ReplaceFrame(TSection section) {
   TFrameSwitchingGuard switching(*this);
@@ -419,13 +459,14 @@ void TFormMain::SectionClick(TSection section) {
     activeFrame_->FocusError(code);
     return;
   }
+  RecordStep();  // the section left is stored: its changes are one step
   TFrameSwitchingGuard switching(*this);
   ReplaceFrame(section);
   if (const auto& entered = SectionEntry(section).Entered) entered(*activeFrame_);
 }
 
 void TFormMain::DocumentChanged() {
-  if (!frameSwitching_) saved_ = false;
+  if (!frameSwitching_) NoteEdit();
   // Frames tell of a change before they make it (a new source is announced,
   // then added): the result follows once the event in hand is done.
   if (!refreshing_) ScheduleResult();
@@ -468,20 +509,178 @@ void TFormMain::RefreshResult() {
   refreshing_ = false;
 }
 
+// A change by the user: unsaved, one more step of the history, a recovery
+// copy to come.
+void TFormMain::NoteEdit() {
+  pendingStep_ = true;
+  UpdateEditActions();
+  ScheduleRecovery();
+  // A click, a removal or a dialog is a step at once; typing waits until
+  // the field is left.
+  if (!IsTypingField(QApplication::focusWidget())) ScheduleStep();
+}
+
+// ---- undo, redo and the recovery copy --------------------------------------
+
+QByteArray TFormMain::StoredBytes() {
+  if (activeFrame_) activeFrame_->StoreData();
+  return DocumentBytes(*document_);
+}
+
+void TFormMain::ScheduleStep() {
+  QTimer::singleShot(0, this, [this] {
+    if (pendingStep_) RecordStep();
+  });
+}
+
+void TFormMain::RecordStep() {
+  // Not while a frame is being built, nor under a dialog of the frame: the
+  // frame is between two states then. The dialog's end makes the step.
+  if (!activeFrame_ || frameSwitching_ || QApplication::activeModalWidget()) return;
+  pendingStep_ = false;
+  const auto* host = qobject_cast<const THostFrame*>(activeFrame_);
+  history_.Record(StoredBytes(), static_cast<int>(ActiveSection()),
+                  host ? host->ActiveIndex() : -1);
+  UpdateEditActions();
+}
+
+void TFormMain::UpdateEditActions() {
+  UndoDoc->setEnabled(history_.CanUndo() || pendingStep_);
+  RedoDoc->setEnabled(history_.CanRedo() && !pendingStep_);
+}
+
+void TFormMain::UndoExecute() {
+  RecordStep();  // what was typed just now is the step undone
+  if (const auto move = history_.Undo()) ShowHistoryState(*move);
+}
+
+void TFormMain::RedoExecute() {
+  RecordStep();  // a change since the undo has dropped what could be redone
+  if (const auto move = history_.Redo()) ShowHistoryState(*move);
+}
+
+void TFormMain::ShowHistoryState(const TDocumentHistory::TMove& move) {
+  auto restored = std::make_unique<mTDeclaration>();
+  try {
+    restored->LoadFromBlock(reinterpret_cast<const uint8_t*>(move.Bytes->constData()),
+                            static_cast<uint32_t>(move.Bytes->size()));
+  } catch (const std::exception& e) {
+    Prompter().ShowError(this, QString::fromUtf8(e.what()));
+    return;
+  }
+  delete activeFrame_;
+  activeFrame_ = nullptr;
+  document_ = std::move(restored);
+  TSection section = static_cast<TSection>(move.Section);
+  if (!SectionEnabled(SectionEntry(section), document_->Sections()))
+    section = TSection::InitialData;
+  {
+    TFrameSwitchingGuard switching(*this);
+    SectionButton(section)->SetDown(true);
+    ReplaceFrame(section);
+    if (auto* host = qobject_cast<THostFrame*>(activeFrame_); host && move.Sub >= 0)
+      host->ShowSubFrame(move.Sub, 0);
+  }
+  EnableSections(document_->Sections());
+  pendingStep_ = false;
+  saved_ = *move.Bytes == savedBytes_;
+  UpdateEditActions();
+  if (saved_)
+    recovery_.Discard();
+  else
+    ScheduleRecovery();
+}
+
+void TFormMain::MarkSaved() {
+  saved_ = true;
+  recoveryTimer_->stop();
+  recovery_.Discard();
+}
+
+void TFormMain::ScheduleRecovery() {
+  if (recoveryTimer_->isActive()) return;
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 wait =
+      lastRecoveryWrite_ < 0
+          ? kRecoveryFirstDelayMs
+          : std::max(kRecoveryFirstDelayMs, lastRecoveryWrite_ + kRecoveryIntervalMs - now);
+  recoveryTimer_->start(static_cast<int>(std::min(wait, kRecoveryIntervalMs)));
+}
+
+void TFormMain::WriteRecoveryCopy() {
+  if (saved_) {
+    recovery_.Discard();
+    return;
+  }
+  // Under a dialog the frame is between two states: try again shortly.
+  if (frameSwitching_ || QApplication::activeModalWidget()) {
+    recoveryTimer_->start(static_cast<int>(kRecoveryFirstDelayMs));
+    return;
+  }
+  recovery_.Write(StoredBytes(), documentFileName_);
+  lastRecoveryWrite_ = QDateTime::currentMSecsSinceEpoch();
+}
+
+void TFormMain::OfferRecovery() {
+  for (const TRecoveryCopy::TOrphan& orphan : recovery_.Orphans()) {
+    const QString name = orphan.DocumentFile.isEmpty() ? QStringLiteral("Без имени")
+                                                       : QFileInfo(orphan.DocumentFile).fileName();
+    const bool restore = Prompter().AskYesNo(
+        this, QStringLiteral("Восстановить несохраненные изменения документа «%1»?").arg(name),
+        true);
+    const std::optional<QByteArray> bytes = restore ? recovery_.Read(orphan) : std::nullopt;
+    if (!bytes) {
+      recovery_.DiscardOrphan(orphan);
+      continue;
+    }
+    auto restored = std::make_unique<mTDeclaration>();
+    try {
+      restored->LoadFromBlock(reinterpret_cast<const uint8_t*>(bytes->constData()),
+                              static_cast<uint32_t>(bytes->size()));
+    } catch (const std::exception& e) {
+      Prompter().ShowError(this, QString::fromUtf8(e.what()));
+      recovery_.DiscardOrphan(orphan);
+      continue;
+    }
+    delete activeFrame_;
+    activeFrame_ = nullptr;
+    document_ = std::move(restored);
+    documentFileName_ = orphan.DocumentFile;
+    UpdateCaption();
+    ShowDocument();
+    // What is shown is not what the file holds: saving is still to be done,
+    // and the copy is kept under this program's name until then.
+    saved_ = false;
+    savedBytes_.clear();
+    recovery_.Write(*bytes, documentFileName_);
+    lastRecoveryWrite_ = QDateTime::currentMSecsSinceEpoch();
+    recovery_.DiscardOrphan(orphan);
+    return;  // any other copy waits for another start
+  }
+}
+
 // ---- documents ---------------------------------------------------------------
 
-void TFormMain::UpdateCaption() { setWindowTitle(Caption(documentFileName_)); }
+void TFormMain::UpdateCaption() {
+  setWindowTitle(Caption(documentFileName_));
+}
 
 void TFormMain::ShowDocument() {
   delete activeFrame_;
   activeFrame_ = nullptr;
   SectionButton(TSection::InitialData)->SetDown(true);
   ReplaceFrame(TSection::InitialData);
-  // A document that is not in its file yet (taken from another program's
-  // file or from a kept copy) asks to be saved.
-  saved_ = !loadedUnsaved_;
+  const bool unsaved = loadedUnsaved_;
   loadedUnsaved_ = false;
   EnableSections(document_->Sections());
+  history_.Reset(StoredBytes());
+  savedBytes_ = history_.Current();
+  pendingStep_ = false;
+  MarkSaved();
+  // A document that is not in its file yet (taken from another program's
+  // file or from a kept copy) asks to be saved.
+  if (unsaved) saved_ = false;
+  UpdateEditActions();
 }
 
 void TFormMain::LoadDocumentFile(const QString& fileName) {
@@ -552,28 +751,38 @@ bool TFormMain::OpenKeptCopy(const QString& fileName) {
 
 bool TFormMain::SaveTo(const QString& fileName) {
   if (activeFrame_) activeFrame_->StoreData();
+  RecordStep();
   try {
     document_->SaveToFile(NativePath(fileName));
   } catch (const std::exception& e) {
     Prompter().ShowError(this, QString::fromUtf8(e.what()));
     return false;
   }
+  savedBytes_ = DocumentBytes(*document_);
   return true;
 }
 
 bool TFormMain::SavePrompt() {
   if (saved_) return true;
   switch (Prompter().AskYesNoCancel(this, QStringLiteral("Вы хотите сохранить декларацию?"))) {
-    case TPrompter::TAnswer::Cancel: return false;
-    case TPrompter::TAnswer::No: return true;
-    case TPrompter::TAnswer::Yes: break;
+    case TPrompter::TAnswer::Cancel:
+      return false;
+    case TPrompter::TAnswer::No:
+      return true;
+    case TPrompter::TAnswer::Yes:
+      break;
   }
   if (documentFileName_.isEmpty()) {
     if (auto name = Prompter().SaveFileName(this, FileFilter(), QStringLiteral("dcl")))
       documentFileName_ = *name;
   }
   if (documentFileName_.isEmpty()) return true;  // no name chosen: go on unsaved
-  return SaveTo(documentFileName_);
+  if (!SaveTo(documentFileName_)) return false;
+  // The command may still stop (Open cancelled): the caption and the mark
+  // must then say the document is the saved one.
+  UpdateCaption();
+  MarkSaved();
+  return true;
 }
 
 void TFormMain::CreateDocExecute() {
@@ -586,17 +795,16 @@ void TFormMain::CreateDocExecute() {
 
 void TFormMain::OpenDocExecute() {
   if (!SavePrompt()) return;
+  // Cancelling the file dialog keeps the document shown, with its unsaved
+  // changes: nothing the user entered goes because they changed their mind.
+  const std::optional<QString> name =
+      Prompter().OpenFileName(this, FileFilter(), QStringLiteral("dcl"));
+  if (!name) return;
   // The frame still shows the old document: it goes before the document does.
   delete activeFrame_;
   activeFrame_ = nullptr;
-  document_ = std::make_unique<mTDeclaration>();
-  if (auto name = Prompter().OpenFileName(this, FileFilter(), QStringLiteral("dcl"))) {
-    documentFileName_ = *name;
-    LoadDocumentFile(*name);
-  } else {
-    document_ = NewDeclaration();
-    documentFileName_.clear();
-  }
+  documentFileName_ = *name;
+  LoadDocumentFile(*name);
   UpdateCaption();
   ShowDocument();
 }
@@ -609,7 +817,7 @@ void TFormMain::SaveDocExecute() {
   if (documentFileName_.isEmpty()) return;
   if (!SaveTo(documentFileName_)) return;
   UpdateCaption();
-  saved_ = true;
+  MarkSaved();
 }
 
 void TFormMain::SaveAsDocExecute() {
@@ -618,7 +826,7 @@ void TFormMain::SaveAsDocExecute() {
   if (documentFileName_.isEmpty()) return;
   if (!SaveTo(documentFileName_)) return;
   UpdateCaption();
-  saved_ = true;
+  MarkSaved();
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
@@ -627,6 +835,9 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  // A normal end: nothing to recover at the next start.
+  recoveryTimer_->stop();
+  recovery_.Discard();
   if (help_) help_->close();
   if (faultList_) faultList_->close();
 }

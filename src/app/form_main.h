@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/document_history.h"
+#include "app/recovery_copy.h"
 #include "entry/frame_context.h"
 #include "entry/reference_files.h"
 #include "entry/section_table.h"
@@ -65,6 +67,20 @@ class TFormMain : public QMainWindow, public TFrameContext {
   // section's (its sub-section's in a host) when the focus is anywhere in
   // this window.
   QString FocusHelpTopic() const;
+  // "Правка": one step back or forward through the document's changes since
+  // it was created or opened, showing the section of the change.
+  void UndoExecute();
+  void RedoExecute();
+
+  // At start, once the window is shown: offers the copy of a document whose
+  // program ended without saving it (recovery_copy.h). "Да" shows it as an
+  // unsaved document, "Нет" discards it.
+  void OfferRecovery();
+  // Writes the recovery copy now when there are unsaved changes (otherwise
+  // discards it); the timer calls it at most once a minute.
+  void WriteRecoveryCopy();
+  TRecoveryCopy& Recovery() { return recovery_; }
+  const TDocumentHistory& History() const { return history_; }
 
   // Stores the shown frame and checks the whole declaration: 0 passed, 1 the
   // user chose to fix a fault and has been led to it, 2 the user cancelled.
@@ -110,6 +126,7 @@ class TFormMain : public QMainWindow, public TFrameContext {
       *CheckDoc, *About, *Quit, *Help, *ContextHelp;
   QAction *NextSection, *PrevSection;  // Ctrl+PgDn, Ctrl+PgUp
   QAction* MenuKey;                    // F10
+  QAction *UndoDoc, *RedoDoc;  // "Отменить", "Повторить"
   QAction* N16;  // "Стандартная панель"
   QAction* N17;  // "Подписи под кнопками"
   QAction* N18;  // "Показывать заставку при запуске"
@@ -160,6 +177,18 @@ class TFormMain : public QMainWindow, public TFrameContext {
   void SavePlacement();
   template <class Call>
   void HandOff(Call call);
+  // The shown frame stored, the document as its file would hold it.
+  QByteArray StoredBytes();
+  // Makes what the user changed since the last step one step of the history.
+  void RecordStep();
+  void ScheduleStep();
+  void ScheduleRecovery();
+  void ShowHistoryState(const TDocumentHistory::TMove& move);
+  void UpdateEditActions();
+  // A change by the user: unsaved, a step of the history, a recovery copy.
+  void NoteEdit();
+  // The document shown is the saved one: the mark set, the recovery copy gone.
+  void MarkSaved();
 
   TReportLibrary* library_;
   std::unique_ptr<mTDeclaration> document_;
@@ -179,6 +208,12 @@ class TFormMain : public QMainWindow, public TFrameContext {
   QTimer* resultTimer_ = nullptr;
   bool refreshing_ = false;
   TfmFaultList* faultList_ = nullptr;
+  TDocumentHistory history_;
+  QByteArray savedBytes_;     // the document as last created, opened or saved
+  bool pendingStep_ = false;  // changed since the last step
+  TRecoveryCopy recovery_;
+  QTimer* recoveryTimer_ = nullptr;
+  qint64 lastRecoveryWrite_ = -1;  // ms since the epoch; -1: never
 };
 
 // A new declaration as the program starts it: incomes from income statements

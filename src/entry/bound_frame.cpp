@@ -1,12 +1,15 @@
 #include "entry/bound_frame.h"
 
-TBoundFrame::TBoundFrame(QWidget* owner, TFrameContext& context, uint16_t checkSection, TCheckShape shape)
+TBoundFrame::TBoundFrame(QWidget* owner, TFrameContext& context, uint16_t checkSection,
+                         TCheckShape shape)
     : TThinkingFrame(owner, context),
       bindings_([this] { Context().DocumentChanged(); }),
       checkSection_(checkSection),
       shape_(shape) {}
 
-void TBoundFrame::StoreData() { bindings_.Store(); }
+void TBoundFrame::StoreData() {
+  bindings_.Store();
+}
 
 uint16_t TBoundFrame::CheckData() {
   if (checkSection_ == 0) return 0;
@@ -22,10 +25,15 @@ void TBoundFrame::FocusOn(uint16_t code, QWidget* control) {
   focus_[code] = [control] { control->setFocus(); };
 }
 
-void TBoundFrame::FocusOn(uint16_t code, std::function<void()> action) { focus_[code] = std::move(action); }
+void TBoundFrame::FocusOn(uint16_t code, std::function<void()> action) {
+  focus_[code] = std::move(action);
+}
 
 void TBoundFrame::FillFromDocument() {
   TFrameSwitchingGuard filling(Context());
   bindings_.Fill();
   Filled();
+  // What Filled() did to the controls (clearing a disabled field, a default
+  // shown for a missing value) is part of the showing, not an edit.
+  bindings_.MarkShown();
 }

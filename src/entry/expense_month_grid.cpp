@@ -109,7 +109,8 @@ void TExpenseMonthGrid::Load(const std::array<mTExpenseGroup, 12>& groups, uint1
     const bool on = set & (1u << m);
     Box(m)->setChecked(on);
     for (int c = 0; c < kCells; ++c)
-      Cell(m, c)->setText(on ? MoneyText(Part(groups[static_cast<size_t>(m)], c)) : QString());
+      ShowStoredText(Cell(m, c),
+                     on ? MoneyText(Part(groups[static_cast<size_t>(m)], c)) : QString());
   }
   loading_ = false;
 }

@@ -14,16 +14,18 @@
 //   Picker    button + name control       int + string   a different choice
 //
 // Texts in the model are Windows-1251 bytes; the binding converts. An empty
-// sum or integer field stores 0. A Radio field outside the buttons leaves
+// sum or integer field stores 0. A control left as it was filled stores
+// nothing: the field keeps its value whole, also one the control could not
+// show exactly (a visit changes nothing). A Radio field outside the buttons leaves
 // them as designed when filled; storing with none checked stores 0.
 //
 // A field is a getter and a setter (TField). Integer kinds convert, so a
 // uint8_t member binds to Integer or Radio directly. See bound_frame.h for
 // Field(...) over the declaration and RecordField(...) for a record.
 
-#include <QString>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,8 +51,8 @@ struct TField {
       : Get(std::move(get)), Set(std::move(set)) {}
   // A field of another arithmetic type, converted both ways.
   template <class U>
-    requires(std::is_arithmetic_v<U> && std::is_arithmetic_v<T> && !std::is_same_v<U, T>)
-  TField(TField<U> other)
+  requires(std::is_arithmetic_v<U>&& std::is_arithmetic_v<T> && !std::is_same_v<U, T>)
+      TField(TField<U> other)
       : Get([get = std::move(other.Get)] { return static_cast<T>(get()); }),
         Set([set = std::move(other.Set)](const T& value) { set(static_cast<U>(value)); }) {}
 };
@@ -67,17 +69,28 @@ class TBinding {
   virtual ~TBinding();
   virtual void Fill() = 0;
   virtual void Store() = 0;
+  // Takes what the control shows now as the state filled: Store() writes
+  // only a change from it.
+  virtual void MarkShown() = 0;
+  // The control shows no value of the field (its StoreIf did not hold when
+  // it was filled): Store() writes whatever it shows.
+  virtual void ForgetShown() = 0;
 
   // The control's edits send no document-changed notification.
   TBinding& Silent();
   // Stores only while condition holds (otherwise the field keeps its value).
   TBinding& StoreIf(std::function<bool()> condition);
+  // Check boxes: asks allow() after the user changed the box and before the
+  // change counts; false puts the box back silently, as if never touched
+  // (a box whose unticking would drop records asks first).
+  TBinding& Confirm(std::function<bool()> allow);
   bool StoresNow() const { return !storeIf_ || storeIf_(); }
 
  protected:
   friend class TBindingSet;
   std::vector<QMetaObject::Connection> connections_;
   std::function<void()> notify_;
+  std::function<bool()> confirm_;
 
  private:
   std::function<bool()> storeIf_;
@@ -100,6 +113,8 @@ class TPickerBinding : public TBinding {
                  TField<std::string> name, TPick pick);
   void Fill() override;
   void Store() override;
+  void MarkShown() override;
+  void ForgetShown() override { forgotten_ = true; }
 
   // The button's click: opens the picker; true when a different one was chosen.
   bool Open();
@@ -114,6 +129,9 @@ class TPickerBinding : public TBinding {
   TPick pick_;
   std::function<void(const TPicked&)> chosen_;
   int code_ = 0;
+  int filledCode_ = 0;
+  bool forgotten_ = false;
+  QString shownName_;
 };
 
 // The bindings of one frame or dialog, in the order they fill and store.
@@ -136,6 +154,7 @@ class TBindingSet {
 
   void Fill();
   void Store();
+  void MarkShown();
 
  private:
   template <class B>

@@ -231,7 +231,7 @@ void TfrBusinessIncome::LoadSource(int row) {
     ui_->meIncomeSum->clear();
   } else {
     incomeMonths_->Load({}, 0);
-    ui_->meIncomeSum->setText(MoneyText(source->PeriodIncome()));
+    ShowStoredText(ui_->meIncomeSum, MoneyText(source->PeriodIncome()));
   }
   ui_->chbIsConfirmedExpensies->setChecked(source->ExpensesConfirmed());
   // Without documented expenses the cells keep what they show: they are hidden.
@@ -248,7 +248,7 @@ void TfrBusinessIncome::LoadSource(int row) {
       const mTExpenseGroup& g = source->GetPeriodExpenses();
       const Money values[] = {g.MatExpenses, g.AmortizationDeduct, g.WorkPayExpenses,
                               g.OtherExpenses};
-      for (int c = 0; c < 4; ++c) period[c]->setText(MoneyText(values[c]));
+      for (int c = 0; c < 4; ++c) ShowStoredText(period[c], MoneyText(values[c]));
       expenseMonths_->Load({}, 0);
     }
   }
@@ -256,11 +256,13 @@ void TfrBusinessIncome::LoadSource(int row) {
   ShowIncomeMode();
   ShowExpenseMode();
   ShowResultExpense(source->ResultExpense);
+  loadedShown_ = ShownValues(this);
 }
 
 void TfrBusinessIncome::StoreSource() {
   mTBusinessIncome* source = Source(currentSource_);
-  if (!source) return;
+  // An activity shown and left as it was keeps its months and sums whole.
+  if (!source || ShownValues(this) == loadedShown_) return;
 
   // Income: the ticked months that hold something, else the period's sum.
   uint16_t incomeSet = 0;
@@ -321,6 +323,7 @@ void TfrBusinessIncome::StoreSource() {
     }
   }
   source->ResultExpense = resultExpense_;
+  loadedShown_ = ShownValues(this);
 }
 
 void TfrBusinessIncome::StoreData() {
@@ -405,6 +408,9 @@ void TfrBusinessIncome::DeleteSourseClick() {
   auto* list = Document().BusinessIncomeList();
   if (!list || !Source(currentSource_) || sourses_->SelectedRow() != currentSource_) return;
   const int row = currentSource_;
+  if (!AskRemoval(QStringLiteral("Удалить сведения о деятельности «%1»?")
+                      .arg(FromCp1251(Source(row)->ActivityType))))
+    return;
   deleting_ = true;
   Context().DocumentChanged();
   list->Delete(row);

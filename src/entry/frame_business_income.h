@@ -19,6 +19,7 @@
 // above its income, and ends the check there whatever the answer;
 // FocusError(n) selects activity n (from 1) and focuses its income.
 
+#include <QStringList>
 #include <memory>
 
 #include "entry/bound_frame.h"
@@ -57,6 +58,9 @@ class TfrBusinessIncome : public TBoundFrame {
   void Filled() override;
 
  private:
+  // What the controls showed when the activity was loaded.
+  QStringList loadedShown_;
+
   mTBusinessIncome* Source(int index) const;
   int SourceCount() const;
 

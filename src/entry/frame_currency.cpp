@@ -22,10 +22,16 @@
 
 namespace {
 
-QString CodeText(uint32_t code) { return code == 0 ? QString() : QString::number(code); }
-uint32_t CodeOfText(const QString& text) { return text.trimmed().toUInt(); }
+QString CodeText(uint32_t code) {
+  return code == 0 ? QString() : QString::number(code);
+}
+uint32_t CodeOfText(const QString& text) {
+  return text.trimmed().toUInt();
+}
 // A sum shown as nothing when it is 0, as the section shows a source's sums.
-QString SumOrNothing(Money value) { return value.IsZero() ? QString() : MoneyText(value); }
+QString SumOrNothing(Money value) {
+  return value.IsZero() ? QString() : MoneyText(value);
+}
 
 // Sources are at most kMaxRecords (1000): ten bits hold a position, the bits
 // above the fault.
@@ -68,9 +74,13 @@ TfrCurrency::TfrCurrency(QWidget* owner, TFrameContext& context)
 
 TfrCurrency::~TfrCurrency() = default;
 
-QTreeWidget* TfrCurrency::List() const { return sources_->List(); }
+QTreeWidget* TfrCurrency::List() const {
+  return sources_->List();
+}
 
-mTCurrencyIncome* TfrCurrency::Current() const { return RecordAt(Document().CurrencyIncomeList(), current_); }
+mTCurrencyIncome* TfrCurrency::Current() const {
+  return RecordAt(Document().CurrencyIncomeList(), current_);
+}
 
 // The fields of the source shown. Each stores only while a source is shown;
 // the units and rate go before the two sums, whose rouble values the record
@@ -85,30 +95,42 @@ void TfrCurrency::BindFields() {
                      });
   };
   using C = mTCurrencyIncome;
-  Bind().Date(ui_->dtIncomeGetDate, field([](C& c) { return c.IncomeDate; },
-                                          [](C& c, double v) { c.IncomeDate = v; }))
+  Bind()
+      .Date(ui_->dtIncomeGetDate,
+            field([](C& c) { return c.IncomeDate; }, [](C& c, double v) { c.IncomeDate = v; }))
       .StoreIf(source);
-  Bind().Text(ui_->meCurrencyCode, field([](C& c) { return c.CurrencyCode; },
-                                         [](C& c, const std::string& v) { c.CurrencyCode = v; }))
+  Bind()
+      .Text(ui_->meCurrencyCode, field([](C& c) { return c.CurrencyCode; },
+                                       [](C& c, const std::string& v) { c.CurrencyCode = v; }))
       .StoreIf(source);
-  Bind().Text(ui_->meCurrencyName, field([](C& c) { return c.CurrencyName; },
-                                         [](C& c, const std::string& v) { c.CurrencyName = v; }))
+  Bind()
+      .Text(ui_->meCurrencyName, field([](C& c) { return c.CurrencyName; },
+                                       [](C& c, const std::string& v) { c.CurrencyName = v; }))
       .StoreIf(source);
-  Bind().Check(ui_->chbAutoExchange, field([](C& c) { return c.AutoExchange; },
-                                           [](C& c, bool v) { c.AutoExchange = v; }))
+  Bind()
+      .Check(ui_->chbAutoExchange,
+             field([](C& c) { return c.AutoExchange; }, [](C& c, bool v) { c.AutoExchange = v; }))
       .StoreIf(source);
-  Bind().Integer(ui_->meCurrencyUnits, field([](C& c) { return int64_t{c.Units}; },
-                                             [](C& c, int64_t v) { c.Units = static_cast<uint32_t>(v); }))
+  Bind()
+      .Integer(ui_->meCurrencyUnits,
+               field([](C& c) { return int64_t{c.Units}; },
+                     [](C& c, int64_t v) { c.Units = static_cast<uint32_t>(v); }))
       .StoreIf(source);
-  Bind().Sum(ui_->meCurrencyExchange, field([](C& c) { return c.Rate; }, [](C& c, Money v) { c.Rate = v; }))
+  Bind()
+      .Sum(ui_->meCurrencyExchange,
+           field([](C& c) { return c.Rate; }, [](C& c, Money v) { c.Rate = v; }))
       .StoreIf(source);
-  Bind().Sum(ui_->meIncomeCurrencySum, field([](C& c) { return c.IncomeCurrencySum(); },
-                                             [](C& c, Money v) { c.SetIncomeCurrencySum(v); }))
+  Bind()
+      .Sum(ui_->meIncomeCurrencySum, field([](C& c) { return c.IncomeCurrencySum(); },
+                                           [](C& c, Money v) { c.SetIncomeCurrencySum(v); }))
       .StoreIf(source);
-  Bind().Sum(ui_->meTaxCurrencySum, field([](C& c) { return c.TaxCurrencySum(); },
-                                          [](C& c, Money v) { c.SetTaxCurrencySum(v); }))
+  Bind()
+      .Sum(ui_->meTaxCurrencySum, field([](C& c) { return c.TaxCurrencySum(); },
+                                        [](C& c, Money v) { c.SetTaxCurrencySum(v); }))
       .StoreIf(source);
-  Bind().Sum(ui_->meSubtractSum, field([](C& c) { return c.SubtractSum; }, [](C& c, Money v) { c.SubtractSum = v; }))
+  Bind()
+      .Sum(ui_->meSubtractSum,
+           field([](C& c) { return c.SubtractSum; }, [](C& c, Money v) { c.SubtractSum = v; }))
       .StoreIf(source);
   // The hidden count of Appendix Б documents belongs to the declaration.
   Bind().Integer(ui_->meAppB, TField<int64_t>([this] { return int64_t{Document().DocumentsB()}; },
@@ -205,6 +227,9 @@ void TfrCurrency::DeleteSourceClick() {
   auto* list = Document().CurrencyIncomeList();
   QTreeWidgetItem* item = List()->topLevelItem(current_);
   if (!list || !Current() || !item || !item->isSelected()) return;
+  if (!AskRemoval(
+          QStringLiteral("Удалить сведения о доходе от источника «%1»?").arg(item->text(0))))
+    return;
   const int deleted = current_;
   deleting_ = true;
   Context().DocumentChanged();
@@ -241,13 +266,14 @@ void TfrCurrency::SwitchDataControls(bool on) {
   SetRateFieldsEnabled(false);
   SetInputEnabled(ui_->meCurrencyName, false);
   ui_->bnCurrencyCode->setEnabled(false);
-  for (QLineEdit* e : {static_cast<QLineEdit*>(ui_->meCurrencyCode), static_cast<QLineEdit*>(ui_->meCurrencyName),
-                       static_cast<QLineEdit*>(ui_->meCurrencyUnits),
-                       static_cast<QLineEdit*>(ui_->meCurrencyExchange), ui_->pnlIncomeCod,
-                       static_cast<QLineEdit*>(ui_->meIncomeCurrencySum),
-                       static_cast<QLineEdit*>(ui_->meTaxCurrencySum), ui_->pnlIncomeRublSum,
-                       ui_->pnlTaxRoubleSum, ui_->pnlSubtractCod, static_cast<QLineEdit*>(ui_->meSubtractSum),
-                       static_cast<QLineEdit*>(ui_->meAppB)})
+  for (QLineEdit* e :
+       {static_cast<QLineEdit*>(ui_->meCurrencyCode), static_cast<QLineEdit*>(ui_->meCurrencyName),
+        static_cast<QLineEdit*>(ui_->meCurrencyUnits),
+        static_cast<QLineEdit*>(ui_->meCurrencyExchange), ui_->pnlIncomeCod,
+        static_cast<QLineEdit*>(ui_->meIncomeCurrencySum),
+        static_cast<QLineEdit*>(ui_->meTaxCurrencySum), ui_->pnlIncomeRublSum, ui_->pnlTaxRoubleSum,
+        ui_->pnlSubtractCod, static_cast<QLineEdit*>(ui_->meSubtractSum),
+        static_cast<QLineEdit*>(ui_->meAppB)})
     e->clear();
   ui_->dtIncomeGetDate->SetDay(TIncomeDateEdit::SwitchedOffDay(dates::Today()));
   rules_.Fill({}, nullptr, nullptr);
@@ -285,21 +311,25 @@ void TfrCurrency::LoadSource(int index) {
   incomeStav_ = source.Stav;
   const bool hasIncome = source.IncomeCode != 0;
   ui_->pnlIncomeCod->setText(CodeText(source.IncomeCode));
-  ui_->meIncomeCurrencySum->setText(hasIncome ? SumOrNothing(source.IncomeCurrencySum()) : QString());
+  ui_->meIncomeCurrencySum->setText(hasIncome ? SumOrNothing(source.IncomeCurrencySum())
+                                              : QString());
   SetInputEnabled(ui_->meIncomeCurrencySum, hasIncome);
-  const TIncomeCodeEntry* income = hasIncome ? IncomeDictionary().FindIncome(CodeText(source.IncomeCode)) : nullptr;
+  const TIncomeCodeEntry* income =
+      hasIncome ? IncomeDictionary().FindIncome(CodeText(source.IncomeCode)) : nullptr;
   if (income) {
     incomeName_ = income->Name;
     incomeStav_ = static_cast<uint32_t>(income->Rate());
   }
   const TDeductCodeEntry* deduction =
       income ? income->FindDeduction(QString::number(source.SubtractCode)) : nullptr;
-  const TIncomeEntryRules::TIncomeInfo info = income ? income->Info() : TIncomeEntryRules::TIncomeInfo{};
+  const TIncomeEntryRules::TIncomeInfo info =
+      income ? income->Info() : TIncomeEntryRules::TIncomeInfo{};
   const TDeductionRule rule = deduction ? deduction->Rule() : TDeductionRule{};
   TIncomeEntryValues values;
   values.IncomeCode = source.IncomeCode;
-  values.IncomeSum = currency_conversion::Roubles(ui_->meIncomeCurrencySum->text(), ui_->meCurrencyUnits->text(),
-                                                  ui_->meCurrencyExchange->text());
+  values.IncomeSum =
+      currency_conversion::Roubles(ui_->meIncomeCurrencySum->text(), ui_->meCurrencyUnits->text(),
+                                   ui_->meCurrencyExchange->text());
   values.SubtractCode = source.SubtractCode;
   values.SubtractSum = source.SubtractSum;
   values.SubtractPercent = source.SubtractPercent;
@@ -308,22 +338,29 @@ void TfrCurrency::LoadSource(int index) {
   ui_->pnlIncomeRublSum->setText(ReadingMoneyText(IncomeRoubles()));
   UpdateTaxRoubles();
   loading_ = false;
+  loadedShown_ = ShownValues(this);
 }
 
 void TfrCurrency::StoreSource() {
   mTCurrencyIncome* source = Current();
   if (!source) return;
+  // A record shown and left as it was keeps what it holds: its rate and name
+  // as stored, not as the dictionary says today, its deduction uncapped.
+  if (ShownValues(this) == loadedShown_) return;
   TBoundFrame::StoreData();
   source->IncomeCode = CodeOfText(ui_->pnlIncomeCod->text());
   source->SubtractCode = CodeOfText(ui_->pnlSubtractCod->text());
   source->Stav = incomeStav_;
   source->IncomeName = ToCp1251(incomeName_);
   source->SubtractPercent = rules_.Percent();
+  loadedShown_ = ShownValues(this);
 }
 
 void TfrCurrency::StoreData() {
-  if (Current()) StoreSource();
-  else TBoundFrame::StoreData();  // the document count alone
+  if (Current())
+    StoreSource();
+  else
+    TBoundFrame::StoreData();  // the document count alone
 }
 
 // ---------------------------------------------------------------------------
@@ -496,18 +533,25 @@ TfrCurrency::TFault TfrCurrency::FirstFault(const mTCurrencyIncome& c) {
 
 QString TfrCurrency::FaultMessage(TFault fault) {
   switch (fault) {
-    case TFault::CurrencyCode: return QStringLiteral("По данному источнику выплаты не указан код валюты");
-    case TFault::Rate: return QStringLiteral("По данному источнику выплаты не указан курс валюты");
-    case TFault::IncomeCode: return QStringLiteral("По данному источнику выплаты не указан код дохода");
-    case TFault::IncomeSum: return QStringLiteral("По данному источнику выплаты не указана сумма дохода");
-    case TFault::SubtractSum: return QStringLiteral("По данному источнику выплаты не указана сумма вычета");
-    case TFault::None: break;
+    case TFault::CurrencyCode:
+      return QStringLiteral("По данному источнику выплаты не указан код валюты");
+    case TFault::Rate:
+      return QStringLiteral("По данному источнику выплаты не указан курс валюты");
+    case TFault::IncomeCode:
+      return QStringLiteral("По данному источнику выплаты не указан код дохода");
+    case TFault::IncomeSum:
+      return QStringLiteral("По данному источнику выплаты не указана сумма дохода");
+    case TFault::SubtractSum:
+      return QStringLiteral("По данному источнику выплаты не указана сумма вычета");
+    case TFault::None:
+      break;
   }
   return {};
 }
 
 uint16_t TfrCurrency::FocusCode(int position, TFault fault) {
-  return static_cast<uint16_t>((static_cast<uint16_t>(fault) << kPositionBits) | (position & kPositionMask));
+  return static_cast<uint16_t>((static_cast<uint16_t>(fault) << kPositionBits) |
+                               (position & kPositionMask));
 }
 
 void TfrCurrency::FocusError(uint16_t code) {
@@ -517,18 +561,25 @@ void TfrCurrency::FocusError(uint16_t code) {
   SelectRow(position - 1);
   QWidget* target = nullptr;
   switch (static_cast<TFault>(code >> kPositionBits)) {
-    case TFault::CurrencyCode: target = ui_->meCurrencyCode; break;
+    case TFault::CurrencyCode:
+      target = ui_->meCurrencyCode;
+      break;
     case TFault::Rate:
       target = ui_->meCurrencyUnits->isEnabled() ? static_cast<QWidget*>(ui_->meCurrencyUnits)
                                                  : static_cast<QWidget*>(ui_->chbAutoExchange);
       break;
-    case TFault::IncomeCode: target = ui_->bnIncomeCod; break;
-    case TFault::IncomeSum: target = ui_->meIncomeCurrencySum; break;
+    case TFault::IncomeCode:
+      target = ui_->bnIncomeCod;
+      break;
+    case TFault::IncomeSum:
+      target = ui_->meIncomeCurrencySum;
+      break;
     case TFault::SubtractSum:
       target = ui_->meSubtractSum->isEnabled() ? static_cast<QWidget*>(ui_->meSubtractSum)
                                                : static_cast<QWidget*>(ui_->bnSubtractCod);
       break;
-    case TFault::None: break;
+    case TFault::None:
+      break;
   }
   if (target && target->isEnabled()) target->setFocus();
 }

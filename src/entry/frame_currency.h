@@ -14,6 +14,7 @@
 // names the source and the faulty control (FocusCode), so "Исправить" in
 // either check selects that source and puts the focus on that control.
 
+#include <QStringList>
 #include <memory>
 
 #include "entry/bound_frame.h"
@@ -53,6 +54,9 @@ class TfrCurrency : public TBoundFrame {
   int CurrentSource() const { return current_; }
 
  private:
+  // What the controls showed when the record was loaded.
+  QStringList loadedShown_;
+
   mTCurrencyIncome* Current() const;
   QTreeWidget* List() const;
   void BindFields();

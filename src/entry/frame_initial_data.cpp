@@ -5,36 +5,47 @@
 #include "entry/input_tax_office_number.h"
 #include "entry/prompter.h"
 #include "entry/widget_values.h"
+#include "model/record_list.h"
 #include "ui_frame_initial_data.h"
 
 TfrInitialData::TfrInitialData(QWidget* owner, TFrameContext& context)
-    : TBoundFrame(owner, context, check_section::kInitialData), ui_(std::make_unique<Ui::TfrInitialData>()) {
+    : TBoundFrame(owner, context, check_section::kInitialData),
+      ui_(std::make_unique<Ui::TfrInitialData>()) {
   ui_->setupUi(this);
   ui_->dtGetDate->installEventFilter(this);  // the date is picked, not typed
 
   using D = mTDeclaration;
   Bind().Text(ui_->meInspection, Field(&D::InspectionNumber));
   Bind().Date(ui_->dtGetDate, Field(&D::FilingDate));
-  Bind().Radio({ui_->rbGiveSelf, ui_->rbGiveTrustFase, ui_->rbGiveByMail, ui_->rbEmail}, Field(&D::FilingWay));
-  Bind().Check(ui_->chbIncomeInquiry, SectionBit(D::kSectionRussian));
-  Bind().Check(ui_->chbIncomeCurrency, SectionBit(D::kSectionCurrency));
-  Bind().Check(ui_->chbIncomeBusiness, SectionBit(D::kSectionBusiness));
+  Bind().Radio({ui_->rbGiveSelf, ui_->rbGiveTrustFase, ui_->rbGiveByMail, ui_->rbEmail},
+               Field(&D::FilingWay));
+  Bind().Check(ui_->chbIncomeInquiry, SectionBit(D::kSectionRussian)).Confirm([this] {
+    return MayDropKind(ui_->chbIncomeInquiry, D::kSectionRussian);
+  });
+  Bind().Check(ui_->chbIncomeCurrency, SectionBit(D::kSectionCurrency)).Confirm([this] {
+    return MayDropKind(ui_->chbIncomeCurrency, D::kSectionCurrency);
+  });
+  Bind().Check(ui_->chbIncomeBusiness, SectionBit(D::kSectionBusiness)).Confirm([this] {
+    return MayDropKind(ui_->chbIncomeBusiness, D::kSectionBusiness);
+  });
   // Unticking business income empties both fields, so they store 0.
   Bind().Sum(ui_->meSupposeIncome, Field(&D::SupposeIncome));
   Bind().Sum(ui_->meSupVich, Field(&D::SupVich));
   Bind().Check(ui_->chbAutoCalculateApp, Field(&D::AutoCountDocuments));
   // Counted automatically, the total stays as the model keeps it.
   Bind()
-      .Integer(ui_->meAppendixes, TField<int64_t>([this] { return int64_t{Document().DocumentsTotal()}; },
-                                                 [this](const int64_t& n) {
-                                                   Document().SetDocumentsTotal(static_cast<uint32_t>(n));
-                                                 }))
+      .Integer(ui_->meAppendixes,
+               TField<int64_t>([this] { return int64_t{Document().DocumentsTotal()}; },
+                               [this](const int64_t& n) {
+                                 Document().SetDocumentsTotal(static_cast<uint32_t>(n));
+                               }))
       .StoreIf([this] { return !ui_->chbAutoCalculateApp->isChecked(); });
 
   for (QCheckBox* box : {ui_->chbIncomeInquiry, ui_->chbIncomeCurrency, ui_->chbIncomeBusiness})
     connect(box, &QCheckBox::toggled, this, &TfrInitialData::IncomeKindsChanged);
   // toggled(), not clicked(): a screen reader's toggle action makes no click.
-  connect(ui_->chbAutoCalculateApp, &QCheckBox::toggled, this, &TfrInitialData::AutoCalculateChanged);
+  connect(ui_->chbAutoCalculateApp, &QCheckBox::toggled, this,
+          &TfrInitialData::AutoCalculateChanged);
   connect(ui_->bnInspection, &QPushButton::clicked, this, &TfrInitialData::InspectionClick);
 
   FocusOn(1, [this] {
@@ -58,6 +69,33 @@ TField<bool> TfrInitialData::SectionBit(uint8_t bit) {
             const uint8_t now = Document().Sections();
             Document().SetSections(on ? uint8_t(now | bit) : uint8_t(now & ~bit));
           }};
+}
+
+bool TfrInitialData::MayDropKind(const QCheckBox* box, uint8_t bit) {
+  if (Context().FrameSwitching() || box->isChecked()) return true;
+  mTDeclaration& d = Document();
+  QString question;
+  if (bit == mTDeclaration::kSectionRussian) {
+    const int sources = RecordCount(d.ThirteenPercentList()) + RecordCount(d.ThirtyPercentList()) +
+                        RecordCount(d.ThirtyFivePercentList());
+    if (sources > 0)
+      question = QStringLiteral("Удалить сведения о ") +
+                 CountedAbout(sources, QStringLiteral("источнике"), QStringLiteral("источниках")) +
+                 QStringLiteral(" выплат доходов в РФ?");
+  } else if (bit == mTDeclaration::kSectionCurrency) {
+    if (const int incomes = RecordCount(d.CurrencyIncomeList()))
+      question = QStringLiteral("Удалить сведения о ") +
+                 CountedAbout(incomes, QStringLiteral("доходе"), QStringLiteral("доходах")) +
+                 QStringLiteral(" в иностранной валюте?");
+  } else {
+    if (const int activities = RecordCount(d.BusinessIncomeList()))
+      question = QStringLiteral("Удалить сведения о ") +
+                 CountedAbout(activities, QStringLiteral("виде"), QStringLiteral("видах")) +
+                 QStringLiteral(" предпринимательской деятельности?");
+    else if (!ui_->meSupposeIncome->text().isEmpty() || !ui_->meSupVich->text().isEmpty())
+      question = QStringLiteral("Удалить суммы предполагаемого дохода и вычетов?");
+  }
+  return question.isEmpty() || AskRemoval(question);
 }
 
 void TfrInitialData::Filled() {
@@ -101,5 +139,6 @@ void TfrInitialData::InspectionClick() {
   picker->Preselect(ui_->meInspection->text());
   if (Context().Prompter().Exec(*picker) != QDialog::Accepted) return;
   // The field's own change notification marks the document.
-  if (picker->ChosenCode() != ui_->meInspection->text()) ui_->meInspection->setText(picker->ChosenCode());
+  if (picker->ChosenCode() != ui_->meInspection->text())
+    ui_->meInspection->setText(picker->ChosenCode());
 }

@@ -13,6 +13,7 @@
 namespace Ui {
 class TfrInitialData;
 }
+class QCheckBox;
 
 class TfrInitialData : public TBoundFrame {
   Q_OBJECT
@@ -29,6 +30,9 @@ class TfrInitialData : public TBoundFrame {
 
  private:
   TField<bool> SectionBit(uint8_t bit);
+  // Whether box, just unticked, may drop the records of its income kind:
+  // asks when there are any.
+  bool MayDropKind(const QCheckBox* box, uint8_t bit);
   void IncomeKindsChanged();
   void AutoCalculateChanged();
   void InspectionClick();

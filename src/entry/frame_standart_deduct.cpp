@@ -27,7 +27,9 @@ using So = mTSocialDeduct;
 const char* const kMonthSuffix[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-uint32_t CountOf(const QLineEdit* field) { return field->text().trimmed().toUInt(); }
+uint32_t CountOf(const QLineEdit* field) {
+  return field->text().trimmed().toUInt();
+}
 
 }  // namespace
 
@@ -50,18 +52,18 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
   }
   ui_->pnlMonths->layout()->addWidget(months_);
 
-  sumList_ = new TListPanel(ui_->gbSumList,
-                            {QStringLiteral("lvSumList"),
-                             QStringLiteral("Список сумм, уплаченных за всех детей"),
-                             {{QStringLiteral("Суммы"), 150}},
-                             QStringLiteral("fbAddSum"),
-                             QStringLiteral("Добавить очередную сумму, уплаченную за обучение детей"),
-                             QStringLiteral("fbDeleteSum"),
-                             QStringLiteral("Удалить сумму, уплаченную за обучение детей"),
-                             QStringLiteral("fbEditSum"),
-                             QStringLiteral("Редактировать сумму, уплаченную за обучение детей"),
-                             false,
-                             true});
+  sumList_ = new TListPanel(
+      ui_->gbSumList, {QStringLiteral("lvSumList"),
+                       QStringLiteral("Список сумм, уплаченных за всех детей"),
+                       {{QStringLiteral("Суммы"), 150}},
+                       QStringLiteral("fbAddSum"),
+                       QStringLiteral("Добавить очередную сумму, уплаченную за обучение детей"),
+                       QStringLiteral("fbDeleteSum"),
+                       QStringLiteral("Удалить сумму, уплаченную за обучение детей"),
+                       QStringLiteral("fbEditSum"),
+                       QStringLiteral("Редактировать сумму, уплаченную за обучение детей"),
+                       false,
+                       true});
   ui_->gbSumList->layout()->addWidget(sumList_);
 
   const auto standart = &mTDeclaration::StandartDeduct;
@@ -77,7 +79,9 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
                    const S& s = Document().StandartDeduct;
                    return s.GrantingStanDeduct ? int(s.StanDeductCode) - 103 : -1;
                  },
-                 [this](const int& i) { Document().StandartDeduct.StanDeductCode = uint32_t(103 + i); }))
+                 [this](const int& i) {
+                   Document().StandartDeduct.StanDeductCode = uint32_t(103 + i);
+                 }))
       .StoreIf(granted);
   Bind()
       .Radio({ui_->rbTowParents, ui_->rbOneParent},
@@ -86,16 +90,19 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
                    const S& s = Document().StandartDeduct;
                    return s.GrantingStanDeduct ? int(s.ChildDeductCode) - 101 : -1;
                  },
-                 [this](const int& i) { Document().StandartDeduct.ChildDeductCode = uint32_t(101 + i); }))
+                 [this](const int& i) {
+                   Document().StandartDeduct.ChildDeductCode = uint32_t(101 + i);
+                 }))
       .StoreIf(granted);
   Bind().Check(ui_->chbGrantingSocDeduct, Field(social, &So::GrantingSocDeduct));
   Bind().Sum(ui_->meCharitySum, Field(social, &So::CharitySum));
   Bind().Sum(ui_->meSelfEducationSum, Field(social, &So::SelfEducationSum));
   Bind().Sum(ui_->meMedicalSum, Field(social, &So::MedicalSum));
   Bind().Sum(ui_->meExpensiveMedicalSum, Field(social, &So::ExpensiveMedicalSum));
-  Bind().Integer(ui_->meAppE,
-                 TField<int64_t>([this] { return int64_t(Document().DocumentsE()); },
-                                 [this](const int64_t& n) { Document().SetDocumentsE(uint32_t(n)); }));
+  Bind().Integer(ui_->meAppE, TField<int64_t>([this] { return int64_t(Document().DocumentsE()); },
+                                              [this](const int64_t& n) {
+                                                Document().SetDocumentsE(uint32_t(n));
+                                              }));
 
   // The children's fields are stored by hand (constant or by month); their
   // edits count like any other.
@@ -119,12 +126,13 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
           unlessFilling(&TfrFrameStandartDeduct::StandardClick));
   connect(ui_->chbConstChildrens, &QCheckBox::toggled, this,
           unlessFilling(&TfrFrameStandartDeduct::ConstChildrensClick));
-  connect(ui_->chbGrantingSocDeduct, &QCheckBox::toggled, this, unlessFilling(&TfrFrameStandartDeduct::SocialClick));
+  connect(ui_->chbGrantingSocDeduct, &QCheckBox::toggled, this,
+          unlessFilling(&TfrFrameStandartDeduct::SocialClick));
   connect(ui_->chbZayava, &QCheckBox::toggled, this, &TfrFrameStandartDeduct::ZayavaClick);
-  for (QAbstractButton* radio : {static_cast<QAbstractButton*>(ui_->rb103), static_cast<QAbstractButton*>(ui_->rb104),
-                                 static_cast<QAbstractButton*>(ui_->rb105),
-                                 static_cast<QAbstractButton*>(ui_->rbTowParents),
-                                 static_cast<QAbstractButton*>(ui_->rbOneParent)})
+  for (QAbstractButton* radio :
+       {static_cast<QAbstractButton*>(ui_->rb103), static_cast<QAbstractButton*>(ui_->rb104),
+        static_cast<QAbstractButton*>(ui_->rb105), static_cast<QAbstractButton*>(ui_->rbTowParents),
+        static_cast<QAbstractButton*>(ui_->rbOneParent)})
     connect(radio, &QAbstractButton::toggled, this, [this](bool on) {
       if (on && !filling_) Context().DocumentChanged();
     });
@@ -139,7 +147,9 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
   FillFromDocument();
 }
 
-TfrFrameStandartDeduct::~TfrFrameStandartDeduct() { destroying_ = true; }
+TfrFrameStandartDeduct::~TfrFrameStandartDeduct() {
+  destroying_ = true;
+}
 
 void TfrFrameStandartDeduct::Filled() {
   filling_ = true;
@@ -148,7 +158,8 @@ void TfrFrameStandartDeduct::Filled() {
     ui_->chbZayava->setChecked(st.Zayava);
     ui_->chbConstChildrens->setChecked(st.ConstChildrens());
     for (int m = 0; m < 12; ++m)
-      months_->Field(m)->setText(QString::number(st.ConstChildrens() ? 0 : st.GetChildrenInMonth(m)));
+      months_->Field(m)->setText(
+          QString::number(st.ConstChildrens() ? 0 : st.GetChildrenInMonth(m)));
     if (st.ConstChildrens()) {
       ui_->UpDChildrens->SetPosition(int(st.Childrens()));
       ui_->meChildrens->setText(QString::number(st.Childrens()));
@@ -198,10 +209,11 @@ void TfrFrameStandartDeduct::EnableStandard() {
     Document().StandartDeduct.Zayava = false;
     Context().DocumentChanged();
   }
-  for (QWidget* w : {static_cast<QWidget*>(ui_->chbZayava), static_cast<QWidget*>(ui_->rb103),
-                     static_cast<QWidget*>(ui_->rb104), static_cast<QWidget*>(ui_->rb105),
-                     static_cast<QWidget*>(ui_->rbTowParents), static_cast<QWidget*>(ui_->rbOneParent),
-                     static_cast<QWidget*>(ui_->chbConstChildrens)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(ui_->chbZayava), static_cast<QWidget*>(ui_->rb103),
+        static_cast<QWidget*>(ui_->rb104), static_cast<QWidget*>(ui_->rb105),
+        static_cast<QWidget*>(ui_->rbTowParents), static_cast<QWidget*>(ui_->rbOneParent),
+        static_cast<QWidget*>(ui_->chbConstChildrens)})
     w->setEnabled(standard);
   if (!standard) ui_->meChildrens->clear();
   EnableChildren();
@@ -210,10 +222,11 @@ void TfrFrameStandartDeduct::EnableStandard() {
 
 void TfrFrameStandartDeduct::EnableSocial() {
   const bool social = ui_->chbGrantingSocDeduct->isChecked();
-  const std::pair<QLabel*, QLineEdit*> sums[] = {{ui_->lbCharitySum, ui_->meCharitySum},
-                                                 {ui_->lbSelfEducationSum, ui_->meSelfEducationSum},
-                                                 {ui_->lbMedicalSum, ui_->meMedicalSum},
-                                                 {ui_->lbExpensiveMedicalSum, ui_->meExpensiveMedicalSum}};
+  const std::pair<QLabel*, QLineEdit*> sums[] = {
+      {ui_->lbCharitySum, ui_->meCharitySum},
+      {ui_->lbSelfEducationSum, ui_->meSelfEducationSum},
+      {ui_->lbMedicalSum, ui_->meMedicalSum},
+      {ui_->lbExpensiveMedicalSum, ui_->meExpensiveMedicalSum}};
   for (auto [label, field] : sums) {
     if (!social) field->clear();
     label->setEnabled(social);
@@ -226,7 +239,8 @@ void TfrFrameStandartDeduct::EnableSocial() {
 }
 
 void TfrFrameStandartDeduct::EnableAppE() {
-  const bool any = ui_->chbGrantingStanDeduct->isChecked() || ui_->chbGrantingSocDeduct->isChecked();
+  const bool any =
+      ui_->chbGrantingStanDeduct->isChecked() || ui_->chbGrantingSocDeduct->isChecked();
   if (!any) ui_->meAppE->clear();
   SetInputEnabled(ui_->meAppE, any);
 }
@@ -309,7 +323,9 @@ void TfrFrameStandartDeduct::AddSumClick() {
 
 void TfrFrameStandartDeduct::EditSumClick() {
   mTSocialDeduct& so = Document().SocialDeduct;
-  if (currentSum_ < 0 || currentSum_ >= so.ChildEduCount() || sumList_->SelectedRow() != currentSum_) return;
+  if (currentSum_ < 0 || currentSum_ >= so.ChildEduCount() ||
+      sumList_->SelectedRow() != currentSum_)
+    return;
   TfmChildEduSum dialog(this, [this] { Context().DocumentChanged(); });
   dialog.SetSum(so.GetChildEduSum(currentSum_));
   if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
@@ -322,8 +338,13 @@ void TfrFrameStandartDeduct::EditSumClick() {
 
 void TfrFrameStandartDeduct::DeleteSumClick() {
   mTSocialDeduct& so = Document().SocialDeduct;
-  if (currentSum_ < 0 || currentSum_ >= so.ChildEduCount() || sumList_->SelectedRow() != currentSum_) return;
+  if (currentSum_ < 0 || currentSum_ >= so.ChildEduCount() ||
+      sumList_->SelectedRow() != currentSum_)
+    return;
   const int row = currentSum_;
+  if (!AskRemoval(QStringLiteral("Удалить сумму расходов на обучение детей %1?")
+                      .arg(MoneyText(so.GetChildEduSum(row)))))
+    return;
   deleting_ = true;
   Context().DocumentChanged();
   so.DeleteChildEduSum(row);

@@ -24,33 +24,37 @@ QString SumOrDash(Money sum) {
 }  // namespace
 
 TfrThirteenPercent::TfrThirteenPercent(QWidget* owner, TFrameContext& context)
-    : TBoundFrame(owner, context, check_section::kThirteen), ui_(std::make_unique<Ui::TfrThirteenPercent>()) {
+    : TBoundFrame(owner, context, check_section::kThirteen),
+      ui_(std::make_unique<Ui::TfrThirteenPercent>()) {
   ui_->setupUi(this);
   sourses_ = TListPanel::Sources(ui_->pnlSourses, 540);
   const int w = 95;
-  incomes_ = new TListPanel(ui_->pnlIncomes,
-                            {QStringLiteral("lvIncome"),
-                             QStringLiteral("Список доходов по выбранному источнику выплат (п. 2.1 справки о доходах)"),
-                             {{QStringLiteral("Код дохода"), w},
-                              {QStringLiteral("Сумма дохода"), w},
-                              {QStringLiteral("Код вычета"), w},
-                              {QStringLiteral("Сумма вычета"), w}},
-                             QStringLiteral("fbAddIncome"),
-                             QStringLiteral("Добавить доход"),
-                             QStringLiteral("fbRemoveIncome"),
-                             QStringLiteral("Удалить доход"),
-                             QStringLiteral("fbEditIncome"),
-                             QStringLiteral("Редактировать доход"),
-                             true,
-                             true});
+  incomes_ = new TListPanel(
+      ui_->pnlIncomes,
+      {QStringLiteral("lvIncome"),
+       QStringLiteral("Список доходов по выбранному источнику выплат (п. 2.1 справки о доходах)"),
+       {{QStringLiteral("Код дохода"), w},
+        {QStringLiteral("Сумма дохода"), w},
+        {QStringLiteral("Код вычета"), w},
+        {QStringLiteral("Сумма вычета"), w}},
+       QStringLiteral("fbAddIncome"),
+       QStringLiteral("Добавить доход"),
+       QStringLiteral("fbRemoveIncome"),
+       QStringLiteral("Удалить доход"),
+       QStringLiteral("fbEditIncome"),
+       QStringLiteral("Редактировать доход"),
+       true,
+       true});
   ui_->pnlIncomes->layout()->addWidget(incomes_);
   ui_->splitter1->setStretchFactor(0, 1);
   ui_->splitter1->setStretchFactor(1, 0);
 
   // The three document counts belong to the whole declaration.
-  auto count = [this](uint32_t (mTDeclaration::*get)() const, void (mTDeclaration::*set)(uint32_t)) {
-    return TField<int64_t>([this, get] { return int64_t((Document().*get)()); },
-                           [this, set](const int64_t& n) { (Document().*set)(static_cast<uint32_t>(n)); });
+  auto count = [this](uint32_t (mTDeclaration::*get)() const,
+                      void (mTDeclaration::*set)(uint32_t)) {
+    return TField<int64_t>(
+        [this, get] { return int64_t((Document().*get)()); },
+        [this, set](const int64_t& n) { (Document().*set)(static_cast<uint32_t>(n)); });
   };
   Bind().Integer(ui_->meAppG, count(&mTDeclaration::DocumentsG, &mTDeclaration::SetDocumentsG));
   Bind().Integer(ui_->meAppD, count(&mTDeclaration::DocumentsD, &mTDeclaration::SetDocumentsD));
@@ -76,9 +80,13 @@ TfrThirteenPercent::TfrThirteenPercent(QWidget* owner, TFrameContext& context)
   FillFromDocument();
 }
 
-TfrThirteenPercent::~TfrThirteenPercent() { destroying_ = true; }
+TfrThirteenPercent::~TfrThirteenPercent() {
+  destroying_ = true;
+}
 
-TMonthGrid* TfrThirteenPercent::Months() const { return ui_->grMonths; }
+TMonthGrid* TfrThirteenPercent::Months() const {
+  return ui_->grMonths;
+}
 
 mTThirteenPercent* TfrThirteenPercent::Source(int index) const {
   return RecordAt(Document().ThirteenPercentList(), index);
@@ -110,8 +118,9 @@ void TfrThirteenPercent::EnablePanel(bool enabled, bool primary) {
   SetInputEnabled(ui_->meHoldSum, enabled);
   ui_->lbHoldSum->setEnabled(enabled);
   Months()->SetMonthsEnabled(enabled && primary);
-  for (auto [label, field] : {std::pair{ui_->lbAppG, ui_->meAppG}, std::pair{ui_->lbAppD, ui_->meAppD},
-                              std::pair{ui_->lbAppK, ui_->meAppK}}) {
+  for (auto [label, field] :
+       {std::pair{ui_->lbAppG, ui_->meAppG}, std::pair{ui_->lbAppD, ui_->meAppD},
+        std::pair{ui_->lbAppK, ui_->meAppK}}) {
     label->setEnabled(enabled);
     if (!enabled) field->clear();
     SetInputEnabled(field, enabled);
@@ -120,9 +129,14 @@ void TfrThirteenPercent::EnablePanel(bool enabled, bool primary) {
 
 void TfrThirteenPercent::StoreSource() {
   mTThirteenPercent* source = Source(currentSource_);
-  if (!source) return;
+  // A source shown and left as it was keeps its values whole (the tax is
+  // shown in whole roubles, a month sum may hold more decimals than typed).
+  if (!source || ShownValues(this) == loadedShown_) return;
   for (int m = 0; m < 12; ++m) source->SetMonth(m, Months()->Value(m));
-  source->HoldSum = MoneyOfText(ui_->meHoldSum->text());
+  if (ui_->meHoldSum->text() != loadedHoldSum_)
+    source->HoldSum = MoneyOfText(ui_->meHoldSum->text());
+  loadedHoldSum_ = ui_->meHoldSum->text();
+  loadedShown_ = ShownValues(this);
 }
 
 void TfrThirteenPercent::StoreData() {
@@ -131,7 +145,8 @@ void TfrThirteenPercent::StoreData() {
 }
 
 QStringList TfrThirteenPercent::IncomeRow(const mTSourseIncome& e) {
-  return {CodeOrNone(e.IncomeCode), SumOrDash(e.IncomeSum), CodeOrNone(e.SubtractCode), SumOrDash(e.SubtractSum)};
+  return {CodeOrNone(e.IncomeCode), SumOrDash(e.IncomeSum), CodeOrNone(e.SubtractCode),
+          SumOrDash(e.SubtractSum)};
 }
 
 void TfrThirteenPercent::ShowIncomeSum() {
@@ -169,7 +184,10 @@ void TfrThirteenPercent::LoadSource(int row) {
   currentIncome_ = -1;
   if (source->IncomeCount() > 0) incomes_->SelectRow(0);
   ShowIncomeSum();
-  ui_->meHoldSum->setText(source->HoldSum.IsZero() ? QString() : MoneyText(source->HoldSum.RoundedToRoubles()));
+  ui_->meHoldSum->setText(source->HoldSum.IsZero() ? QString()
+                                                   : MoneyText(source->HoldSum.RoundedToRoubles()));
+  loadedHoldSum_ = ui_->meHoldSum->text();
+  loadedShown_ = ShownValues(this);
 }
 
 void TfrThirteenPercent::SelectFirstSource() {
@@ -222,7 +240,8 @@ void TfrThirteenPercent::EditSourseClick() {
   const std::string inn = ToCp1251(dialog.Fields()->INN());
   const std::string kpp = ToCp1251(dialog.Fields()->KPP());
   const bool primary = dialog.PrimaryWorkplace();
-  if (name != source->SourseName || inn != source->INN || kpp != source->KPP || primary != source->PrimaryWorkplace)
+  if (name != source->SourseName || inn != source->INN || kpp != source->KPP ||
+      primary != source->PrimaryWorkplace)
     Context().DocumentChanged();
   const bool wasPrimary = source->PrimaryWorkplace;
   source->SourseName = name;
@@ -243,6 +262,15 @@ void TfrThirteenPercent::DeleteSourseClick() {
   auto* list = Document().ThirteenPercentList();
   if (!list || !Source(currentSource_) || sourses_->SelectedRow() != currentSource_) return;
   const int row = currentSource_;
+  const mTThirteenPercent* source = Source(row);
+  QString question =
+      QStringLiteral("Удалить источник выплат «%1»").arg(FromCp1251(source->SourseName));
+  if (source->IncomeCount() > 0)
+    question +=
+        QStringLiteral(" и сведения о ") +
+        CountedAbout(source->IncomeCount(), QStringLiteral("доходе"), QStringLiteral("доходах")) +
+        QStringLiteral(" от него");
+  if (!AskRemoval(question + QLatin1Char('?'))) return;
   Context().DocumentChanged();
   // Emptying and refilling the panel below is the deletion's consequence,
   // not further edits.
@@ -315,6 +343,9 @@ void TfrThirteenPercent::RemoveIncomeClick() {
       incomes_->SelectedRow() != currentIncome_)
     return;
   const int row = currentIncome_;
+  const QStringList shown = IncomeRow(source->GetIncome(row));
+  if (!AskRemoval(QStringLiteral("Удалить доход с кодом %1 на сумму %2?").arg(shown[0], shown[1])))
+    return;
   deletingIncome_ = true;
   Context().DocumentChanged();
   source->DeleteIncome(row);

@@ -17,6 +17,7 @@
 // first source with standard deductions whose months do not add up to its
 // incomes less their deductions; FocusError(n) selects source n (from 1).
 
+#include <QStringList>
 #include <memory>
 
 #include "entry/bound_frame.h"
@@ -55,6 +56,10 @@ class TfrThirteenPercent : public TBoundFrame {
   void Filled() override;
 
  private:
+  // What the controls showed when the source was loaded.
+  QStringList loadedShown_;
+  QString loadedHoldSum_;
+
   mTThirteenPercent* Source(int index) const;
   int SourceCount() const;
   void EnablePanel(bool enabled, bool primary = false);

@@ -18,8 +18,12 @@
 
 namespace {
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-std::string S(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+std::string S(const QString& text) {
+  return text.toStdString();
+}
 
 // Securities whose documented expenses may exceed the income.
 bool SecuritiesWithExpenses(uint32_t income, uint32_t deduction) {
@@ -46,10 +50,11 @@ TfmInput13Income::TfmInput13Income(QWidget* owner, TPrompter& prompter, const mT
   const TIncomeCodeEntry* income = entry.IncomeCode ? dict_.FindIncome(code) : nullptr;
   const TDeductCodeEntry* deduction =
       income ? income->FindDeduction(QString::number(entry.SubtractCode)) : nullptr;
-  const TIncomeEntryRules::TIncomeInfo info = income ? income->Info() : TIncomeEntryRules::TIncomeInfo();
+  const TIncomeEntryRules::TIncomeInfo info =
+      income ? income->Info() : TIncomeEntryRules::TIncomeInfo();
   const TDeductionRule rule = deduction ? deduction->Rule() : TDeductionRule();
-  rules_.Fill({entry.IncomeCode, entry.IncomeSum, entry.SubtractCode, entry.SubtractSum, entry.SubtractPercent,
-               entry.SaleMonth},
+  rules_.Fill({entry.IncomeCode, entry.IncomeSum, entry.SubtractCode, entry.SubtractSum,
+               entry.SubtractPercent, entry.SaleMonth},
               income ? &info : nullptr, deduction ? &rule : nullptr);
   // A code the dictionary no longer has keeps the name it was stored with.
   incomeName_ = income ? income->Name : QString::fromStdString(cp1251::ToUtf8(entry.IncomeName));
@@ -215,8 +220,9 @@ uint16_t TfmInput13Income::CheckData() {
       {noCode, QStringLiteral("Не выбран доход"), 1},
       {!income, QStringLiteral("Не указана сумма дохода"), uint16_t(noCode ? 1 : 2)},
       {rules_.HasDeductions() && noDeduction, QStringLiteral("Не выбран вычет"), 3},
-      {typed && income && *deduction > *income && !SecuritiesWithExpenses(v.IncomeCode, v.SubtractCode), exceeds,
-       uint16_t(noDeduction ? 3 : 4)},
+      {typed && income && *deduction > *income &&
+           !SecuritiesWithExpenses(v.IncomeCode, v.SubtractCode),
+       exceeds, uint16_t(noDeduction ? 3 : 4)},
       {typed && !income, exceeds, 2},
   };
   uint16_t result = 0;
@@ -232,8 +238,14 @@ uint16_t TfmInput13Income::CheckData() {
 
 void TfmInput13Income::YesClick() {
   const uint16_t code = CheckData();
-  if (code == 0) return accept();
-  FocusError(code);
+  if (code != 0) return FocusError(code);
+  // An income without its code can be neither stored nor summed: skipping
+  // that fault keeps the dialog open, with what it shows, at the code.
+  if (rules_.IncomeCode().empty()) {
+    bnIncomeCod->setFocus();
+    return;
+  }
+  accept();
 }
 
 void TfmInput13Income::FocusError(uint16_t code) {
@@ -242,13 +254,18 @@ void TfmInput13Income::FocusError(uint16_t code) {
       bnIncomeCod->setFocus();
       IncomeCodClick();
       break;
-    case 2: meIncomeSum->setFocus(); break;
+    case 2:
+      meIncomeSum->setFocus();
+      break;
     case 3:
       bnSubtractCod->setFocus();
       SubtractCodClick();
       break;
-    case 4: meSubtractSum->setFocus(); break;
-    default: break;
+    case 4:
+      meSubtractSum->setFocus();
+      break;
+    default:
+      break;
   }
 }
 

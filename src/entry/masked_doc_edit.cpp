@@ -10,17 +10,31 @@ const QChar kBackspace = QLatin1Char('\b');
 const QChar kBlank = QLatin1Char(' ');
 const QChar kDash = QLatin1Char('-');
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-bool IsUpperCyr(QChar c) { return c.unicode() >= 0x0410 && c.unicode() <= 0x042F; }
-bool IsLowerCyr(QChar c) { return c.unicode() >= 0x0430 && c.unicode() <= 0x044F; }
-bool IsDigitOrBlank(QChar c) { return IsDigit(c) || c == kBlank; }
+bool IsDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+bool IsUpperCyr(QChar c) {
+  return c.unicode() >= 0x0410 && c.unicode() <= 0x042F;
+}
+bool IsLowerCyr(QChar c) {
+  return c.unicode() >= 0x0430 && c.unicode() <= 0x044F;
+}
+bool IsDigitOrBlank(QChar c) {
+  return IsDigit(c) || c == kBlank;
+}
 
-bool AllOf(QStringView s, bool (*pred)(QChar)) { return std::all_of(s.begin(), s.end(), pred); }
+bool AllOf(QStringView s, bool (*pred)(QChar)) {
+  return std::all_of(s.begin(), s.end(), pred);
+}
 
 // Lower-case c, i, l, v, x and Russian letters become upper case.
 QChar UpperForSeries(QChar c) {
   switch (c.unicode()) {
-    case 'c': case 'i': case 'l': case 'v': case 'x':
+    case 'c':
+    case 'i':
+    case 'l':
+    case 'v':
+    case 'x':
       return QChar(c.unicode() - 'a' + 'A');
     default:
       break;
@@ -32,18 +46,30 @@ QChar UpperForSeries(QChar c) {
 // The Latin letter a roman-part character stands for, or nothing.
 std::optional<QChar> RomanLetter(QChar c) {
   switch (c.unicode()) {
-    case 'I': case 'V': case 'X': case 'L': case 'C':
+    case 'I':
+    case 'V':
+    case 'X':
+    case 'L':
+    case 'C':
       return c;
-    case '1': return QLatin1Char('I');
-    case 0x041B: return QLatin1Char('L');  // Л
-    case 0x0421: return QLatin1Char('C');  // С
-    case 0x0423: return QLatin1Char('V');  // У
-    case 0x0425: return QLatin1Char('X');  // Х
-    default: return std::nullopt;
+    case '1':
+      return QLatin1Char('I');
+    case 0x041B:
+      return QLatin1Char('L');  // Л
+    case 0x0421:
+      return QLatin1Char('C');  // С
+    case 0x0423:
+      return QLatin1Char('V');  // У
+    case 0x0425:
+      return QLatin1Char('X');  // Х
+    default:
+      return std::nullopt;
   }
 }
 
-bool RomanPartOk(QStringView roman) { return roman.size() <= 9 && roman::IsCanonical(roman); }
+bool RomanPartOk(QStringView roman) {
+  return roman.size() <= 9 && roman::IsCanonical(roman);
+}
 
 // The part after the dash: up to 2 letters, then a blank and up to 6 digits.
 bool SeriesTailOk(QStringView tail) {
@@ -94,13 +120,20 @@ TMaskedDocEdit::TMaskedDocEdit(QWidget* parent) : TMaskedLineEdit(parent) {}
 
 bool TMaskedDocEdit::IsValid(TDocumentMaskEnum type, const QString& text) {
   switch (type) {
-    case edtR_BB: return RomanSeriesOk(text);
-    case edt99: return TwoGroupsOk(text);
-    case edt99_: return ThreeGroupsOk(text);
-    case edtBB: return LettersDigitsOk(text, 6);
-    case edtBB0: return LettersDigitsOk(text, 7);
-    case edtNone1: return text.size() <= 20;
-    case edtNone2: return text.size() <= 14;
+    case edtR_BB:
+      return RomanSeriesOk(text);
+    case edt99:
+      return TwoGroupsOk(text);
+    case edt99_:
+      return ThreeGroupsOk(text);
+    case edtBB:
+      return LettersDigitsOk(text, 6);
+    case edtBB0:
+      return LettersDigitsOk(text, 7);
+    case edtNone1:
+      return text.size() <= 20;
+    case edtNone2:
+      return text.size() <= 14;
   }
   return true;
 }
@@ -114,11 +147,14 @@ void TMaskedDocEdit::InsertBlank(int caret) {
 std::optional<QChar> TMaskedDocEdit::FilterChar(QChar ch) {
   if (ch == kBackspace) return ch;
   switch (editType_) {
-    case edtR_BB: return FilterRoman(ch);
+    case edtR_BB:
+      return FilterRoman(ch);
     case edt99:
-    case edt99_: return FilterDigitGroups(ch);
+    case edt99_:
+      return FilterDigitGroups(ch);
     case edtBB:
-    case edtBB0: return FilterLettersDigits(ch);
+    case edtBB0:
+      return FilterLettersDigits(ch);
     case edtNone1:
     case edtNone2:
       return IsValid(editType_, Candidate(ch)) ? std::optional<QChar>(ch) : std::nullopt;
@@ -209,4 +245,24 @@ bool TMaskedDocEdit::AcceptText() {
     return IsValid(editType_, normal);
   }
   return IsValid(editType_, t);
+}
+
+QString TMaskedDocEdit::TextNotice() const {
+  switch (editType_) {
+    case edtR_BB:
+      return QStringLiteral("Серия и номер: римское число, дефис, 2 буквы и 6 цифр");
+    case edt99:
+      return QStringLiteral("Серия и номер: 2 цифры и 7 цифр");
+    case edt99_:
+      return QStringLiteral("Серия и номер: 2 цифры, 2 цифры и 6 цифр");
+    case edtBB:
+      return QStringLiteral("Серия и номер: 2 буквы и 6 цифр");
+    case edtBB0:
+      return QStringLiteral("Серия и номер: 2 буквы и 7 цифр");
+    case edtNone1:
+      return QStringLiteral("Не более 20 знаков");
+    case edtNone2:
+      return QStringLiteral("Не более 14 знаков");
+  }
+  return {};
 }

@@ -35,6 +35,12 @@ class TMaskedDocEdit : public TMaskedLineEdit {
  protected:
   std::optional<QChar> FilterChar(QChar ch) override;
   bool AcceptText() override;
+  // The layout the field takes, said whatever key was refused.
+  QString KeyNotice(QChar) const override { return TextNotice(); }
+  QString TextNotice() const override;
+  int MaxLength() const override {
+    return editType_ == edtNone1 ? 20 : editType_ == edtNone2 ? 14 : 0;
+  }
 
  private:
   std::optional<QChar> FilterRoman(QChar ch);

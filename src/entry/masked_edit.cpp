@@ -3,7 +3,9 @@
 #include <algorithm>
 
 namespace {
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 const QChar kBackspace = QLatin1Char('\b');
 }  // namespace
 
@@ -82,4 +84,40 @@ bool TMaskedEdit::AcceptText() {
       return !TooLong(t.size());
   }
   return true;
+}
+
+QString TMaskedEdit::KeyNotice(QChar ch) const {
+  switch (editType_) {
+    case edtCurrency:
+      if (IsDigit(ch) || ch == QLatin1Char(',') || ch == QLatin1Char('.')) return TextNotice();
+      return QStringLiteral("Здесь вводится сумма: цифры и запятая");
+    case edtDigital:
+      if (IsDigit(ch)) return QStringLiteral("Не более %1 цифр").arg(wholeLength_);
+      return QStringLiteral("Здесь вводятся только цифры");
+    case edtChar:
+      if (IsDigit(ch)) return QStringLiteral("Цифры здесь не вводятся");
+      return QStringLiteral("Не более %1 знаков").arg(wholeLength_);
+    case edtNone:
+      break;
+  }
+  return QStringLiteral("Не более %1 знаков").arg(wholeLength_);
+}
+
+QString TMaskedEdit::TextNotice() const {
+  switch (editType_) {
+    case edtCurrency: {
+      QString notice = QStringLiteral("Сумма: цифры и запятая");
+      if (wholeLength_) notice += QStringLiteral(", до %1 цифр до запятой").arg(wholeLength_);
+      if (fractionalLength_) notice += QStringLiteral(", до %1 после").arg(fractionalLength_);
+      return notice;
+    }
+    case edtDigital:
+      return wholeLength_ ? QStringLiteral("Только цифры, не более %1").arg(wholeLength_)
+                          : QStringLiteral("Только цифры");
+    case edtChar:
+      return QStringLiteral("Цифры здесь не вводятся");
+    case edtNone:
+      break;
+  }
+  return QStringLiteral("Не более %1 знаков").arg(wholeLength_);
 }

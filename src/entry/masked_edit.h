@@ -45,6 +45,9 @@ class TMaskedEdit : public TMaskedLineEdit {
  protected:
   std::optional<QChar> FilterChar(QChar ch) override;
   bool AcceptText() override;
+  QString KeyNotice(QChar ch) const override;
+  QString TextNotice() const override;
+  int MaxLength() const override { return editType_ == edtCurrency ? 0 : wholeLength_; }
 
  private:
   bool WithinCurrencyLimits(const QString& text) const;

@@ -16,10 +16,10 @@ void SetWhite(QWidget* w, bool white) {
 
 const std::array<QString, 12>& TMonthGrid::MonthNames() {
   static const std::array<QString, 12> names = {
-      QStringLiteral("Январь"), QStringLiteral("Февраль"), QStringLiteral("Март"),
-      QStringLiteral("Апрель"), QStringLiteral("Май"),     QStringLiteral("Июнь"),
-      QStringLiteral("Июль"),   QStringLiteral("Август"),  QStringLiteral("Сентябрь"),
-      QStringLiteral("Октябрь"), QStringLiteral("Ноябрь"), QStringLiteral("Декабрь")};
+      QStringLiteral("Январь"),  QStringLiteral("Февраль"), QStringLiteral("Март"),
+      QStringLiteral("Апрель"),  QStringLiteral("Май"),     QStringLiteral("Июнь"),
+      QStringLiteral("Июль"),    QStringLiteral("Август"),  QStringLiteral("Сентябрь"),
+      QStringLiteral("Октябрь"), QStringLiteral("Ноябрь"),  QStringLiteral("Декабрь")};
   return names;
 }
 
@@ -91,7 +91,7 @@ void TMonthGrid::Load(const std::array<Money, 12>& values, uint16_t set) {
     if (QCheckBox* box = Box(m)) box->setChecked(on);
     QString text;
     if (on) text = QString::fromStdString(values[i].ToStoredText()).replace(u'.', u',');
-    fields_[i]->setText(text);
+    fields_[i]->ShowStored(text);  // whole, even with more decimals than typed
   }
   loading_ = false;
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "entry/check_error.h"
 
@@ -64,6 +65,16 @@ TPrompter::TAnswer TQtPrompter::AskYesNoCancel(QWidget* owner, const QString& te
   if (button == QMessageBox::Yes) return TAnswer::Yes;
   if (button == QMessageBox::No) return TAnswer::No;
   return TAnswer::Cancel;
+}
+
+bool TQtPrompter::AskYesNo(QWidget* owner, const QString& text, bool yesDefault) {
+  QMessageBox box(QMessageBox::Question, Caption(), text, QMessageBox::NoButton, ShownOwner(owner));
+  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  box.setDefaultButton(yesDefault ? yes : no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
 }
 
 std::optional<QString> TQtPrompter::OpenFileName(QWidget* owner, const QString& filter,

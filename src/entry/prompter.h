@@ -35,6 +35,10 @@ class TPrompter {
   virtual void ShowInformation(QWidget* owner, const QString& text) = 0;
   // Question icon with Yes, No and Cancel; closing the box counts as Cancel.
   virtual TAnswer AskYesNoCancel(QWidget* owner, const QString& text) = 0;
+  // Question icon with "Да" and "Нет"; "Нет" is the default unless yesDefault
+  // (a question before something is removed: a hasty Enter keeps the data).
+  // Closing the box counts as "Нет". true for "Да".
+  virtual bool AskYesNo(QWidget* owner, const QString& text, bool yesDefault = false) = 0;
 
   // filter is a Qt name filter ("Фиснар (*.dcl)"). The open dialog also takes
   // the name of a file that does not exist; the save dialog needs an existing
@@ -68,6 +72,7 @@ class TQtPrompter : public TPrompter {
   void ShowError(QWidget* owner, const QString& text) override;
   void ShowInformation(QWidget* owner, const QString& text) override;
   TAnswer AskYesNoCancel(QWidget* owner, const QString& text) override;
+  bool AskYesNo(QWidget* owner, const QString& text, bool yesDefault = false) override;
   std::optional<QString> OpenFileName(QWidget* owner, const QString& filter,
                                       const QString& defaultSuffix) override;
   std::optional<QString> SaveFileName(QWidget* owner, const QString& filter,

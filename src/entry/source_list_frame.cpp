@@ -6,7 +6,8 @@
 #include "entry/frame_context.h"
 #include "entry/list_panel.h"
 
-TSourceListFrame::TSourceListFrame(QWidget* owner, TFrameContext& context) : TBoundFrame(owner, context, 0) {}
+TSourceListFrame::TSourceListFrame(QWidget* owner, TFrameContext& context)
+    : TBoundFrame(owner, context, 0) {}
 
 void TSourceListFrame::BuildList(QWidget* listContainer) {
   sourses_ = TListPanel::Sources(listContainer, 540);
@@ -23,7 +24,9 @@ void TSourceListFrame::BuildList(QWidget* listContainer) {
 
 // Deleting the child widgets may still report selection changes; the frame
 // that would show them is gone by then.
-TSourceListFrame::~TSourceListFrame() { destroying_ = true; }
+TSourceListFrame::~TSourceListFrame() {
+  destroying_ = true;
+}
 
 void TSourceListFrame::RowSelected(int row) {
   if (destroying_ || filling_ || deleting_ || row < 0 || row >= SourceCount()) return;
@@ -31,7 +34,9 @@ void TSourceListFrame::RowSelected(int row) {
   ShowSource(row);
 }
 
-void TSourceListFrame::SelectFirstSource() { FocusError(1); }
+void TSourceListFrame::SelectFirstSource() {
+  FocusError(1);
+}
 
 void TSourceListFrame::FocusError(uint16_t code) {
   if (SourceCount() == 0) return;
@@ -59,6 +64,7 @@ void TSourceListFrame::EditClick() {
 void TSourceListFrame::DeleteClick() {
   const int row = currentSource_;
   if (row < 0 || sourses_->SelectedRow() != row) return;
+  if (!AskRemoval(QStringLiteral("Удалить источник выплат «%1»?").arg(SourceName(row)))) return;
   Context().DocumentChanged();
   deleting_ = true;
   DeleteSource(row);

@@ -8,7 +8,7 @@
 // A derived frame says how many sources there are, what each is called, how
 // its panels show one, and runs its dialog to add or edit a source. The base
 // keeps the list in step: a new source is selected, an edited one shown
-// again, a deleted one (never asked about) gives way to the row before it.
+// again, a deleted one (after a question) gives way to the row before it.
 
 #include <QDialog>
 #include <optional>

@@ -6,9 +6,19 @@
 #include "entry/flash_button.h"
 #include "entry/help_topics.h"
 #include "entry/keyboard.h"
+#include "entry/prompter.h"
 
 TThinkingFrame::TThinkingFrame(QWidget* owner, TFrameContext& context)
     : QFrame(owner), context_(context) {}
+
+bool TThinkingFrame::AskRemoval(const QString& question) const {
+  return context_.Prompter().AskYesNo(const_cast<TThinkingFrame*>(this), question);
+}
+
+QString CountedAbout(int n, const QString& one, const QString& many) {
+  const bool single = n % 10 == 1 && n % 100 != 11;
+  return QString::number(n) + QLatin1Char(' ') + (single ? one : many);
+}
 
 void FillContainer(QWidget* container, QWidget* frame) {
   QLayout* layout = container->layout();
@@ -24,8 +34,8 @@ void FillContainer(QWidget* container, QWidget* frame) {
   AssignAltLetters(container->window());
 }
 
-THostFrame::THostFrame(QWidget* owner, TFrameContext& context, std::vector<TSubFrameEntry> subFrames,
-                       int glyphSize, bool freeOldFirst)
+THostFrame::THostFrame(QWidget* owner, TFrameContext& context,
+                       std::vector<TSubFrameEntry> subFrames, int glyphSize, bool freeOldFirst)
     : TThinkingFrame(owner, context), entries_(std::move(subFrames)), freeOldFirst_(freeOldFirst) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -61,9 +71,15 @@ THostFrame::THostFrame(QWidget* owner, TFrameContext& context, std::vector<TSubF
   FillContainer(pnlFormContainer_, activeFrame_);
 }
 
-void THostFrame::StoreData() { activeFrame_->StoreData(); }
-uint16_t THostFrame::CheckData() { return activeFrame_->CheckData(); }
-void THostFrame::FocusError(uint16_t code) { activeFrame_->FocusError(code); }
+void THostFrame::StoreData() {
+  activeFrame_->StoreData();
+}
+uint16_t THostFrame::CheckData() {
+  return activeFrame_->CheckData();
+}
+void THostFrame::FocusError(uint16_t code) {
+  activeFrame_->FocusError(code);
+}
 
 void THostFrame::Replace(int index) {
   TThinkingFrame* old = activeFrame_;

@@ -40,6 +40,12 @@ class TThinkingFrame : public QFrame {
   TFrameContext& Context() const { return context_; }
   mTDeclaration& Document() const { return context_.Document(); }
 
+ protected:
+  // Asks question before the frame removes anything the user entered: "Да"
+  // and "Нет", "Нет" the default. true for "Да"; on "Нет" the caller leaves
+  // document and screen as they are.
+  bool AskRemoval(const QString& question) const;
+
  private:
   TFrameContext& context_;
 };
@@ -105,3 +111,7 @@ class THostFrame : public TThinkingFrame {
 
 // Places frame into container so that it fills it.
 void FillContainer(QWidget* container, QWidget* frame);
+
+// "2 источниках": n with the noun in the prepositional case, one for 1, 21,
+// 31... and many otherwise, as the removal questions name what goes.
+QString CountedAbout(int n, const QString& one, const QString& many);

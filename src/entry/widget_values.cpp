@@ -1,9 +1,13 @@
 #include "entry/widget_values.h"
 
+#include <QAbstractButton>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -11,10 +15,15 @@
 
 #include "base/cp1251.h"
 #include "base/date_time.h"
+#include "entry/masked_line_edit.h"
 
-QString FromCp1251(const std::string& text) { return QString::fromStdString(cp1251::ToUtf8(text)); }
+QString FromCp1251(const std::string& text) {
+  return QString::fromStdString(cp1251::ToUtf8(text));
+}
 
-std::string ToCp1251(const QString& text) { return cp1251::FromUtf8(text.toStdString()); }
+std::string ToCp1251(const QString& text) {
+  return cp1251::FromUtf8(text.toStdString());
+}
 
 QString MoneyText(Money value) {
   return QString::fromStdString(value.ToStoredText()).replace(QLatin1Char('.'), QLatin1Char(','));
@@ -34,7 +43,9 @@ QDate ToQDate(double day) {
   return QDate(y, m, d);
 }
 
-double FromQDate(const QDate& date) { return dates::EncodeDate(date.year(), date.month(), date.day()); }
+double FromQDate(const QDate& date) {
+  return dates::EncodeDate(date.year(), date.month(), date.day());
+}
 
 void SetWhite(QWidget* field, bool white) {
   QPalette p = field->palette();
@@ -47,7 +58,8 @@ void SetInputEnabled(QWidget* field, bool enabled) {
   SetWhite(field, enabled);
 }
 
-TYesNoButtons AddYesNoRow(QDialog* dialog, QBoxLayout* layout, const char* yesName, bool enterMeansYes) {
+TYesNoButtons AddYesNoRow(QDialog* dialog, QBoxLayout* layout, const char* yesName,
+                          bool enterMeansYes) {
   auto* row = new QHBoxLayout();
   row->addStretch();
   auto* yes = new QPushButton(QStringLiteral("Да"), dialog);
@@ -156,4 +168,27 @@ QTreeWidget* AddCodeList(QDialog* dialog, QBoxLayout* layout, const QString& obj
   QObject::connect(list, &QTreeWidget::itemDoubleClicked, dialog, [choose] { choose(); });
   list->installEventFilter(new TEnterChooses(list, choose));
   return list;
+}
+
+void ShowStoredText(QLineEdit* field, const QString& text) {
+  if (auto* masked = qobject_cast<TMaskedLineEdit*>(field))
+    masked->ShowStored(text);
+  else
+    field->setText(text);
+}
+
+QStringList ShownValues(const QWidget* root) {
+  QStringList shown;
+  for (const QWidget* w : root->findChildren<QWidget*>()) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+      shown << edit->text();
+    else if (const auto* date = qobject_cast<const QDateTimeEdit*>(w))
+      shown << date->dateTime().toString(Qt::ISODate);
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(w);
+             button && button->isCheckable())
+      shown << (button->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    else if (const auto* label = qobject_cast<const QLabel*>(w))
+      shown << label->text();
+  }
+  return shown;
 }

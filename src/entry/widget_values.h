@@ -5,12 +5,14 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 
 #include "base/money.h"
 
 class QBoxLayout;
+class QLineEdit;
 class QDialog;
 class QPushButton;
 class QTreeWidget;
@@ -31,6 +33,14 @@ Money MoneyOfText(const QString& text);
 QDate ToQDate(double day);
 double FromQDate(const QDate& date);
 
+// Puts a stored value into a field: the project's edit controls show it
+// whole even where their rules would refuse it typed (masked_line_edit.h).
+void ShowStoredText(QLineEdit* field, const QString& text);
+// What the input controls under root show (texts, ticks, dates), in a fixed
+// order. Two equal results mean the user changed nothing in between: a
+// record loaded into the controls and not changed is not written back.
+QStringList ShownValues(const QWidget* root);
+
 // Paints an input field white (takes input) or in the window colour (does
 // not), as the rest of the program does.
 void SetWhite(QWidget* field, bool white);
@@ -44,7 +54,8 @@ struct TYesNoButtons {
   QPushButton* Yes;
   QPushButton* No;
 };
-TYesNoButtons AddYesNoRow(QDialog* dialog, QBoxLayout* layout, const char* yesName, bool enterMeansYes = false);
+TYesNoButtons AddYesNoRow(QDialog* dialog, QBoxLayout* layout, const char* yesName,
+                          bool enterMeansYes = false);
 
 // The list of a picker of codes: "Код" (60 wide) and nameColumn (570 wide),
 // read-only, one whole row selected at a time, named for a screen reader by

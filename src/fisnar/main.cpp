@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
-#include "base/heap_tuning.h"
 #include "app/form_main.h"
 #include "app/qt_translations.h"
 #include "app/settings.h"
 #include "app/start_splash.h"
+#include "base/heap_tuning.h"
 #include "fisnar/fisblank_library.h"
 
 namespace {
@@ -24,9 +24,9 @@ bool HasDisplay() {
 // documentation and for checking the screens without a person at them.
 int Grab(TFormMain& window, const QString& dir) {
   QDir().mkpath(dir);
-  const bool ok = window.grab().save(QDir(dir).filePath(QStringLiteral("main-window.png"))) &&
-                  window.PnlFormContainer->grab().save(
-                      QDir(dir).filePath(QStringLiteral("initial-data.png")));
+  const bool ok =
+      window.grab().save(QDir(dir).filePath(QStringLiteral("main-window.png"))) &&
+      window.PnlFormContainer->grab().save(QDir(dir).filePath(QStringLiteral("initial-data.png")));
   return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -51,9 +51,10 @@ int main(int argc, char* argv[]) {
       break;
   }
   if (!HasDisplay()) {
-    std::fputs("fisnar: no display to show the window on (DISPLAY is not set).\n"
-               "To preview, print or export a declaration without one, use fisblank.\n",
-               stderr);
+    std::fputs(
+        "fisnar: no display to show the window on (DISPLAY is not set).\n"
+        "To preview, print or export a declaration without one, use fisblank.\n",
+        stderr);
     return EXIT_FAILURE;
   }
 
@@ -63,9 +64,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Фиснар"));
   QApplication::setOrganizationName(QStringLiteral("Вектран ТАРК России"));
   if (!InstallRussianQtTranslations(app))
-    std::fputs("fisnar: Qt's Russian translations (qtbase_ru.qm, package qt6-translations-l10n) "
-               "are missing; Qt's own dialogs will read English.\n",
-               stderr);
+    std::fputs(
+        "fisnar: Qt's Russian translations (qtbase_ru.qm, package qt6-translations-l10n) "
+        "are missing; Qt's own dialogs will read English.\n",
+        stderr);
 
   const bool grabbing = !command.GrabDir.isEmpty();
   const bool showSplash =
@@ -89,5 +91,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     return Grab(window, command.GrabDir);
   }
+  // After a crash or a kill, the unsaved changes of the last session.
+  window.OfferRecovery();
   return app.exec();
 }

@@ -1,6 +1,9 @@
 // The main window through the dialog seam: start-up, document commands with
 // the save prompt, sections, tool bar settings, check, hand-offs, help.
+#include "app/form_main.h"
+
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -11,13 +14,14 @@
 
 #include "app/fault_list.h"
 #include "app/form_main.h"
+#include "app/command_line.h"
 #include "app/help_window.h"
 #include "app/report_library.h"
 #include "app/settings.h"
 #include "app/window_placement.h"
-#include "app/command_line.h"
 #include "base/cp1251.h"
 #include "base/date_time.h"
+#include "declaration_builder.h"
 #include "entry/flash_button.h"
 #include "entry/frame_initial_data.h"
 #include "entry/frame_thirteen_percent.h"
@@ -25,7 +29,6 @@
 #include "entry/masked_edit.h"
 #include "entry/placeholder_frame.h"
 #include "entry/section_table.h"
-#include "declaration_builder.h"
 #include "model/declaration.h"
 #include "scripted_prompter.h"
 #include "storage/save_file.h"
@@ -51,7 +54,9 @@ class TFakeLibrary : public TReportLibrary {
     bool WindowEnabled = true;
     QByteArray Block;
   };
-  void Report(const uint8_t* b, uint32_t s, int32_t mode) override { Record(u"Report"_qs, b, s, mode); }
+  void Report(const uint8_t* b, uint32_t s, int32_t mode) override {
+    Record(u"Report"_qs, b, s, mode);
+  }
   void PrintReport(const uint8_t* b, uint32_t s) override { Record(u"Print"_qs, b, s, -1); }
   void FileOut(QWidget*, const uint8_t* b, uint32_t s) override { Record(u"FileOut"_qs, b, s, -1); }
   // The result bar asks after every change; those calls are not hand-offs.
@@ -70,9 +75,13 @@ class TFakeLibrary : public TReportLibrary {
 };
 
 // What a complete declaration needs beyond the conditions.
-void CompletePerson(mTDeclaration& d) { test_support::CompleteTaxpayer(d); }
+void CompletePerson(mTDeclaration& d) {
+  test_support::CompleteTaxpayer(d);
+}
 
-TMaskedEdit* Inspection(TFormMain& w) { return w.findChild<TMaskedEdit*>(u"meInspection"_qs); }
+TMaskedEdit* Inspection(TFormMain& w) {
+  return w.findChild<TMaskedEdit*>(u"meInspection"_qs);
+}
 
 template <class T>
 T* Child(QObject* parent, const char16_t* name) {
@@ -119,6 +128,10 @@ class TFormMainTest : public QObject {
   void printShortcutUnderRussianLayout();
   void helpMissing();
   void commandLineOptions();
+  void undoAndRedo();
+  void undoRemoval();
+  void recoveryCopyFiles();
+  void recoveryOffer();
 
  private:
   QString Fixture(const QString& name, int inspection);
@@ -128,9 +141,13 @@ class TFormMainTest : public QObject {
 
 void TFormMainTest::initTestCase() {
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+  // Recovery copies of the windows made here stay in the test's own folder.
+  qputenv("XDG_DATA_HOME", QFile::encodeName(config_.filePath(u"data"_qs)));
 }
 
-void TFormMainTest::init() { QFile::remove(config_.filePath(u"Вектран ТАРК России/Фиснар.ini"_qs)); }
+void TFormMainTest::init() {
+  QFile::remove(config_.filePath(u"Вектран ТАРК России/Фиснар.ini"_qs));
+}
 void TFormMainTest::cleanup() {}
 
 QString TFormMainTest::Fixture(const QString& name, int inspection) {
@@ -152,12 +169,18 @@ void TFormMainTest::startUp_data() {
   bad.open(QIODevice::WriteOnly);
   bad.write(QByteArray(100, 'x'));
   bad.close();
-  QTest::newRow("no argument") << QStringList() << QString() << u"Без имени - Фиснар"_qs << QStringList();
-  QTest::newRow("file alone") << QStringList{file} << u"7701"_qs << u"my.dcl - Фиснар"_qs << QStringList();
-  QTest::newRow("-p file") << QStringList{u"-p"_qs, file} << u"7701"_qs << u"my.dcl - Фиснар"_qs << QStringList();
-  QTest::newRow("-P file") << QStringList{u"-P"_qs, file} << u"7701"_qs << u"my.dcl - Фиснар"_qs << QStringList();
-  QTest::newRow("three arguments") << QStringList{u"-p"_qs, file, u"x"_qs} << QString() << u"Без имени - Фиснар"_qs << QStringList();
-  QTest::newRow("damaged file") << QStringList{bad.fileName()} << QString() << u"Без имени - Фиснар"_qs << QStringList{kBadFormat};
+  QTest::newRow("no argument") << QStringList() << QString() << u"Без имени - Фиснар"_qs
+                               << QStringList();
+  QTest::newRow("file alone") << QStringList{file} << u"7701"_qs << u"my.dcl - Фиснар"_qs
+                              << QStringList();
+  QTest::newRow("-p file") << QStringList{u"-p"_qs, file} << u"7701"_qs << u"my.dcl - Фиснар"_qs
+                           << QStringList();
+  QTest::newRow("-P file") << QStringList{u"-P"_qs, file} << u"7701"_qs << u"my.dcl - Фиснар"_qs
+                           << QStringList();
+  QTest::newRow("three arguments") << QStringList{u"-p"_qs, file, u"x"_qs} << QString()
+                                   << u"Без имени - Фиснар"_qs << QStringList();
+  QTest::newRow("damaged file") << QStringList{bad.fileName()} << QString()
+                                << u"Без имени - Фиснар"_qs << QStringList{kBadFormat};
 }
 
 void TFormMainTest::startUp() {
@@ -259,11 +282,24 @@ void TFormMainTest::openCancelledAndDamaged() {
   QCOMPARE(w.windowTitle(), u"open.dcl - Фиснар"_qs);
   QVERIFY(w.SectionButton(TSection::ForeignIncome)->isEnabled());
 
-  // Cancelling the dialog leaves a new untitled document.
-  prompter.OpenFile(std::nullopt);
+  // Cancelling the dialog keeps the open document with its unsaved change,
+  // still unsaved: the next command asks again.
+  Inspection(w)->setText(u"4243"_qs);
+  prompter.Answer(TAnswer::No).OpenFile(std::nullopt);
   w.OpenDocExecute();
-  QCOMPARE(w.windowTitle(), u"Без имени - Фиснар"_qs);
-  QCOMPARE(int(w.Document().Sections()), 1);
+  QCOMPARE(w.windowTitle(), u"open.dcl - Фиснар"_qs);
+  QCOMPARE(Inspection(w)->text(), u"4243"_qs);
+  QCOMPARE(w.DocumentFileName(), file);
+  QVERIFY(!w.Saved());
+  QVERIFY(w.SectionButton(TSection::ForeignIncome)->isEnabled());
+  // "Да" saves first; cancelling then still leaves the document, now saved.
+  prompter.Answer(TAnswer::Yes).OpenFile(std::nullopt);
+  w.OpenDocExecute();
+  QVERIFY(w.Saved());
+  mTDeclaration reread;
+  reread.LoadFromFile(file.toStdString());
+  QCOMPARE(reread.InspectionNumber, std::string("4243"));
+  QVERIFY(prompter.Done());
 
   // A damaged file: the message, then a new untitled document.
   QFile bad(dir_.filePath(u"damaged.dcl"_qs));
@@ -486,6 +522,7 @@ void TFormMainTest::sectionButtonsFollowDocument() {
   QVERIFY(w.SectionButton(TSection::Deduction)->isEnabled());
   QVERIFY(meSupposeIncome->isEnabled());
   meSupposeIncome->setText(u"1000"_qs);
+  prompter.Answer(TAnswer::Yes);  // the supposed income goes with the kind
   chbIncomeBusiness->click();
   QVERIFY(meSupposeIncome->text().isEmpty());
   frame->StoreData();
@@ -506,7 +543,7 @@ void TFormMainTest::sectionTableWalk() {
   TFormMain w({}, nullptr, dir_.path());
   w.show();
   Inspection(w)->setText(u"7701"_qs);  // the conditions pass their check
-  CompletePerson(w.Document());          // and so does the taxpayer
+  CompletePerson(w.Document());        // and so does the taxpayer
   auto* frame = w.ActiveFrame();
   const QList<QCheckBox*> kinds = {Child<QCheckBox>(frame, u"chbIncomeInquiry"),
                                    Child<QCheckBox>(frame, u"chbIncomeCurrency"),
@@ -551,17 +588,19 @@ void TFormMainTest::sectionTableWalk() {
       QCOMPARE(host->Button(int(i))->objectName(), entry.SubFrames[i].ButtonName);
       QCOMPARE(host->Button(int(i))->toolTip(), entry.SubFrames[i].Hint);
     }
-    QCOMPARE(w.PnlFormContainer->findChildren<TThinkingFrame*>(Qt::FindDirectChildrenOnly).size(), 1);
+    QCOMPARE(w.PnlFormContainer->findChildren<TThinkingFrame*>(Qt::FindDirectChildrenOnly).size(),
+             1);
   }
   QVERIFY(prompter.Events().empty());
   QVERIFY(!w.Saved());  // the ticked boxes were edits; walking the sections was not
 
   // Every code of the whole check leads to a section of the table.
   const std::pair<uint16_t, std::pair<TSection, int>> targets[] = {
-      {1, {TSection::InitialData, -1}},  {2, {TSection::PersonData, 0}},    {3, {TSection::PersonData, 1}},
-      {4, {TSection::RussianIncome, 0}}, {5, {TSection::RussianIncome, 1}}, {6, {TSection::RussianIncome, 2}},
-      {7, {TSection::ForeignIncome, -1}}, {8, {TSection::BusinessIncome, -1}}, {9, {TSection::Deduction, 0}},
-      {10, {TSection::Deduction, 1}}};
+      {1, {TSection::InitialData, -1}},   {2, {TSection::PersonData, 0}},
+      {3, {TSection::PersonData, 1}},     {4, {TSection::RussianIncome, 0}},
+      {5, {TSection::RussianIncome, 1}},  {6, {TSection::RussianIncome, 2}},
+      {7, {TSection::ForeignIncome, -1}}, {8, {TSection::BusinessIncome, -1}},
+      {9, {TSection::Deduction, 0}},      {10, {TSection::Deduction, 1}}};
   for (const auto& [code, where] : targets) {
     const std::optional<TCheckTarget> target = CheckTarget(code);
     QVERIFY(target);
@@ -638,17 +677,25 @@ void TFormMainTest::settingsIgnoreCase() {
 void TFormMainTest::placementRules_data() {
   QTest::addColumn<bool>("opened");
   QTest::addColumn<bool>("full");
-  QTest::addColumn<QList<int>>("stored");  // left, top, width, height; -1 absent
+  QTest::addColumn<QList<int>>("stored");    // left, top, width, height; -1 absent
   QTest::addColumn<QList<int>>("expected");  // left, top, width, height, maximized
   // Screen 1280 wide, work area 1000 high.
-  QTest::newRow("first start") << true << false << QList<int>{-1, -1, -1, -1} << QList<int>{240, 214, 800, 571, 0};
-  QTest::newRow("no key") << false << false << QList<int>{10, 10, 900, 700} << QList<int>{240, 214, 800, 571, 0};
-  QTest::newRow("stored bounds") << true << false << QList<int>{10, 20, 900, 700} << QList<int>{10, 20, 900, 700, 0};
-  QTest::newRow("maximised: bounds ignored") << true << true << QList<int>{10, 20, 900, 700} << QList<int>{240, 214, 800, 571, 1};
-  QTest::newRow("negative left and top") << true << false << QList<int>{-50, -30, 900, 700} << QList<int>{0, 0, 900, 700, 0};
-  QTest::newRow("beyond the right edge") << true << false << QList<int>{1000, 20, 900, 700} << QList<int>{480, 20, 800, 700, 0};
-  QTest::newRow("beyond the bottom") << true << false << QList<int>{10, 600, 900, 700} << QList<int>{10, 429, 900, 571, 0};
-  QTest::newRow("odd difference truncates") << true << false << QList<int>{-1, -1, -1, -1} << QList<int>{240, 214, 800, 571, 0};
+  QTest::newRow("first start") << true << false << QList<int>{-1, -1, -1, -1}
+                               << QList<int>{240, 214, 800, 571, 0};
+  QTest::newRow("no key") << false << false << QList<int>{10, 10, 900, 700}
+                          << QList<int>{240, 214, 800, 571, 0};
+  QTest::newRow("stored bounds") << true << false << QList<int>{10, 20, 900, 700}
+                                 << QList<int>{10, 20, 900, 700, 0};
+  QTest::newRow("maximised: bounds ignored")
+      << true << true << QList<int>{10, 20, 900, 700} << QList<int>{240, 214, 800, 571, 1};
+  QTest::newRow("negative left and top")
+      << true << false << QList<int>{-50, -30, 900, 700} << QList<int>{0, 0, 900, 700, 0};
+  QTest::newRow("beyond the right edge")
+      << true << false << QList<int>{1000, 20, 900, 700} << QList<int>{480, 20, 800, 700, 0};
+  QTest::newRow("beyond the bottom")
+      << true << false << QList<int>{10, 600, 900, 700} << QList<int>{10, 429, 900, 571, 0};
+  QTest::newRow("odd difference truncates")
+      << true << false << QList<int>{-1, -1, -1, -1} << QList<int>{240, 214, 800, 571, 0};
 }
 
 void TFormMainTest::placementRules() {
@@ -807,8 +854,8 @@ void TFormMainTest::personFaultsLandOnTheirControls_data() {
   QTest::addColumn<int>("subFrame");
   QTest::addColumn<QString>("focused");
   QTest::addColumn<QString>("picker");  // the picker the fix opens, if any
-  auto row = [](const char* name, TPersonChange c, const QString& message, int sub, const char* focused,
-                const QString& picker = {}) {
+  auto row = [](const char* name, TPersonChange c, const QString& message, int sub,
+                const char* focused, const QString& picker = {}) {
     QTest::newRow(name) << c << message << sub << QString::fromLatin1(focused) << picker;
   };
   row("surname", [](auto& p) { p.SurName.clear(); }, u"Не введена фамилия"_qs, 0, "meSurName");
@@ -818,15 +865,31 @@ void TFormMainTest::personFaultsLandOnTheirControls_data() {
       "bnDocType", u"fmDocType"_qs);
   row("series", [](auto& p) { p.Serial.clear(); },
       u"Не указаны серия и номер документа, удостоверяющего личность"_qs, 0, "meSerial");
-  row("14 years", [](auto& p) { p.RegDate = dates::EncodeDate(1984, 5, 1); },
-      u"Дата выдачи документа должна быть больше даты рождения как минимум на 14 лет"_qs, 0, "dtRegDate");
-  row("days", [](auto& p) { p.IsForeigner = true; p.InnerDays = "100"; p.Citizenship = "X"; },
-      u"Число дней пребывания для резидента должно быть в пределах от 183 до 365"_qs, 0, "meInnerDays");
-  row("citizenship", [](auto& p) { p.IsForeigner = true; p.InnerDays = "200"; },
+  row(
+      "14 years", [](auto& p) { p.RegDate = dates::EncodeDate(1984, 5, 1); },
+      u"Дата выдачи документа должна быть больше даты рождения как минимум на 14 лет"_qs, 0,
+      "dtRegDate");
+  row(
+      "days",
+      [](auto& p) {
+        p.IsForeigner = true;
+        p.InnerDays = "100";
+        p.Citizenship = "X";
+      },
+      u"Число дней пребывания для резидента должно быть в пределах от 183 до 365"_qs, 0,
+      "meInnerDays");
+  row(
+      "citizenship",
+      [](auto& p) {
+        p.IsForeigner = true;
+        p.InnerDays = "200";
+      },
       u"Не указано гражданство"_qs, 0, "meCitizenship");
-  row("region", [](auto& p) { p.RegionCode = 0; }, u"Не указан регион постоянного местожительства"_qs, 1,
-      "bnRegion", u"fmRegionName"_qs);
-  row("settlement or street", [](auto& p) { p.Street.clear(); },
+  row(
+      "region", [](auto& p) { p.RegionCode = 0; },
+      u"Не указан регион постоянного местожительства"_qs, 1, "bnRegion", u"fmRegionName"_qs);
+  row(
+      "settlement or street", [](auto& p) { p.Street.clear(); },
       u"Не указан населенный пункт (село, поселок) или улица (проспект, переулок)"_qs, 1, "meArea");
 }
 
@@ -853,7 +916,8 @@ void TFormMainTest::personFaultsLandOnTheirControls() {
   QVERIFY(host);
   QCOMPARE(host->ActiveIndex(), subFrame);
   QVERIFY(host->Button(subFrame)->Down());
-  QCOMPARE(host->ActiveFrame()->objectName(), subFrame == 0 ? u"frPersonNaim"_qs : u"frPersonAddress"_qs);
+  QCOMPARE(host->ActiveFrame()->objectName(),
+           subFrame == 0 ? u"frPersonNaim"_qs : u"frPersonAddress"_qs);
   QCOMPARE(prompter.Texts(TKind::Dialog), picker.isEmpty() ? QStringList() : QStringList{picker});
   QVERIFY(host->ActiveFrame()->focusWidget());
   QCOMPARE(host->ActiveFrame()->focusWidget()->objectName(), focused);
@@ -896,7 +960,8 @@ void TFormMainTest::incomeFaultsSelectTheirSource_data() {
       << u"Общая сумма дохода отличается от суммы доходов по месяцам (возможно, Вы забыли "
          u"разнести по месяцам "
          u"доходы от продажи имущества и ценных бумаг (7-й пункт справки о доходах))"_qs
-      << int(TSection::RussianIncome) << 0 << u"TfrThirteenPercent"_qs << 2 << u"lvSourseIncomeInfo"_qs;
+      << int(TSection::RussianIncome) << 0 << u"TfrThirteenPercent"_qs << 2
+      << u"lvSourseIncomeInfo"_qs;
   auto currency = [](mTDeclaration& d) -> mTCurrencyIncome& {
     d.SetSections(mTDeclaration::kSectionCurrency);
     for (int i = 0; i < 2; ++i) {
@@ -912,12 +977,12 @@ void TFormMainTest::incomeFaultsSelectTheirSource_data() {
   };
   QTest::newRow("currency: no income sum")
       << TDocChange([currency](mTDeclaration& d) { currency(d).SetIncomeCurrencySum(Money()); })
-      << u"По данному источнику выплаты не указана сумма дохода"_qs << int(TSection::ForeignIncome) << -1
-      << u"TfrCurrency"_qs << 1 << u"meIncomeCurrencySum"_qs;
+      << u"По данному источнику выплаты не указана сумма дохода"_qs << int(TSection::ForeignIncome)
+      << -1 << u"TfrCurrency"_qs << 1 << u"meIncomeCurrencySum"_qs;
   QTest::newRow("currency: no code")
       << TDocChange([currency](mTDeclaration& d) { currency(d).CurrencyCode.clear(); })
-      << u"По данному источнику выплаты не указан код валюты"_qs << int(TSection::ForeignIncome) << -1
-      << u"TfrCurrency"_qs << 1 << u"meCurrencyCode"_qs;
+      << u"По данному источнику выплаты не указан код валюты"_qs << int(TSection::ForeignIncome)
+      << -1 << u"TfrCurrency"_qs << 1 << u"meCurrencyCode"_qs;
 }
 
 // "Исправить" on an income fault opens the section (and sub-frame) with the
@@ -938,8 +1003,10 @@ void TFormMainTest::incomeFaultsSelectTheirSource() {
   // The conditions on screen are stored before the check: show the kinds of
   // income the change declared.
   const uint8_t kinds = w.Document().Sections();
-  Child<QCheckBox>(w.ActiveFrame(), u"chbIncomeInquiry")->setChecked(kinds & mTDeclaration::kSectionRussian);
-  Child<QCheckBox>(w.ActiveFrame(), u"chbIncomeCurrency")->setChecked(kinds & mTDeclaration::kSectionCurrency);
+  Child<QCheckBox>(w.ActiveFrame(), u"chbIncomeInquiry")
+      ->setChecked(kinds & mTDeclaration::kSectionRussian);
+  Child<QCheckBox>(w.ActiveFrame(), u"chbIncomeCurrency")
+      ->setChecked(kinds & mTDeclaration::kSectionCurrency);
   prompter.CheckAll(check_answer::kFix);
   QCOMPARE(w.RunCheck(), 1);
   QCOMPARE(prompter.Texts(TKind::CheckAllError), QStringList{message});
@@ -988,7 +1055,9 @@ void TFormMainTest::handOffs() {
   // A failing check let pass: preview without printing; print and export stop.
   library.calls.clear();
   Inspection(w)->clear();
-  prompter.CheckAll(check_answer::kSkip).CheckAll(check_answer::kSkip).CheckAll(check_answer::kSkip);
+  prompter.CheckAll(check_answer::kSkip)
+      .CheckAll(check_answer::kSkip)
+      .CheckAll(check_answer::kSkip);
   w.PreviewDocExecute();
   w.PrintDocExecute();
   w.ExportDocExecute();
@@ -1056,6 +1125,188 @@ void TFormMainTest::commandLineOptions() {
   const TCommandLine literal = ParseCommandLine({u"--"_qs, u"--help"_qs});
   QCOMPARE(literal.Action, TCommandLine::TAction::Run);
   QCOMPARE(literal.Arguments, QStringList{u"--help"_qs});
+}
+
+namespace {
+TMaskedEdit* SurName(TFormMain& w) {
+  return w.findChild<TMaskedEdit*>(u"meSurName"_qs);
+}
+}  // namespace
+
+// Each stored change is one step; undo shows the section of the change with
+// the value before it, redo the value after, and the save mark follows:
+// undoing back to the saved state is no change.
+void TFormMainTest::undoAndRedo() {
+  TScriptedPrompter prompter;
+  const QString file = Fixture(u"undo.dcl"_qs, 7701);
+  TFormMain w({file}, nullptr, dir_.path());
+  w.show();
+  QVERIFY(!w.UndoDoc->isEnabled());
+  Inspection(w)->setText(u"7702"_qs);
+  QVERIFY(w.UndoDoc->isEnabled());
+  Click(w.SectionButton(TSection::PersonData));
+  prompter.Check(check_answer::kSkipAll);  // leaving the empty person
+  SurName(w)->setText(u"Петров"_qs);
+  Click(w.SectionButton(TSection::InitialData));
+  QVERIFY(prompter.Done());
+  QVERIFY(!w.Saved());
+
+  w.UndoExecute();  // the surname, shown where it was typed
+  QCOMPARE(w.ActiveSection(), TSection::PersonData);
+  QVERIFY(w.SectionButton(TSection::PersonData)->Down());
+  QCOMPARE(SurName(w)->text(), QString());
+  w.UndoExecute();  // the inspection number
+  QCOMPARE(w.ActiveSection(), TSection::InitialData);
+  QCOMPARE(Inspection(w)->text(), u"7701"_qs);
+  QVERIFY(w.Saved());  // back to the file as opened
+  QVERIFY(!w.UndoDoc->isEnabled());
+  w.UndoExecute();  // nothing more to undo
+  QCOMPARE(Inspection(w)->text(), u"7701"_qs);
+
+  w.RedoExecute();
+  QCOMPARE(Inspection(w)->text(), u"7702"_qs);
+  QVERIFY(!w.Saved());
+  w.RedoExecute();
+  QCOMPARE(w.ActiveSection(), TSection::PersonData);
+  QCOMPARE(SurName(w)->text(), u"Петров"_qs);
+  QVERIFY(!w.RedoDoc->isEnabled());
+
+  // Saved here; an undo then a redo comes back to the saved state.
+  w.SaveDocExecute();
+  QVERIFY(w.Saved());
+  w.UndoExecute();
+  QVERIFY(!w.Saved());
+  w.RedoExecute();
+  QVERIFY(w.Saved());
+
+  // A change after an undo drops what could have been redone.
+  w.UndoExecute();
+  SurName(w)->setText(u"Сидоров"_qs);
+  w.RedoExecute();
+  QCOMPARE(SurName(w)->text(), u"Сидоров"_qs);
+  QVERIFY(!w.RedoDoc->isEnabled());
+  // The menu and its keys.
+  QCOMPARE(w.UndoDoc->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QCOMPARE(w.RedoDoc->shortcuts(),
+           (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+  QVERIFY(prompter.Unexpected().isEmpty());
+}
+
+// A removal is one step: undone, the source is back in the document and in
+// the list of its section.
+void TFormMainTest::undoRemoval() {
+  TScriptedPrompter prompter;
+  mTDeclaration d = test_support::NewDeclaration(mTDeclaration::kSectionRussian);
+  test_support::AddThirteen(d, {{2000, test_support::R(1000)}}).SourseName =
+      test_support::W("Завод");
+  const QString file = dir_.filePath(u"removal.dcl"_qs);
+  d.SaveToFile(file.toStdString());
+  TFormMain w({file}, nullptr, dir_.path());
+  w.show();
+  prompter.Check(check_answer::kSkipAll);
+  Click(w.SectionButton(TSection::RussianIncome));
+  auto* sources = w.findChild<QTreeWidget*>(u"lvSourseIncomeInfo"_qs);
+  QCOMPARE(sources->topLevelItemCount(), 1);
+  prompter.Answer(TAnswer::Yes);
+  w.findChild<TFlashButton*>(u"fbDeleteSourseIncome"_qs)->Click();
+  QCOMPARE(w.Document().ThirteenPercentList()->Count(), 0);
+  QTest::qWait(0);  // the step is made once the click is over
+  prompter.Check(check_answer::kSkipAll);
+  Click(w.SectionButton(TSection::InitialData));
+
+  w.UndoExecute();
+  QCOMPARE(w.ActiveSection(), TSection::RussianIncome);
+  QCOMPARE(w.Document().ThirteenPercentList()->Count(), 1);
+  sources = w.findChild<QTreeWidget*>(u"lvSourseIncomeInfo"_qs);
+  QCOMPARE(sources->topLevelItemCount(), 1);
+  QCOMPARE(sources->topLevelItem(0)->text(0), u"Завод"_qs);
+  QVERIFY(w.Saved());
+  QVERIFY(prompter.Unexpected().isEmpty());
+}
+
+// The copy's files: the user's alone, replaced whole, and seen as left over
+// by another program only once its writer is gone.
+void TFormMainTest::recoveryCopyFiles() {
+  QTemporaryDir dir;
+  const QString copies = dir.filePath(u"recovery"_qs);
+  auto writer = std::make_unique<TRecoveryCopy>(copies);
+  QVERIFY(writer->Write("first", u"/docs/a.dcl"_qs));
+  QVERIFY(writer->Write("second", u"/docs/a.dcl"_qs));
+  const QStringList files = QDir(copies).entryList(QDir::Files);
+  QCOMPARE(files.filter(u".dcl"_qs).size(), 1);
+  QVERIFY(files.filter(u".tmp"_qs).isEmpty());
+  for (const QString& f : files)
+    QCOMPARE(QFile(QDir(copies).filePath(f)).permissions() &
+                 ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+             QFileDevice::Permissions());
+  QCOMPARE(QFile(copies).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+           QFileDevice::Permissions());
+
+  TRecoveryCopy other(copies);
+  QVERIFY(other.Orphans().empty());  // its program still runs
+  writer.reset();                    // the program ended without discarding
+  const auto orphans = other.Orphans();
+  QCOMPARE(orphans.size(), size_t(1));
+  QCOMPARE(orphans[0].DocumentFile, u"/docs/a.dcl"_qs);
+  QCOMPARE(other.Read(orphans[0]).value_or(QByteArray()), QByteArray("second"));
+  other.DiscardOrphan(orphans[0]);
+  QVERIFY(other.Orphans().empty());
+
+  // Discarded after a save or a normal close: nothing left to offer.
+  {
+    TRecoveryCopy closing(copies);
+    QVERIFY(closing.Write("third", QString()));
+    closing.Discard();
+  }
+  QVERIFY(other.Orphans().empty());
+}
+
+// An unsaved change left by a program that did not end normally: offered at
+// the next start; "Да" shows it unsaved under its file's name, "Нет"
+// discards it; a normal close leaves nothing.
+void TFormMainTest::recoveryOffer() {
+  TScriptedPrompter prompter;
+  const QString file = Fixture(u"crash.dcl"_qs, 7701);
+  const QString question = u"Восстановить несохраненные изменения документа «crash.dcl»?"_qs;
+  auto crashed = std::make_unique<TFormMain>(QStringList{file}, nullptr, dir_.path());
+  const QString copies = crashed->Recovery().Dir();
+  Inspection(*crashed)->setText(u"7799"_qs);
+  crashed->WriteRecoveryCopy();
+  QVERIFY(crashed->Recovery().Written());
+  // The window goes without its close: as far as the copy knows, a crash.
+  const QString id = QDir(copies).entryList({u"*.dcl"_qs}).value(0);
+  QVERIFY(!id.isEmpty());
+  QFile::copy(QDir(copies).filePath(id), dir_.filePath(u"kept.dcl"_qs));
+  crashed.reset();
+
+  {
+    TFormMain w({file}, nullptr, dir_.path());
+    prompter.Answer(TAnswer::Yes);
+    w.OfferRecovery();
+    QCOMPARE(prompter.Texts(TKind::Question), QStringList{question});
+    QCOMPARE(Inspection(w)->text(), u"7799"_qs);
+    QCOMPARE(w.windowTitle(), u"crash.dcl - Фиснар"_qs);
+    QCOMPARE(w.DocumentFileName(), file);
+    QVERIFY(!w.Saved());
+    // The copy now belongs to this window; a close without saving ends it.
+    QCOMPARE(QDir(copies).entryList({u"*.dcl"_qs}).size(), 1);
+    prompter.Answer(TAnswer::No);
+    QVERIFY(w.close());
+    QVERIFY(QDir(copies).entryList({u"*.dcl"_qs}).isEmpty());
+  }
+  QFile::copy(dir_.filePath(u"kept.dcl"_qs), QDir(copies).filePath(u"1-2.dcl"_qs));
+  {
+    prompter.Clear();
+    TFormMain w({file}, nullptr, dir_.path());
+    prompter.Answer(TAnswer::No);
+    w.OfferRecovery();
+    QCOMPARE(Inspection(w)->text(), u"7701"_qs);
+    QVERIFY(w.Saved());
+    QVERIFY(QDir(copies).entryList({u"*.dcl"_qs}).isEmpty());
+    w.OfferRecovery();  // nothing left to offer
+    QCOMPARE(prompter.Texts(TKind::Question).size(), 1);
+  }
 }
 
 QTEST_MAIN(TFormMainTest)

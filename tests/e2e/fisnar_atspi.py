@@ -186,9 +186,14 @@ class TestRun:
         shutil.copyfile(os.path.join(self.args.data, "e2e", name), path)
         return path
 
-    def start_fisnar(self, *arguments, timeout=30, wait_main=True):
-        """Starts fisnar; unless wait_main is false, waits for its main window."""
-        app = Fisnar(self, list(arguments))
+    def start_fisnar(self, *arguments, timeout=30, wait_main=True, data=None):
+        """Starts fisnar; unless wait_main is false, waits for its main window.
+        data names the folder of the user's data (the recovery copies); by
+        default each start has one of its own, so a program stopped without
+        closing leaves nothing the next one offers."""
+        data = self.path(data or "data-%d" % len(self.apps))
+        os.makedirs(data, exist_ok=True)
+        app = Fisnar(self, list(arguments), data)
         self.apps.append(app)
         app.start(timeout, wait_main)
         return app
@@ -263,9 +268,10 @@ def parse_dump(text):
 class Fisnar:
     """One running fisnar and its accessibility tree."""
 
-    def __init__(self, run, arguments):
+    def __init__(self, run, arguments, data):
         self.run = run
         self.arguments = arguments
+        self.data = data
         self.process = None
         self.app = None
         self.log = open(run.path("fisnar-%d.log" % len(run.apps)), "w+")
@@ -274,6 +280,7 @@ class Fisnar:
         env = dict(os.environ)
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["XDG_CONFIG_HOME"] = self.run.config
+        env["XDG_DATA_HOME"] = self.data
         env.pop("QT_QPA_PLATFORM", None)  # the private X display, not offscreen
         self.process = subprocess.Popen([self.run.args.fisnar] + self.arguments, env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT,
@@ -309,6 +316,11 @@ class Fisnar:
                 self.process.kill()
                 self.process.wait()
         self.log.close()
+
+    def kill(self):
+        """Ends the program at once (SIGKILL), as a crash or a power cut would."""
+        self.process.kill()
+        self.process.wait()
 
     def exit_code(self, timeout=10):
         return self.process.wait(timeout)

@@ -2,6 +2,8 @@
 // fill -> change -> store round trips on a frame of their own. Each case runs
 // twice: bound as usual (one document change per edit) and Silent() (none).
 // Filling never counts as an edit.
+#include "entry/bound_frame.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -13,14 +15,15 @@
 
 #include "base/cp1251.h"
 #include "base/date_time.h"
-#include "entry/bound_frame.h"
 #include "entry/masked_edit.h"
 #include "model/declaration.h"
 #include "scripted_prompter.h"
 
 namespace {
 
-std::string Win(const char* utf8) { return cp1251::FromUtf8(utf8); }
+std::string Win(const char* utf8) {
+  return cp1251::FromUtf8(utf8);
+}
 
 // One control of every binding kind, bound to fields of the declaration.
 class TProbeFrame : public TBoundFrame {
@@ -28,7 +31,10 @@ class TProbeFrame : public TBoundFrame {
   TProbeFrame(QWidget* owner, TFrameContext& context, bool silent)
       : TBoundFrame(owner, context, 0) {
     auto* layout = new QVBoxLayout(this);
-    auto add = [&](auto* w) { layout->addWidget(w); return w; };
+    auto add = [&](auto* w) {
+      layout->addWidget(w);
+      return w;
+    };
     meSurName = add(new TMaskedEdit(TMaskedEdit::edtNone, 33, 0, this));
     edName = add(new QLineEdit(this));
     meSum = add(new TMaskedEdit(TMaskedEdit::edtCurrency, 8, 2, this));
@@ -49,21 +55,22 @@ class TProbeFrame : public TBoundFrame {
     all.push_back(&Bind().Text(edName, Field(&D::PersonInformation, &P::Name)));
     all.push_back(&Bind().Sum(meSum, Field(&D::SupposeIncome)));
     all.push_back(&Bind().Integer(meRegion, Field(&D::PersonInformation, &P::RegionCode)));
-    all.push_back(&Bind()
-                       .Integer(meTotal, TField<int64_t>([this] { return int64_t{Document().DocumentsTotal()}; },
-                                                         [this](const int64_t& n) {
-                                                           Document().SetDocumentsTotal(uint32_t(n));
-                                                         }))
-                       .StoreIf([this] { return storeTotal; }));
+    all.push_back(
+        &Bind()
+             .Integer(meTotal,
+                      TField<int64_t>(
+                          [this] { return int64_t{Document().DocumentsTotal()}; },
+                          [this](const int64_t& n) { Document().SetDocumentsTotal(uint32_t(n)); }))
+             .StoreIf([this] { return storeTotal; }));
     all.push_back(&Bind().Date(dtRegDate, Field(&D::PersonInformation, &P::RegDate)));
     all.push_back(&Bind().Check(chbForeigner, Field(&D::PersonInformation, &P::IsForeigner)));
     all.push_back(&Bind().Radio({rb0, rb1, rb2, rb3}, Field(&D::FilingWay)));
-    docType = &Bind().Picker(bnDocType, pnlDocType, Field(&D::PersonInformation, &P::DocType),
-                             Field(&D::PersonInformation, &P::DocTypeName),
-                             [this](const TPicked& now) {
-                               asked.push_back(now);
-                               return answer;
-                             });
+    docType =
+        &Bind().Picker(bnDocType, pnlDocType, Field(&D::PersonInformation, &P::DocType),
+                       Field(&D::PersonInformation, &P::DocTypeName), [this](const TPicked& now) {
+                         asked.push_back(now);
+                         return answer;
+                       });
     all.push_back(docType);
     if (silent)
       for (TBinding* b : all) b->Silent();
@@ -120,11 +127,11 @@ void TBoundFrameTest::roundTrip_data() {
                [](TProbeFrame& f) { return f.edName->text(); }, u"A"_qs,
                [](TProbeFrame& f) { QTest::keyClicks(f.edName, u"B"_qs); },
                [](const mTDeclaration& d) { return d.PersonInformation.Name == "AB"; }};
-  QTest::newRow("money with a decimal comma")
-      << TCase{[](mTDeclaration& d) { d.SupposeIncome = Money::FromRaw(12345000); },
-               [](TProbeFrame& f) { return f.meSum->text(); }, u"1234,5"_qs,
-               [](TProbeFrame& f) { f.meSum->setText(u"99999999,99"_qs); },
-               [](const mTDeclaration& d) { return d.SupposeIncome == Money::FromRaw(999999999900); }};
+  QTest::newRow("money with a decimal comma") << TCase{
+      [](mTDeclaration& d) { d.SupposeIncome = Money::FromRaw(12345000); },
+      [](TProbeFrame& f) { return f.meSum->text(); }, u"1234,5"_qs,
+      [](TProbeFrame& f) { f.meSum->setText(u"99999999,99"_qs); },
+      [](const mTDeclaration& d) { return d.SupposeIncome == Money::FromRaw(999999999900); }};
   QTest::newRow("money emptied stores 0")
       << TCase{[](mTDeclaration& d) { d.SupposeIncome = Money::FromRoubles(5); },
                [](TProbeFrame& f) { return f.meSum->text(); }, u"5"_qs,
@@ -143,18 +150,23 @@ void TBoundFrameTest::roundTrip_data() {
   QTest::newRow("integer not stored while its condition is off")
       << TCase{[](mTDeclaration& d) { d.SetDocumentsTotal(4); },
                [](TProbeFrame& f) { return f.meTotal->text(); }, u"4"_qs,
-               [](TProbeFrame& f) { f.storeTotal = false; f.meTotal->setText(u"12"_qs); },
+               [](TProbeFrame& f) {
+                 f.storeTotal = false;
+                 f.meTotal->setText(u"12"_qs);
+               },
                [](const mTDeclaration& d) { return d.DocumentsTotal() == 4; }};
-  QTest::newRow("date")
-      << TCase{[may1](mTDeclaration& d) { d.PersonInformation.RegDate = may1; },
-               [](TProbeFrame& f) { return f.dtRegDate->date().toString(Qt::ISODate); }, u"2001-05-01"_qs,
-               [](TProbeFrame& f) { f.dtRegDate->setDate(QDate(1999, 12, 31)); },
-               [](const mTDeclaration& d) { return d.PersonInformation.RegDate == dates::EncodeDate(1999, 12, 31); }};
-  QTest::newRow("check box")
-      << TCase{[](mTDeclaration& d) { d.PersonInformation.IsForeigner = false; },
-               [](TProbeFrame& f) { return QString::number(f.chbForeigner->isChecked()); }, u"0"_qs,
-               [](TProbeFrame& f) { f.chbForeigner->click(); },
-               [](const mTDeclaration& d) { return d.PersonInformation.IsForeigner; }};
+  QTest::newRow("date") << TCase{
+      [may1](mTDeclaration& d) { d.PersonInformation.RegDate = may1; },
+      [](TProbeFrame& f) { return f.dtRegDate->date().toString(Qt::ISODate); }, u"2001-05-01"_qs,
+      [](TProbeFrame& f) { f.dtRegDate->setDate(QDate(1999, 12, 31)); },
+      [](const mTDeclaration& d) {
+        return d.PersonInformation.RegDate == dates::EncodeDate(1999, 12, 31);
+      }};
+  QTest::newRow("check box") << TCase{
+      [](mTDeclaration& d) { d.PersonInformation.IsForeigner = false; },
+      [](TProbeFrame& f) { return QString::number(f.chbForeigner->isChecked()); }, u"0"_qs,
+      [](TProbeFrame& f) { f.chbForeigner->click(); },
+      [](const mTDeclaration& d) { return d.PersonInformation.IsForeigner; }};
   // A screen reader's toggle action switches a box without a click.
   QTest::newRow("check box toggled without a click")
       << TCase{[](mTDeclaration& d) { d.PersonInformation.IsForeigner = false; },
@@ -166,39 +178,68 @@ void TBoundFrameTest::roundTrip_data() {
                [](TProbeFrame& f) { return QString::number(f.rb2->isChecked()); }, u"1"_qs,
                [](TProbeFrame& f) { f.rb3->setChecked(true); },
                [](const mTDeclaration& d) { return d.FilingWay == 3; }};
-  QTest::newRow("radio group")
-      << TCase{[](mTDeclaration& d) { d.FilingWay = 2; },
-               [](TProbeFrame& f) { return QString::number(f.rb2->isChecked()); }, u"1"_qs,
-               [](TProbeFrame& f) { f.rb3->click(); },
-               [](const mTDeclaration& d) { return d.FilingWay == 3; }};
-  QTest::newRow("radio group: a value out of range keeps the design state")
+  QTest::newRow("radio group") << TCase{
+      [](mTDeclaration& d) { d.FilingWay = 2; },
+      [](TProbeFrame& f) { return QString::number(f.rb2->isChecked()); }, u"1"_qs,
+      [](TProbeFrame& f) { f.rb3->click(); },
+      [](const mTDeclaration& d) { return d.FilingWay == 3; }};
+  QTest::newRow("radio group: a value out of range shows the design state, a visit keeps it")
       << TCase{[](mTDeclaration& d) { d.FilingWay = 9; },
-               [](TProbeFrame& f) { return QString::number(f.rb0->isChecked()); }, u"1"_qs,
-               [](TProbeFrame& f) { f.rb1->click(); f.rb0->click(); },
-               [](const mTDeclaration& d) { return d.FilingWay == 0; }, 2};
-  QTest::newRow("picker: a different choice takes code and name")
-      << TCase{[](mTDeclaration& d) { d.PersonInformation.DocType = 3; d.PersonInformation.DocTypeName = Win("Свидетельство"); },
-               [](TProbeFrame& f) { return f.pnlDocType->text() + QString::number(f.docType->Code()); },
-               u"Свидетельство3"_qs,
-               [](TProbeFrame& f) {
-                 f.answer = TPicked{21, u"Паспорт"_qs};
-                 f.bnDocType->click();
-                 QCOMPARE(f.asked.size(), size_t(1));
-                 QCOMPARE(f.asked[0].Code, 3);
-               },
-               [](const mTDeclaration& d) {
-                 return d.PersonInformation.DocType == 21 && d.PersonInformation.DocTypeName == Win("Паспорт");
-               }};
+               [](TProbeFrame& f) { return QString::number(f.rb0->isChecked()); },
+               u"1"_qs,
+               [](TProbeFrame&) {},
+               [](const mTDeclaration& d) { return d.FilingWay == 9; },
+               0};
+  QTest::newRow("radio group: a value out of range, another button chosen")
+      << TCase{[](mTDeclaration& d) { d.FilingWay = 9; },
+               [](TProbeFrame& f) { return QString::number(f.rb0->isChecked()); },
+               u"1"_qs,
+               [](TProbeFrame& f) { f.rb1->click(); },
+               [](const mTDeclaration& d) { return d.FilingWay == 1; },
+               1};
+  QTest::newRow("picker: a different choice takes code and name") << TCase{
+      [](mTDeclaration& d) {
+        d.PersonInformation.DocType = 3;
+        d.PersonInformation.DocTypeName = Win("Свидетельство");
+      },
+      [](TProbeFrame& f) { return f.pnlDocType->text() + QString::number(f.docType->Code()); },
+      u"Свидетельство3"_qs,
+      [](TProbeFrame& f) {
+        f.answer = TPicked{21, u"Паспорт"_qs};
+        f.bnDocType->click();
+        QCOMPARE(f.asked.size(), size_t(1));
+        QCOMPARE(f.asked[0].Code, 3);
+      },
+      [](const mTDeclaration& d) {
+        return d.PersonInformation.DocType == 21 &&
+               d.PersonInformation.DocTypeName == Win("Паспорт");
+      }};
   QTest::newRow("picker: the same name again changes nothing")
-      << TCase{[](mTDeclaration& d) { d.PersonInformation.DocType = 3; d.PersonInformation.DocTypeName = "X"; },
-               [](TProbeFrame& f) { return f.pnlDocType->text(); }, u"X"_qs,
-               [](TProbeFrame& f) { f.answer = TPicked{5, u"X"_qs}; f.bnDocType->click(); },
-               [](const mTDeclaration& d) { return d.PersonInformation.DocType == 3; }, 0};
+      << TCase{[](mTDeclaration& d) {
+                 d.PersonInformation.DocType = 3;
+                 d.PersonInformation.DocTypeName = "X";
+               },
+               [](TProbeFrame& f) { return f.pnlDocType->text(); },
+               u"X"_qs,
+               [](TProbeFrame& f) {
+                 f.answer = TPicked{5, u"X"_qs};
+                 f.bnDocType->click();
+               },
+               [](const mTDeclaration& d) { return d.PersonInformation.DocType == 3; },
+               0};
   QTest::newRow("picker: cancelled")
-      << TCase{[](mTDeclaration& d) { d.PersonInformation.DocType = 3; d.PersonInformation.DocTypeName = "X"; },
-               [](TProbeFrame& f) { return f.pnlDocType->text(); }, u"X"_qs,
-               [](TProbeFrame& f) { f.answer.reset(); f.bnDocType->click(); },
-               [](const mTDeclaration& d) { return d.PersonInformation.DocType == 3; }, 0};
+      << TCase{[](mTDeclaration& d) {
+                 d.PersonInformation.DocType = 3;
+                 d.PersonInformation.DocTypeName = "X";
+               },
+               [](TProbeFrame& f) { return f.pnlDocType->text(); },
+               u"X"_qs,
+               [](TProbeFrame& f) {
+                 f.answer.reset();
+                 f.bnDocType->click();
+               },
+               [](const mTDeclaration& d) { return d.PersonInformation.DocType == 3; },
+               0};
 }
 
 void TBoundFrameTest::roundTrip() {
@@ -231,8 +272,9 @@ void TBoundFrameTest::fillFollowsTheContext() {
   frame.StoreData();
   QCOMPARE(context.Document().PersonInformation.SurName, Win("Сидоров"));
   context.Document() = mTDeclaration();
+  frame.meSurName->setText(u"Петров"_qs);
   frame.StoreData();
-  QCOMPARE(context.Document().PersonInformation.SurName, Win("Сидоров"));
+  QCOMPARE(context.Document().PersonInformation.SurName, Win("Петров"));
 }
 
 void TBoundFrameTest::focusMap() {

@@ -430,6 +430,7 @@ class FrameBusinessIncomeTest : public QObject {
     TFixture f(std::move(d));
     f.frame->SelectFirstSource();
     f.context.ResetChanges();
+    f.prompter.Answer(TPrompter::TAnswer::Yes);  // "Да" to the removal question
     f.frame->Sourses()->DeleteButton()->Click();
     QCOMPARE(f.context.Changes(), 1);
     QCOMPARE(f.Sources()->topLevelItemCount(), 0);
@@ -464,6 +465,7 @@ class FrameBusinessIncomeTest : public QObject {
     for (const char* name : {"А", "Б", "В"}) AddActivity(*d, name);
     TFixture f(std::move(d));
     f.frame->Sourses()->SelectRow(deleted);
+    f.prompter.Answer(TPrompter::TAnswer::Yes);  // "Да" to the removal question
     f.frame->Sourses()->DeleteButton()->Click();
     QCOMPARE(f.frame->Sourses()->SelectedRow(), selected);
     QCOMPARE(f.frame->CurrentSource(), selected);

@@ -3,6 +3,8 @@
 // converted into roubles, the deduction following the rules of its code, the
 // section's check and where its faults lead. Dialogs are answered through
 // the scripted prompter.
+#include "entry/frame_currency.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -14,7 +16,6 @@
 #include "base/date_time.h"
 #include "entry/flash_button.h"
 #include "entry/frame_context.h"
-#include "entry/frame_currency.h"
 #include "entry/income_date_edit.h"
 #include "entry/input_currency_code.h"
 #include "entry/input_currency_sourse_income.h"
@@ -90,7 +91,9 @@ struct TFixture {
     });
     Click("fbAddSourseIncome");
   }
-  void SetDate(int month, int day) { Get<QDateEdit>("dtIncomeGetDate")->setDate(QDate(2002, month, day)); }
+  void SetDate(int month, int day) {
+    Get<QDateEdit>("dtIncomeGetDate")->setDate(QDate(2002, month, day));
+  }
   void TickAuto(bool on) {
     QCheckBox* box = Get<QCheckBox>("chbAutoExchange");
     if (box->isChecked() != on) box->click();
@@ -156,8 +159,9 @@ class TFrameCurrencyTest : public QObject {
 void TFrameCurrencyTest::newDeclarationAndFirstSource() {
   TFixture f;
   QCOMPARE(f.List()->topLevelItemCount(), 0);
-  for (const char* name : {"meCurrencyCode", "meCurrencyName", "meCurrencyUnits", "meCurrencyExchange",
-                           "meIncomeCurrencySum", "meTaxCurrencySum", "meSubtractSum"})
+  for (const char* name :
+       {"meCurrencyCode", "meCurrencyName", "meCurrencyUnits", "meCurrencyExchange",
+        "meIncomeCurrencySum", "meTaxCurrencySum", "meSubtractSum"})
     QVERIFY2(!f.Edit(name)->isEnabled(), name);
   QVERIFY(!f.Get<QDateEdit>("dtIncomeGetDate")->isEnabled());
   QVERIFY(!f.Get<QCheckBox>("chbAutoExchange")->isEnabled());
@@ -231,6 +235,9 @@ void TFrameCurrencyTest::roubles_data() {
                            << u"0,00"_qs << u"0,00"_qs;
   QTest::newRow("rate empty") << u"1000"_qs << u"1"_qs << QString() << u"100"_qs << u"0"_qs
                               << u"0"_qs << u"0,00"_qs << u"0,00"_qs;
+  // The foreign tax takes kopecks like every sum: "127,5" is not 1275.
+  QTest::newRow("tax with kopecks") << u"1000"_qs << u"1"_qs << u"31,85"_qs << u"127,5"_qs << u"31850"_qs
+                                    << u"4060,88"_qs << u"31 850,00"_qs << u"4 060,88"_qs;
 }
 
 void TFrameCurrencyTest::roubles() {
@@ -252,6 +259,7 @@ void TFrameCurrencyTest::roubles() {
     f.TypedSource(u"7"_qs, u"7"_qs);
     f.PickCode("bnIncomeCod", u"2000"_qs);
     f.Type("meTaxCurrencySum", tax);
+    QCOMPARE(f.Text("meTaxCurrencySum"), tax);
     for (const char* field : order) {
       const QString& text = QLatin1String(field) == QLatin1String("meIncomeCurrencySum") ? income
                             : QLatin1String(field) == QLatin1String("meCurrencyUnits")   ? units
@@ -261,8 +269,11 @@ void TFrameCurrencyTest::roubles() {
     QCOMPARE(f.Text("pnlIncomeRublSum"), shownIncome);
     QCOMPARE(f.Text("pnlTaxRoubleSum"), shownTax);
     f.frame->StoreData();
-    QCOMPARE(QString::fromStdString(f.Record(0).IncomeRoubleSum().ToStoredText()).replace(u'.', u','), roubles);
-    QCOMPARE(QString::fromStdString(f.Record(0).TaxRoubleSum().ToStoredText()).replace(u'.', u','), taxRoubles);
+    QCOMPARE(
+        QString::fromStdString(f.Record(0).IncomeRoubleSum().ToStoredText()).replace(u'.', u','),
+        roubles);
+    QCOMPARE(QString::fromStdString(f.Record(0).TaxRoubleSum().ToStoredText()).replace(u'.', u','),
+             taxRoubles);
   }
 }
 
@@ -439,38 +450,46 @@ void TFrameCurrencyTest::deduction_data() {
   QTest::addColumn<QString>("shown");
   QTest::addColumn<bool>("editable");
   // 1 unit at 1,00: roubles equal the amount in currency.
-  QTest::newRow("equivalent, under the ceiling") << u"1520"_qs << u"303"_qs
-      << TStep([](TFixture& f) { f.Type("meIncomeCurrencySum", u"100000"_qs); }) << u"100000"_qs << false;
-  QTest::newRow("equivalent, capped at 125 000") << u"1520"_qs << u"303"_qs
-      << TStep([](TFixture& f) { f.Type("meIncomeCurrencySum", u"200000"_qs); }) << u"125000"_qs << false;
-  QTest::newRow("equivalent, follows the income edited again") << u"1520"_qs << u"303"_qs
-      << TStep([](TFixture& f) {
+  QTest::newRow("equivalent, under the ceiling")
+      << u"1520"_qs << u"303"_qs
+      << TStep([](TFixture& f) { f.Type("meIncomeCurrencySum", u"100000"_qs); }) << u"100000"_qs
+      << false;
+  QTest::newRow("equivalent, capped at 125 000")
+      << u"1520"_qs << u"303"_qs
+      << TStep([](TFixture& f) { f.Type("meIncomeCurrencySum", u"200000"_qs); }) << u"125000"_qs
+      << false;
+  QTest::newRow("equivalent, follows the income edited again")
+      << u"1520"_qs << u"303"_qs << TStep([](TFixture& f) {
            f.Type("meIncomeCurrencySum", u"200000"_qs);
            f.Type("meIncomeCurrencySum", u"50000"_qs);
-         }) << u"50000"_qs << false;
-  QTest::newRow("equivalent, follows the rate") << u"1520"_qs << u"303"_qs
-      << TStep([](TFixture& f) {
+         })
+      << u"50000"_qs << false;
+  QTest::newRow("equivalent, follows the rate")
+      << u"1520"_qs << u"303"_qs << TStep([](TFixture& f) {
            f.Type("meIncomeCurrencySum", u"100"_qs);
            f.Type("meCurrencyExchange", u"30"_qs);
-         }) << u"3000"_qs << false;
-  QTest::newRow("20 %, rounded to kopecks") << u"2201"_qs << u"405"_qs
-      << TStep([](TFixture& f) { f.Type("meIncomeCurrencySum", u"10000,55"_qs); }) << u"2000,11"_qs << false;
-  QTest::newRow("typed, kept while the income stays") << u"2100"_qs << u"403"_qs
-      << TStep([](TFixture& f) {
+         })
+      << u"3000"_qs << false;
+  QTest::newRow("20 %, rounded to kopecks") << u"2201"_qs << u"405"_qs << TStep([](TFixture& f) {
+    f.Type("meIncomeCurrencySum", u"10000,55"_qs);
+  }) << u"2000,11"_qs << false;
+  QTest::newRow("typed, kept while the income stays")
+      << u"2100"_qs << u"403"_qs << TStep([](TFixture& f) {
            f.Type("meIncomeCurrencySum", u"1000"_qs);
            f.Type("meSubtractSum", u"500"_qs);
-         }) << u"500"_qs << true;
-  QTest::newRow("typed, reset to 0 by editing the income") << u"2100"_qs << u"403"_qs
-      << TStep([](TFixture& f) {
+         })
+      << u"500"_qs << true;
+  QTest::newRow("typed, reset to 0 by editing the income")
+      << u"2100"_qs << u"403"_qs << TStep([](TFixture& f) {
            f.Type("meIncomeCurrencySum", u"1000"_qs);
            f.Type("meSubtractSum", u"500"_qs);
            f.Type("meIncomeCurrencySum", u"1200"_qs);
-         }) << u"0"_qs << true;
-  QTest::newRow("typed above the ceiling") << u"2720"_qs << u"501"_qs
-      << TStep([](TFixture& f) {
-           f.Type("meIncomeCurrencySum", u"5000"_qs);
-           f.Type("meSubtractSum", u"2500"_qs);
-         }) << u"2000"_qs << true;
+         })
+      << u"0"_qs << true;
+  QTest::newRow("typed above the ceiling") << u"2720"_qs << u"501"_qs << TStep([](TFixture& f) {
+    f.Type("meIncomeCurrencySum", u"5000"_qs);
+    f.Type("meSubtractSum", u"2500"_qs);
+  }) << u"2000"_qs << true;
 }
 
 void TFrameCurrencyTest::deduction() {
@@ -510,7 +529,8 @@ void TFrameCurrencyTest::storeAndReload() {
   f.Type("meTaxCurrencySum", u"50"_qs);
   f.AddSource(u"Япония"_qs);  // the first is stored as the selection leaves it
   const mTCurrencyIncome& first = f.Record(0);
-  QCOMPARE(first.SourseName, std::string("\xc3\xe5\xf0\xec\xe0\xed\xe8\xff, \xc1\xe5\xf0\xeb\xe8\xed, GmbH"));
+  QCOMPARE(first.SourseName,
+           std::string("\xc3\xe5\xf0\xec\xe0\xed\xe8\xff, \xc1\xe5\xf0\xeb\xe8\xed, GmbH"));
   QCOMPARE(first.IncomeDate, dates::EncodeDate(2002, 3, 10));
   QCOMPARE(first.CurrencyCode, std::string("840"));
   QVERIFY(first.AutoExchange);
@@ -558,6 +578,7 @@ void TFrameCurrencyTest::deleteSources() {
   }
   f.frame->FocusError(TfrCurrency::FocusCode(deleted + 1, TfrCurrency::TFault::None));
   const int before = f.context.Changes();
+  f.prompter.Answer(TPrompter::TAnswer::Yes);  // "Да" to the removal question
   f.Click("fbDeleteSourseIncome");
   QCOMPARE(f.context.Changes(), before + 1);
   names.removeAt(deleted);
@@ -573,7 +594,8 @@ void TFrameCurrencyTest::deleteSources() {
   QVERIFY(f.List()->topLevelItem(selected)->isSelected());
   QCOMPARE(f.List()->topLevelItem(selected)->text(0), names[selected]);
   // The source shown is the one selected, with its own data.
-  QCOMPARE(f.Text("meCurrencyCode"), QString::number(100 + (selected < deleted ? selected : selected + 1)));
+  QCOMPARE(f.Text("meCurrencyCode"),
+           QString::number(100 + (selected < deleted ? selected : selected + 1)));
 }
 
 void TFrameCurrencyTest::editSource() {
@@ -614,25 +636,32 @@ void TFrameCurrencyTest::check_data() {
   QTest::newRow("units 0 in the second source") << TSetup([complete](mTDeclaration& d) {
     complete(d, "A");
     complete(d, "B").Units = 0;
-  }) << u"По данному источнику выплаты не указан курс валюты"_qs << 2 << u"meCurrencyUnits"_qs;
-  QTest::newRow("no currency code") << TSetup([](mTDeclaration& d) { AddIncome(d, "A"); })
+  }) << u"По данному источнику выплаты не указан курс валюты"_qs
+                                                << 2 << u"meCurrencyUnits"_qs;
+  QTest::newRow("no currency code")
+      << TSetup([](mTDeclaration& d) { AddIncome(d, "A"); })
       << u"По данному источнику выплаты не указан код валюты"_qs << 1 << u"meCurrencyCode"_qs;
-  QTest::newRow("no income code") << TSetup([complete](mTDeclaration& d) { complete(d, "A").IncomeCode = 0; })
-      << u"По данному источнику выплаты не указан код дохода"_qs << 1 << u"bnIncomeCod"_qs;
+  QTest::newRow("no income code") << TSetup([complete](mTDeclaration& d) {
+    complete(d, "A").IncomeCode = 0;
+  }) << u"По данному источнику выплаты не указан код дохода"_qs
+                                  << 1 << u"bnIncomeCod"_qs;
   QTest::newRow("no income sum") << TSetup([complete](mTDeclaration& d) {
     complete(d, "A").SetIncomeCurrencySum(Money());
-  }) << u"По данному источнику выплаты не указана сумма дохода"_qs << 1 << u"meIncomeCurrencySum"_qs;
+  }) << u"По данному источнику выплаты не указана сумма дохода"_qs
+                                 << 1 << u"meIncomeCurrencySum"_qs;
   QTest::newRow("a deduction code without a sum") << TSetup([complete](mTDeclaration& d) {
     mTCurrencyIncome& c = complete(d, "A");
     c.IncomeCode = 2100;
     c.SubtractCode = 403;
-  }) << u"По данному источнику выплаты не указана сумма вычета"_qs << 1 << u"meSubtractSum"_qs;
+  }) << u"По данному источнику выплаты не указана сумма вычета"_qs
+                                                  << 1 << u"meSubtractSum"_qs;
   // Source by source: the first source's later fault comes before the
   // second source's earlier one.
   QTest::newRow("source by source") << TSetup([complete](mTDeclaration& d) {
     complete(d, "A").SetIncomeCurrencySum(Money());
     AddIncome(d, "B");
-  }) << u"По данному источнику выплаты не указана сумма дохода"_qs << 1 << u"meIncomeCurrencySum"_qs;
+  }) << u"По данному источнику выплаты не указана сумма дохода"_qs
+                                    << 1 << u"meIncomeCurrencySum"_qs;
 }
 
 void TFrameCurrencyTest::check() {
@@ -669,8 +698,9 @@ void TFrameCurrencyTest::switchedOffDate() {
   // first day of 2002 while there is no source.
   TFixture f;
   QCOMPARE(f.Get<QDateEdit>("dtIncomeGetDate")->date(),
-           QDate(2002, 1, 1).addDays(qint64(TIncomeDateEdit::SwitchedOffDay(dates::Today()) -
-                                            dates::EncodeDate(2002, 1, 1))));
+           QDate(2002, 1, 1)
+               .addDays(qint64(TIncomeDateEdit::SwitchedOffDay(dates::Today()) -
+                               dates::EncodeDate(2002, 1, 1))));
 }
 
 QTEST_MAIN(TFrameCurrencyTest)

@@ -4,6 +4,8 @@
 // their dialog (answered through the dialog seam), what is stored, and the
 // frame's own check.
 
+#include "entry/frame_standart_deduct.h"
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
@@ -16,7 +18,6 @@
 #include "entry/child_edu_sum.h"
 #include "entry/flash_button.h"
 #include "entry/frame_context.h"
-#include "entry/frame_standart_deduct.h"
 #include "entry/list_panel.h"
 #include "entry/masked_edit.h"
 #include "entry/month_grid.h"
@@ -28,7 +29,9 @@
 
 namespace {
 
-Money Rub(const char* text) { return *Money::Parse(text, '.'); }
+Money Rub(const char* text) {
+  return *Money::Parse(text, '.');
+}
 
 std::unique_ptr<mTDeclaration> Russian() {
   auto d = std::make_unique<mTDeclaration>();
@@ -47,7 +50,8 @@ std::function<int(QDialog&)> SumDialog(const QString& text, bool ok = true) {
 }
 
 struct TFixture {
-  explicit TFixture(std::unique_ptr<mTDeclaration> d = Russian()) : context(std::move(d), &prompter) {
+  explicit TFixture(std::unique_ptr<mTDeclaration> d = Russian())
+      : context(std::move(d), &prompter) {
     Open();
   }
   ~TFixture() { delete frame; }
@@ -89,7 +93,8 @@ struct TFixture {
   }
   QList<Money> Sums() {
     QList<Money> out;
-    for (int i = 0; i < Doc().SocialDeduct.ChildEduCount(); ++i) out << Doc().SocialDeduct.GetChildEduSum(i);
+    for (int i = 0; i < Doc().SocialDeduct.ChildEduCount(); ++i)
+      out << Doc().SocialDeduct.GetChildEduSum(i);
     return out;
   }
 
@@ -131,7 +136,8 @@ class FrameStandartDeductTest : public QObject {
     QVERIFY(f.MonthsDisabled());
     QVERIFY(f.Get<QLabel>("lbJan")->isEnabled());
     QVERIFY(!f.Box("chbGrantingSocDeduct")->isChecked());
-    for (const char* sum : {"meCharitySum", "meSelfEducationSum", "meMedicalSum", "meExpensiveMedicalSum"}) {
+    for (const char* sum :
+         {"meCharitySum", "meSelfEducationSum", "meMedicalSum", "meExpensiveMedicalSum"}) {
       QVERIFY2(f.Edit(sum)->text().isEmpty() && !f.Edit(sum)->isEnabled(), sum);
     }
     QVERIFY(!f.frame->SumList()->AddButton()->isEnabled());
@@ -148,8 +154,8 @@ class FrameStandartDeductTest : public QObject {
     const QList<QWidget*> controls = f.frame->findChildren<QWidget*>();
     int named = 0;
     for (QWidget* w : controls) {
-      if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<TFlashButton*>(w) &&
-          !qobject_cast<QTreeWidget*>(w))
+      if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) &&
+          !qobject_cast<TFlashButton*>(w) && !qobject_cast<QTreeWidget*>(w))
         continue;
       QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
       QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
@@ -158,8 +164,10 @@ class FrameStandartDeductTest : public QObject {
     QVERIFY(named > 30);
     QCOMPARE(QAccessible::queryAccessibleInterface(f.Edit("meCharitySum"))->text(QAccessible::Name),
              u"благотворительность:"_qs);
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.Edit("meMar"))->text(QAccessible::Name), u"Март"_qs);
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.frame->SumList()->AddButton())->role(), QAccessible::Button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.Edit("meMar"))->text(QAccessible::Name),
+             u"Март"_qs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.frame->SumList()->AddButton())->role(),
+             QAccessible::Button);
   }
 
   void StoredDeductionsAreShownAndStoredBack_data() {
@@ -169,7 +177,8 @@ class FrameStandartDeductTest : public QObject {
     QTest::addColumn<QString>("childRadio");
     QTest::newRow("104, one parent") << 104u << 102u << u"rb104"_qs << u"rbOneParent"_qs;
     QTest::newRow("105, two parents") << 105u << 101u << u"rb105"_qs << u"rbTowParents"_qs;
-    QTest::newRow("unknown code keeps 103") << 107u << 101u << u"rb103"_qs << u"rbTowParents"_qs;
+    QTest::newRow("unknown code shows 103, kept as it is")
+        << 107u << 101u << u"rb103"_qs << u"rbTowParents"_qs;
   }
   void StoredDeductionsAreShownAndStoredBack() {
     QFETCH(uint32_t, code);
@@ -183,7 +192,7 @@ class FrameStandartDeductTest : public QObject {
     QVERIFY(f.Get<QRadioButton>(qPrintable(radio))->isChecked());
     QVERIFY(f.Get<QRadioButton>(qPrintable(childRadio))->isChecked());
     f.frame->StoreData();
-    QCOMPARE(f.Doc().StandartDeduct.StanDeductCode, code == 107 ? 103u : code);
+    QCOMPARE(f.Doc().StandartDeduct.StanDeductCode, code);  // a visit keeps even an unknown code
     QCOMPARE(f.Doc().StandartDeduct.ChildDeductCode, childCode);
     f.Get<QRadioButton>("rb105")->click();
     f.Get<QRadioButton>("rbOneParent")->click();
@@ -412,13 +421,14 @@ class FrameStandartDeductTest : public QObject {
     TFixture f(count == 1 ? WithSums({"1000"}) : WithSums({"1000", "2000.5", "300"}));
     QCOMPARE(f.frame->SumList()->SelectedRow(), 0);  // the first is chosen on opening
     f.frame->SumList()->SelectRow(deleted);
+    f.prompter.Answer(TPrompter::TAnswer::Yes);  // "Да" to the removal question
     f.frame->SumList()->DeleteButton()->Click();
     QCOMPARE(f.Rows(), rows);
     QCOMPARE(f.Sums().size(), rows.size());
     QCOMPARE(f.frame->SumList()->SelectedRow(), selected);
     QCOMPARE(f.frame->CurrentSum(), selected);
     QVERIFY(f.context.Changes() > 0);
-    QVERIFY(f.prompter.Events().empty());  // deleting asks nothing
+    QVERIFY(f.prompter.Done());  // deleting asked once
   }
 
   void EditAndDeleteActOnTheFirstSumAtOnce() {
@@ -511,7 +521,8 @@ class FrameStandartDeductTest : public QObject {
     f.frame->StoreData();
     QCOMPARE(int(f.frame->CheckData()), code);
     const QStringList asked = f.prompter.Texts(TScriptedPrompter::TKind::CheckError);
-    QCOMPARE(asked, answer ? QStringList{u"Не введены данные по социальным налоговым вычетам"_qs} : QStringList{});
+    QCOMPARE(asked, answer ? QStringList{u"Не введены данные по социальным налоговым вычетам"_qs}
+                           : QStringList{});
     if (answer) QCOMPARE(f.prompter.Events().back().Section, u"Социальные вычеты"_qs);
   }
 
@@ -567,7 +578,8 @@ class FrameStandartDeductTest : public QObject {
       TfmChildEduSum dialog(nullptr, {});
       dialog.show();
       Retype(dialog.SumField(), u"12,5"_qs);
-      SendKey(dialog.SumField(), enter ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier, QString());
+      SendKey(dialog.SumField(), enter ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier,
+              QString());
       QCOMPARE(dialog.result(), enter ? int(QDialog::Accepted) : int(QDialog::Rejected));
       QCOMPARE(dialog.Sum(), Rub("12.5"));
     }

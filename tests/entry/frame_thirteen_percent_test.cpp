@@ -3,6 +3,8 @@
 // month grid, the tax and the document counts, what is stored, and the
 // frame's own check.
 
+#include "entry/frame_thirteen_percent.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,10 +12,9 @@
 #include <QtTest>
 
 #include "base/cp1251.h"
+#include "entry/dictionary_picker.h"
 #include "entry/flash_button.h"
 #include "entry/frame_context.h"
-#include "entry/dictionary_picker.h"
-#include "entry/frame_thirteen_percent.h"
 #include "entry/input_13_income.h"
 #include "entry/input_13_sourse_income.h"
 #include "entry/list_panel.h"
@@ -80,8 +81,8 @@ std::function<int(QDialog&)> Pick(const QString& code) {
 
 // Steps for the income dialog: pick the income, type its sum, pick the
 // deduction (and type its sum), press "Да".
-void IncomeDialog(TScriptedPrompter& p, const QString& code, const QString& sum, const QString& deduct = {},
-                  const QString& deductSum = {}) {
+void IncomeDialog(TScriptedPrompter& p, const QString& code, const QString& sum,
+                  const QString& deduct = {}, const QString& deductSum = {}) {
   p.Dialog([=, &p](QDialog& d) {
     auto& dialog = static_cast<TfmInput13Income&>(d);
     p.Dialog(Pick(code));
@@ -174,7 +175,8 @@ class FrameThirteenPercentTest : public QObject {
     QCOMPARE(s.IncomeCount(), 2);
     QCOMPARE(s.GetIncome(1).SubtractSum, Money::FromRoubles(2000));
     QCOMPARE(s.GetIncome(1).IncomeName,
-             cp1251::FromUtf8("Подарки от организаций или индивидуальных предпринимателей (п.28 ст.217 НК)"));
+             cp1251::FromUtf8(
+                 "Подарки от организаций или индивидуальных предпринимателей (п.28 ст.217 НК)"));
     QCOMPARE(s.IncomeSum, Money::FromRoubles(15000));
     QCOMPARE(s.MonthsSet(), uint16_t{0b11});
     QCOMPARE(s.GetMonth(1), Money::FromRoubles(6500));
@@ -223,7 +225,8 @@ class FrameThirteenPercentTest : public QObject {
     QTest::addColumn<QStringList>("months");  // typed into January, February, ...
     QTest::addColumn<bool>("fault");
     QTest::newRow("14 000 in two months") << true << QStringList{u"7000"_qs, u"7000"_qs} << false;
-    QTest::newRow("15 000 forgets the deduction") << true << QStringList{u"10000"_qs, u"5000"_qs} << true;
+    QTest::newRow("15 000 forgets the deduction")
+        << true << QStringList{u"10000"_qs, u"5000"_qs} << true;
     QTest::newRow("no months at all") << true << QStringList{} << true;
     QTest::newRow("no standard deductions") << false << QStringList{} << false;
   }
@@ -235,15 +238,22 @@ class FrameThirteenPercentTest : public QObject {
     mTThirteenPercent& s = AddSource(*d, "Завод", primary);
     s.AddIncome(Income(2000, 10000));
     s.AddIncome(Income(2720, 5000, 501, 1000));
-    s.SetMonth(11, Money::FromRoubles(99));  // a month a source without deductions drops
+    // A month a source without deductions does not show: storing an edited
+    // source drops it, a mere visit keeps it.
+    s.SetMonth(11, Money::FromRoubles(99));
     TFixture f(std::move(d));
     f.frame->SelectFirstSource();
     if (primary) f.Months()->Box(11)->click();  // clear December
     for (int m = 0; m < months.size(); ++m) Retype(f.Months()->Field(m), months[m]);
     f.frame->StoreData();
     const mTThirteenPercent& stored = f.Doc().ThirteenPercentList()->Get(0);
-    QCOMPARE(stored.GetMonth(11), Money());
-    if (!primary) QCOMPARE(stored.MonthsSet(), uint16_t{0});
+    QCOMPARE(stored.GetMonth(11), primary ? Money() : Money::FromRoubles(99));
+    if (!primary) {
+      Retype(f.Field("meHoldSum"), u"100"_qs);
+      f.frame->StoreData();
+      QCOMPARE(stored.GetMonth(11), Money());
+      QCOMPARE(stored.MonthsSet(), uint16_t{0});
+    }
     f.prompter.Check(check_answer::kFix);
     const uint16_t code = f.frame->CheckData();
     const QStringList shown = f.prompter.Texts(TScriptedPrompter::TKind::CheckError);
@@ -314,6 +324,7 @@ class FrameThirteenPercentTest : public QObject {
     f.frame->SelectFirstSource();
     QCOMPARE(f.Field("meAppG")->text(), u"3"_qs);
     f.context.ResetChanges();
+    f.prompter.Answer(TPrompter::TAnswer::Yes);  // "Да" to the removal question
     f.frame->Sourses()->DeleteButton()->Click();
     QCOMPARE(f.context.Changes(), 1);
     QCOMPARE(f.Sources()->topLevelItemCount(), 0);
@@ -343,12 +354,14 @@ class FrameThirteenPercentTest : public QObject {
     QFETCH(int, deleted);
     QFETCH(int, selected);
     auto d = Russian();
-    for (const char* name : {"А", "Б", "В"}) AddSource(*d, name, false).AddIncome(Income(2000, 100));
+    for (const char* name : {"А", "Б", "В"})
+      AddSource(*d, name, false).AddIncome(Income(2000, 100));
     mTThirteenPercent& withIncomes = d->ThirteenPercentList()->Get(0);
     withIncomes.AddIncome(Income(2300, 200));
     withIncomes.AddIncome(Income(2400, 300));
     TFixture f(std::move(d));
     f.frame->Sourses()->SelectRow(deleted);
+    f.prompter.Answer(TPrompter::TAnswer::Yes);  // "Да" to the removal question
     f.frame->Sourses()->DeleteButton()->Click();
     QCOMPARE(f.frame->Sourses()->SelectedRow(), selected);
     QCOMPARE(f.frame->CurrentSource(), selected);
@@ -358,6 +371,7 @@ class FrameThirteenPercentTest : public QObject {
     f.frame->Sourses()->SelectRow(0);
     if (deleted == 0) return;  // the first source is gone
     f.frame->Incomes()->SelectRow(deleted);
+    f.prompter.Answer(TPrompter::TAnswer::Yes);  // "Да" to the removal question
     f.frame->Incomes()->DeleteButton()->Click();
     QCOMPARE(f.frame->Incomes()->SelectedRow(), selected);
     QCOMPARE(f.frame->CurrentIncome(), selected);
@@ -419,7 +433,8 @@ class FrameThirteenPercentTest : public QObject {
     });
     f.prompter.Check(check_answer::kSkipAll);
     f.frame->Incomes()->AddButton()->Click();
-    QCOMPARE(f.prompter.Texts(TScriptedPrompter::TKind::CheckError), QStringList{u"Не выбран доход"_qs});
+    QCOMPARE(f.prompter.Texts(TScriptedPrompter::TKind::CheckError),
+             QStringList{u"Не выбран доход"_qs});
     QCOMPARE(f.Doc().ThirteenPercentList()->Get(0).IncomeCount(), 0);
     QCOMPARE(f.IncomeList()->topLevelItemCount(), 0);
 

@@ -3,6 +3,8 @@
 // through the dialog seam), the value panels, the calculated tax, and every
 // dialog test whose "Исправить" must land on its field.
 
+#include "entry/frame_thirty_percent.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +16,6 @@
 #include "entry/flash_button.h"
 #include "entry/frame_context.h"
 #include "entry/frame_thirty_five_percent.h"
-#include "entry/frame_thirty_percent.h"
 #include "entry/input_30_sourse_income.h"
 #include "entry/input_35_sourse_income.h"
 #include "entry/list_panel.h"
@@ -44,7 +45,9 @@ std::function<int(QDialog&)> Pick(const QString& code) {
   };
 }
 
-QString FocusedName(QWidget& dialog) { return dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString(); }
+QString FocusedName(QWidget& dialog) {
+  return dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
+}
 
 // The lists of incomes received in Russia exist once the declaration has them.
 std::unique_ptr<mTDeclaration> Russian() {
@@ -61,7 +64,9 @@ struct TFixture {
   }
   ~TFixture() { delete frame; }
   mTDeclaration& Doc() { return context.Document(); }
-  QString Panel(const char* name) { return frame->template findChild<QLineEdit*>(QString::fromLatin1(name))->text(); }
+  QString Panel(const char* name) {
+    return frame->template findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+  }
   QTreeWidget* List() { return frame->Sourses()->List(); }
 
   TScriptedPrompter prompter;
@@ -70,7 +75,8 @@ struct TFixture {
 };
 
 // Fills the dividend dialog and presses "Да".
-std::function<int(QDialog&)> Dividends(const QString& name, const QString& dividends, const QString& tax) {
+std::function<int(QDialog&)> Dividends(const QString& name, const QString& dividends,
+                                       const QString& tax) {
   return [=](QDialog& d) {
     auto& dialog = static_cast<TfmInput30SourseIncome&>(d);
     dialog.Fields()->SetSourseName(name);
@@ -134,7 +140,8 @@ class FrameThirtyPercentTest : public QObject {
   void StoredCalculatedTaxKept() {
     TScriptedPrompter prompter;
     TfmInput30SourseIncome dialog(nullptr, prompter);
-    dialog.Fill({u"АО"_qs, {}, {}, Money::FromRoubles(1000), Money(), Money::FromRoubles(250), Money()});
+    dialog.Fill(
+        {u"АО"_qs, {}, {}, Money::FromRoubles(1000), Money(), Money::FromRoubles(250), Money()});
     QCOMPARE(dialog.meTaxDiscount->text(), u"250"_qs);
     QCOMPARE(dialog.Result().TaxDiscount, Money::FromRoubles(250));
   }
@@ -197,7 +204,8 @@ class FrameThirtyPercentTest : public QObject {
       QVERIFY(prompter.Texts(TKind::CheckError).isEmpty());
       return;
     }
-    QCOMPARE(prompter.Texts(TKind::CheckError), QStringList{u"Сумма дивидендов меньше суммы удержанного налога"_qs});
+    QCOMPARE(prompter.Texts(TKind::CheckError),
+             QStringList{u"Сумма дивидендов меньше суммы удержанного налога"_qs});
     QCOMPARE(prompter.Events().back().Section, u"Доходы, облагаемые по ставке 30%"_qs);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -270,10 +278,10 @@ class FrameThirtyPercentTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("lowered");
     QTest::addColumn<QString>("shownAfter");
-    QTest::newRow("2740/505 capped at 2 000, then the income") << u"2740"_qs << u"505"_qs << u"5000"_qs
-                                                             << u"2000"_qs << u"1500"_qs << u"1500"_qs;
-    QTest::newRow("2740/505 emptied income shows 0") << u"2740"_qs << u"505"_qs << u"1000"_qs << u"1000"_qs
-                                                    << QString() << u"0"_qs;
+    QTest::newRow("2740/505 capped at 2 000, then the income")
+        << u"2740"_qs << u"505"_qs << u"5000"_qs << u"2000"_qs << u"1500"_qs << u"1500"_qs;
+    QTest::newRow("2740/505 emptied income shows 0")
+        << u"2740"_qs << u"505"_qs << u"1000"_qs << u"1000"_qs << QString() << u"0"_qs;
   }
   void PrizeDeduction() {
     QFETCH(QString, income);
@@ -305,7 +313,8 @@ class FrameThirtyPercentTest : public QObject {
     QStringList offered;
     prompter.Dialog([&](QDialog& d) {
       auto& picker = static_cast<TDictionaryPicker&>(d);
-      for (int i = 0; i < picker.List()->topLevelItemCount(); ++i) offered << picker.List()->topLevelItem(i)->text(0);
+      for (int i = 0; i < picker.List()->topLevelItemCount(); ++i)
+        offered << picker.List()->topLevelItem(i)->text(0);
       return int(QDialog::Rejected);
     });
     dialog.bnIncomeCod->click();
@@ -326,18 +335,21 @@ class FrameThirtyPercentTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focused");
     QTest::addColumn<QString>("picker");
-    QTest::newRow("no income code") << QString() << QString() << QString() << QString() << QString()
-                                    << u"Не выбран доход"_qs << u"bnIncomeCod"_qs << u"fmInputIncomeCode"_qs;
-    QTest::newRow("no income sum") << u"3010"_qs << QString() << QString() << QString() << QString()
-                                   << u"Не указана сумма дохода"_qs << u"meItogIncomeSum"_qs << QString();
+    QTest::newRow("no income code")
+        << QString() << QString() << QString() << QString() << QString() << u"Не выбран доход"_qs
+        << u"bnIncomeCod"_qs << u"fmInputIncomeCode"_qs;
+    QTest::newRow("no income sum")
+        << u"3010"_qs << QString() << QString() << QString() << QString()
+        << u"Не указана сумма дохода"_qs << u"meItogIncomeSum"_qs << QString();
     QTest::newRow("no deduction") << u"2740"_qs << u"100"_qs << QString() << QString() << QString()
-                                  << u"Не выбран вычет"_qs << u"bnSubtractCod"_qs << u"fmInputDeductCode"_qs;
-    QTest::newRow("tax above income") << u"3010"_qs << u"100"_qs << QString() << QString() << u"101"_qs
-                                      << u"Удержанная сумма превышает сумму дохода"_qs << u"meHoldSum"_qs
-                                      << QString();
-    QTest::newRow("tax above a prize") << u"2740"_qs << u"100"_qs << u"505"_qs << QString() << u"101"_qs
-                                       << u"Удержанная сумма превышает сумму дохода"_qs << u"meHoldSum"_qs
-                                       << QString();
+                                  << u"Не выбран вычет"_qs << u"bnSubtractCod"_qs
+                                  << u"fmInputDeductCode"_qs;
+    QTest::newRow("tax above income")
+        << u"3010"_qs << u"100"_qs << QString() << QString() << u"101"_qs
+        << u"Удержанная сумма превышает сумму дохода"_qs << u"meHoldSum"_qs << QString();
+    QTest::newRow("tax above a prize")
+        << u"2740"_qs << u"100"_qs << u"505"_qs << QString() << u"101"_qs
+        << u"Удержанная сумма превышает сумму дохода"_qs << u"meHoldSum"_qs << QString();
   }
   void IncomeTests() {
     QFETCH(QString, code);
@@ -411,16 +423,20 @@ class FrameThirtyPercentTest : public QObject {
     QCOMPARE(f.Doc().ThirtyFivePercentList()->Count(), 2);
     QCOMPARE(f.context.Changes(), 0);
 
-    // Deleting is not asked about; the last one gone empties the five panels.
+    // Each deletion asks; the last one gone empties the five panels.
+    f.prompter.Clear();                          // the check above may not have been asked
+    f.prompter.Answer(TPrompter::TAnswer::Yes);  // "Да" to the removal question
     f.frame->Sourses()->DeleteButton()->Click();
     QCOMPARE(f.frame->CurrentSource(), 0);
     QCOMPARE(f.Panel("pnlIncomeCod"), u"2740"_qs);
+    f.prompter.Answer(TPrompter::TAnswer::Yes);  // "Да" to the removal question
     f.frame->Sourses()->DeleteButton()->Click();
     QCOMPARE(f.Doc().ThirtyFivePercentList()->Count(), 0);
     QCOMPARE(f.List()->topLevelItemCount(), 0);
-    for (const char* panel : {"pnlIncomeCod", "pnlItogIncomeSum", "pnlSubtractCod", "pnlSubtractSum", "pnlHoldSum"})
+    for (const char* panel :
+         {"pnlIncomeCod", "pnlItogIncomeSum", "pnlSubtractCod", "pnlSubtractSum", "pnlHoldSum"})
       QCOMPARE(f.Panel(panel), QString());
-    QVERIFY(f.prompter.Texts(TKind::Question).isEmpty());
+    QCOMPARE(f.prompter.Texts(TKind::Question).size(), 2);
   }
 
   // Reopening a stored prize shows what was stored; a sum typed over the

@@ -2,6 +2,8 @@
 // picks, filling from a stored income, the check and its results. Pickers
 // are answered through the dialog seam.
 
+#include "entry/input_13_income.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,7 +11,6 @@
 #include <QtTest>
 
 #include "base/cp1251.h"
-#include "entry/input_13_income.h"
 #include "entry/input_deduct_code.h"
 #include "entry/input_income_code.h"
 #include "entry/masked_edit.h"
@@ -34,9 +35,12 @@ void Type(TMaskedEdit* field, const QString& text) {
   TypeKeys(field, u"Ⓐ"_qs + (text.isEmpty() ? u"\b"_qs : text));
 }
 
-bool Grey(QWidget* w) { return w->palette().color(QPalette::Base) != QColor(Qt::white); }
+bool Grey(QWidget* w) {
+  return w->palette().color(QPalette::Base) != QColor(Qt::white);
+}
 
-mTSourseIncome Entry(uint32_t code, int64_t income, uint32_t deduct, int64_t deductSum, uint32_t percent = 0) {
+mTSourseIncome Entry(uint32_t code, int64_t income, uint32_t deduct, int64_t deductSum,
+                     uint32_t percent = 0) {
   mTSourseIncome e;
   e.IncomeCode = code;
   e.IncomeName = "stored name";
@@ -76,26 +80,30 @@ class Input13IncomeTest : public QObject {
     QTest::addColumn<QString>("deduction");
     QTest::addColumn<bool>("editable");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("2000 has no deduction") << u"2000"_qs << QString() << QStringList{u"15000"_qs} << QString()
-                                           << QString() << false << true;
-    QTest::newRow("2720/501 cap 2 000") << u"2720"_qs << u"501"_qs << QStringList{u"5000"_qs} << QString()
-                                        << u"2000"_qs << true << true;
-    QTest::newRow("2720/501 lower income") << u"2720"_qs << u"501"_qs << QStringList{u"5000"_qs, u"1500"_qs}
-                                           << QString() << u"1500"_qs << true << true;
-    QTest::newRow("2720/501 typed 2 500") << u"2720"_qs << u"501"_qs << QStringList{u"5000"_qs} << u"2500"_qs
-                                          << u"2000"_qs << true << true;
-    QTest::newRow("2201/405 normative 20 %") << u"2201"_qs << u"405"_qs << QStringList{u"10000,55"_qs}
-                                             << QString() << u"2000,11"_qs << false << true;
-    QTest::newRow("2201/405 10 000 to 20 000") << u"2201"_qs << u"405"_qs << QStringList{u"10000"_qs, u"20000"_qs}
-                                               << QString() << u"4000"_qs << false << true;
-    QTest::newRow("2299/405 empty, read-only") << u"2299"_qs << u"405"_qs << QStringList{u"10000"_qs} << QString()
-                                               << QString() << false << true;
-    QTest::newRow("1510/301 ceiling") << u"1510"_qs << u"301"_qs << QStringList{u"1200000"_qs} << QString()
-                                      << u"1000000"_qs << false << true;
-    QTest::newRow("1510/302 equivalent") << u"1510"_qs << u"302"_qs << QStringList{u"1200000"_qs} << QString()
-                                         << u"1200000"_qs << false << true;
-    QTest::newRow("1510/0 no deduction") << u"1510"_qs << u"0"_qs << QStringList{u"1200000"_qs} << QString()
-                                         << QString() << true << false;
+    QTest::newRow("2000 has no deduction") << u"2000"_qs << QString() << QStringList{u"15000"_qs}
+                                           << QString() << QString() << false << true;
+    QTest::newRow("2720/501 cap 2 000") << u"2720"_qs << u"501"_qs << QStringList{u"5000"_qs}
+                                        << QString() << u"2000"_qs << true << true;
+    QTest::newRow("2720/501 lower income")
+        << u"2720"_qs << u"501"_qs << QStringList{u"5000"_qs, u"1500"_qs} << QString() << u"1500"_qs
+        << true << true;
+    QTest::newRow("2720/501 typed 2 500") << u"2720"_qs << u"501"_qs << QStringList{u"5000"_qs}
+                                          << u"2500"_qs << u"2000"_qs << true << true;
+    QTest::newRow("2201/405 normative 20 %")
+        << u"2201"_qs << u"405"_qs << QStringList{u"10000,55"_qs} << QString() << u"2000,11"_qs
+        << false << true;
+    QTest::newRow("2201/405 10 000 to 20 000")
+        << u"2201"_qs << u"405"_qs << QStringList{u"10000"_qs, u"20000"_qs} << QString()
+        << u"4000"_qs << false << true;
+    QTest::newRow("2299/405 empty, read-only")
+        << u"2299"_qs << u"405"_qs << QStringList{u"10000"_qs} << QString() << QString() << false
+        << true;
+    QTest::newRow("1510/301 ceiling") << u"1510"_qs << u"301"_qs << QStringList{u"1200000"_qs}
+                                      << QString() << u"1000000"_qs << false << true;
+    QTest::newRow("1510/302 equivalent") << u"1510"_qs << u"302"_qs << QStringList{u"1200000"_qs}
+                                         << QString() << u"1200000"_qs << false << true;
+    QTest::newRow("1510/0 no deduction") << u"1510"_qs << u"0"_qs << QStringList{u"1200000"_qs}
+                                         << QString() << QString() << true << false;
   }
   void PickAndType() {
     QFETCH(QString, income);
@@ -185,13 +193,14 @@ class Input13IncomeTest : public QObject {
     QTest::addColumn<QString>("shownDeduct");
     QTest::addColumn<bool>("deductEnabled");
     QTest::addColumn<bool>("sumEditable");
-    QTest::newRow("2720/501 1 500, typed 3 000") << 2720 << 1500 << 501 << 1500 << u"3000"_qs << u"2000"_qs << true
-                                                << true;
-    QTest::newRow("2720/501 1 500 as stored") << 2720 << 1500 << 501 << 1500 << QString() << u"1500"_qs << true
-                                             << true;
-    QTest::newRow("code no longer in the dictionary") << 9999 << 700 << 405 << 140 << QString() << QString()
-                                                      << false << false;
-    QTest::newRow("2000 wages") << 2000 << 15000 << 0 << 0 << QString() << QString() << false << false;
+    QTest::newRow("2720/501 1 500, typed 3 000")
+        << 2720 << 1500 << 501 << 1500 << u"3000"_qs << u"2000"_qs << true << true;
+    QTest::newRow("2720/501 1 500 as stored")
+        << 2720 << 1500 << 501 << 1500 << QString() << u"1500"_qs << true << true;
+    QTest::newRow("code no longer in the dictionary")
+        << 9999 << 700 << 405 << 140 << QString() << QString() << false << false;
+    QTest::newRow("2000 wages") << 2000 << 15000 << 0 << 0 << QString() << QString() << false
+                                << false;
   }
   void FilledFromStoredEntry() {
     QFETCH(int, code);
@@ -203,7 +212,8 @@ class Input13IncomeTest : public QObject {
     QFETCH(bool, deductEnabled);
     QFETCH(bool, sumEditable);
     TScriptedPrompter prompter;
-    TfmInput13Income dialog(nullptr, prompter, Entry(uint32_t(code), income, uint32_t(deduct), deductSum));
+    TfmInput13Income dialog(nullptr, prompter,
+                            Entry(uint32_t(code), income, uint32_t(deduct), deductSum));
     dialog.show();
     QCOMPARE(dialog.pnlIncomeCod->text(), QString::number(code));
     QCOMPARE(dialog.meIncomeSum->text(), QString::number(income));
@@ -230,18 +240,19 @@ class Input13IncomeTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focused");
     const QString exceeds = u"Сумма вычета превышает сумму дохода"_qs;
-    QTest::newRow("no income") << QString() << QString() << QString() << QString() << u"Не выбран доход"_qs
-                               << u"bnIncomeCod"_qs;
+    QTest::newRow("no income") << QString() << QString() << QString() << QString()
+                               << u"Не выбран доход"_qs << u"bnIncomeCod"_qs;
     QTest::newRow("no sum") << u"2000"_qs << QString() << QString() << QString()
                             << u"Не указана сумма дохода"_qs << u"meIncomeSum"_qs;
-    QTest::newRow("no deduction") << u"2720"_qs << u"100"_qs << QString() << QString() << u"Не выбран вычет"_qs
-                                  << u"bnSubtractCod"_qs;
-    QTest::newRow("1520/306 expenses above income") << u"1520"_qs << u"1000"_qs << u"306"_qs << u"1500"_qs
-                                                     << exceeds << u"meSubtractSum"_qs;
-    QTest::newRow("1530/307 expenses above income pass") << u"1530"_qs << u"1000"_qs << u"307"_qs << u"1500"_qs
-                                                         << QString() << QString();
-    QTest::newRow("1520/306 expenses, income emptied") << u"1520"_qs << QString() << u"306"_qs << u"1500"_qs
-                                                       << u"Не указана сумма дохода"_qs << u"meIncomeSum"_qs;
+    QTest::newRow("no deduction") << u"2720"_qs << u"100"_qs << QString() << QString()
+                                  << u"Не выбран вычет"_qs << u"bnSubtractCod"_qs;
+    QTest::newRow("1520/306 expenses above income")
+        << u"1520"_qs << u"1000"_qs << u"306"_qs << u"1500"_qs << exceeds << u"meSubtractSum"_qs;
+    QTest::newRow("1530/307 expenses above income pass")
+        << u"1530"_qs << u"1000"_qs << u"307"_qs << u"1500"_qs << QString() << QString();
+    QTest::newRow("1520/306 expenses, income emptied")
+        << u"1520"_qs << QString() << u"306"_qs << u"1500"_qs << u"Не указана сумма дохода"_qs
+        << u"meIncomeSum"_qs;
   }
   void Check() {
     QFETCH(QString, income);
@@ -285,16 +296,34 @@ class Input13IncomeTest : public QObject {
     QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::Dialog).size(), qsizetype(reopened ? 1 : 0));
   }
 
-  // "Пропустить" goes on to the next fault; "Пропустить все" closes with OK.
+  // "Пропустить" goes on to the next fault. Skipping faults closes the dialog
+  // with OK only when what it holds is still a record: without an income
+  // code it stays open at the code, however the faults were answered.
   void SkipAnswers() {
     TScriptedPrompter prompter;
     TfmInput13Income dialog(nullptr, prompter);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     prompter.Check(check_answer::kSkip).Check(check_answer::kSkip);
     dialog.bnYes->click();
     QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckError),
              (QStringList{u"Не выбран доход"_qs, u"Не указана сумма дохода"_qs}));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(QApplication::focusWidget(), dialog.bnIncomeCod);
+    prompter.Check(check_answer::kSkipAll);
+    dialog.bnYes->click();
+    QVERIFY(dialog.isVisible());
+    // With a code, a missing sum may be skipped: the income is stored as 0.
+    prompter.Clear();
+    prompter.Dialog(Pick(u"2000"_qs));
+    dialog.bnIncomeCod->click();
+    prompter.Check(check_answer::kSkip);
+    dialog.bnYes->click();
+    QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckError),
+             QStringList{u"Не указана сумма дохода"_qs});
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.Result().IncomeCode, 0u);
+    QCOMPARE(dialog.Result().IncomeCode, 2000u);
     TfmInput13Income escape(nullptr, prompter);
     escape.show();
     QTest::keyClick(escape.bnIncomeCod, Qt::Key_Escape);

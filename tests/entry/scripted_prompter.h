@@ -4,7 +4,7 @@
 // information) are only recorded; questions and dialogs take the next step
 // of the script, which must be of the matching kind. A question with no
 // matching step is recorded as unexpected and answered the safe way
-// (Cancel, no file, skip, reject).
+// (Cancel, "Нет", no file, skip, reject).
 
 #include <QDialog>
 #include <QString>
@@ -17,7 +17,17 @@
 
 class TScriptedPrompter : public TPrompter {
  public:
-  enum class TKind { Error, Information, Question, OpenFile, SaveFile, Folder, CheckError, CheckAllError, Dialog };
+  enum class TKind {
+    Error,
+    Information,
+    Question,
+    OpenFile,
+    SaveFile,
+    Folder,
+    CheckError,
+    CheckAllError,
+    Dialog
+  };
 
   struct TEvent {
     TKind Kind;
@@ -30,9 +40,15 @@ class TScriptedPrompter : public TPrompter {
 
   // Script steps.
   TScriptedPrompter& Answer(TAnswer a) { return Push({TKind::Question, int(a), {}, {}}); }
-  TScriptedPrompter& OpenFile(std::optional<QString> path) { return Push({TKind::OpenFile, 0, path, {}}); }
-  TScriptedPrompter& SaveFile(std::optional<QString> path) { return Push({TKind::SaveFile, 0, path, {}}); }
-  TScriptedPrompter& Folder(std::optional<QString> path) { return Push({TKind::Folder, 0, path, {}}); }
+  TScriptedPrompter& OpenFile(std::optional<QString> path) {
+    return Push({TKind::OpenFile, 0, path, {}});
+  }
+  TScriptedPrompter& SaveFile(std::optional<QString> path) {
+    return Push({TKind::SaveFile, 0, path, {}});
+  }
+  TScriptedPrompter& Folder(std::optional<QString> path) {
+    return Push({TKind::Folder, 0, path, {}});
+  }
   TScriptedPrompter& Check(int answer) { return Push({TKind::CheckError, answer, {}, {}}); }
   TScriptedPrompter& CheckAll(int answer) { return Push({TKind::CheckAllError, answer, {}, {}}); }
   // The action gets the dialog while it is "shown" and returns its result.
@@ -56,7 +72,9 @@ class TScriptedPrompter : public TPrompter {
     steps_.clear();
   }
 
-  void ShowError(QWidget*, const QString& text) override { events_.push_back({TKind::Error, text, {}}); }
+  void ShowError(QWidget*, const QString& text) override {
+    events_.push_back({TKind::Error, text, {}});
+  }
   void ShowInformation(QWidget*, const QString& text) override {
     events_.push_back({TKind::Information, text, {}});
   }
@@ -64,6 +82,12 @@ class TScriptedPrompter : public TPrompter {
     events_.push_back({TKind::Question, text, {}});
     auto step = Take(TKind::Question, text);
     return step ? TAnswer(step->Answer) : TAnswer::Cancel;
+  }
+  // Takes a Question step: Yes is "Да", anything else "Нет"; unscripted, "Нет".
+  bool AskYesNo(QWidget*, const QString& text, bool = false) override {
+    events_.push_back({TKind::Question, text, {}});
+    auto step = Take(TKind::Question, text);
+    return step && TAnswer(step->Answer) == TAnswer::Yes;
   }
   std::optional<QString> OpenFileName(QWidget*, const QString& filter, const QString&) override {
     events_.push_back({TKind::OpenFile, filter, {}});
