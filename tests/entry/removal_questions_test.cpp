@@ -17,6 +17,7 @@
 #include "entry/list_panel.h"
 #include "entry/section_table.h"
 #include "entry/thinking_frame.h"
+#include "entry/widget_values.h"
 #include "model/declaration.h"
 #include "scripted_prompter.h"
 
@@ -148,7 +149,8 @@ void TRemovalQuestionsTest::noKeepsYesRemoves_data() {
       << u"Удалить источник выплат «Фабрика»?"_qs
       << TCount([](D& d) { return d.ThirteenPercentList()->Count(); });
   QTest::newRow("13 % income") << TSection::RussianIncome << 0 << row(u"fbRemoveIncome", 1)
-                               << u"Удалить доход с кодом 2010 на сумму 1000?"_qs
+                               << u"Удалить доход с кодом 2010 на сумму "_qs +
+                                      ReadingMoneyText(Money::FromRoubles(1000)) + u"?"_qs
                                << TCount([](D& d) {
                                     return d.ThirteenPercentList()->Get(0).IncomeCount();
                                   });
