@@ -122,7 +122,7 @@ def body(t):
     app.press(standart_button)
     e2e.wait_for(lambda: e2e.is_checked(standart_button), 5, "the standard sub-frame again")
     sums = app.find(pyatspi.ROLE_TREE, "Список сумм, уплаченных за всех детей")
-    check(list_texts(sums) == CHILD_EDUCATION, "the sums are shown again: %s" % list_texts(sums))
+    check(list_texts(sums) == [e2e.reading(s) for s in CHILD_EDUCATION], "the sums are shown again: %s" % list_texts(sums))
 
     app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сохранить", within=app.tool_bar()))
     streams = e2e.wait_for(lambda: saved(t, doc), 10, "the document to be saved")
@@ -193,7 +193,7 @@ def enter_social(t, app, screen):
         pending.finish()
         app.wait_closed(dialog)
     sums = app.find(pyatspi.ROLE_TREE, "Список сумм, уплаченных за всех детей")
-    e2e.wait_for(lambda: list_texts(sums) == CHILD_EDUCATION, 5, "the two sums in the list")
+    e2e.wait_for(lambda: list_texts(sums) == [e2e.reading(s) for s in CHILD_EDUCATION], 5, "the two sums in the list")
     app.set_text(screen.get(pyatspi.ROLE_TEXT, DOCUMENTS), "3")  # it shows 0
     t.screenshot("deductions-standart")
     t.step("social deductions entered")

@@ -663,6 +663,21 @@ def unnamed_controls(root):
     return [node for node, _ in walk(root, True, CONTROL_ROLES) if not node.name]
 
 
+def reading(amount):
+    """An amount as the window shows it in a computed sum or a list: thousands
+    set off by a space and two decimals ("30000,5" -> "30 000,50")."""
+    text = str(amount).replace(",", ".")
+    whole, _, frac = text.partition(".")
+    sign = "-" if whole.startswith("-") else ""
+    whole = whole.lstrip("-") or "0"
+    groups = []
+    while len(whole) > 3:
+        groups.insert(0, whole[-3:])
+        whole = whole[:-3]
+    groups.insert(0, whole)
+    return sign + " ".join(groups) + "," + (frac + "00")[:2]
+
+
 def text_of(node):
     text = node.queryText()
     return text.getText(0, text.characterCount)
