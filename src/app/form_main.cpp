@@ -706,7 +706,10 @@ void TFormMain::LoadDocumentFile(const QString& fileName) {
     return;
   } catch (const mEBadStorage& e) {
     if (e.ErrorCode == storage_code::kUnfinishedSave && OpenKeptCopy(fileName)) return;
-    failure = QString::fromUtf8(e.what());
+    // An unfinished save already names the file and says what happened.
+    failure = IsAccessFailure(e) || e.ErrorCode == storage_code::kUnfinishedSave
+                  ? QString::fromUtf8(e.what())
+                  : DamagedDocumentMessage(fileName, QString::fromUtf8(e.what()));
   } catch (const EConvertError&) {
     failure = DamagedDocumentMessage(fileName, QString::fromUtf8(storage_msg::kBadFormat));
   } catch (const mEPrivBase& e) {

@@ -41,7 +41,7 @@ using TAnswer = TPrompter::TAnswer;
 
 namespace {
 
-const QString kBadFormat = u"Неправильный формат файла декларации, возможно он поврежден."_qs;
+const QString kBadFormat = u"Неправильный формат файла декларации, возможно, он поврежден."_qs;
 const QString kSavePrompt = u"Вы хотите сохранить декларацию?"_qs;
 
 // Stands in for libfisblank.so: records each call and what the window looked
@@ -103,6 +103,7 @@ class TFormMainTest : public QObject {
 
   void startUp_data();
   void startUp();
+  void damagedDocumentsNameTheFile();
   void newOnUnchangedAsksNothing();
   void savePromptPaths();
   void closeWithSavePrompt();
@@ -169,18 +170,18 @@ void TFormMainTest::startUp_data() {
   bad.open(QIODevice::WriteOnly);
   bad.write(QByteArray(100, 'x'));
   bad.close();
-  QTest::newRow("no argument") << QStringList() << QString() << u"Без имени - Фиснар"_qs
-                               << QStringList();
-  QTest::newRow("file alone") << QStringList{file} << u"7701"_qs << u"my.dcl - Фиснар"_qs
-                              << QStringList();
-  QTest::newRow("-p file") << QStringList{u"-p"_qs, file} << u"7701"_qs << u"my.dcl - Фиснар"_qs
-                           << QStringList();
-  QTest::newRow("-P file") << QStringList{u"-P"_qs, file} << u"7701"_qs << u"my.dcl - Фиснар"_qs
-                           << QStringList();
-  QTest::newRow("three arguments") << QStringList{u"-p"_qs, file, u"x"_qs} << QString()
-                                   << u"Без имени - Фиснар"_qs << QStringList();
+  QTest::newRow("no argument") << QStringList() << QString() << u"Без имени - Фиснар"_qs << QStringList();
+  QTest::newRow("file alone") << QStringList{file} << u"7701"_qs << u"my.dcl - Фиснар"_qs << QStringList();
+  QTest::newRow("-p file") << QStringList{u"-p"_qs, file} << u"7701"_qs << u"my.dcl - Фиснар"_qs << QStringList();
+  QTest::newRow("-P file") << QStringList{u"-P"_qs, file} << u"7701"_qs << u"my.dcl - Фиснар"_qs << QStringList();
+  QTest::newRow("three arguments") << QStringList{u"-p"_qs, file, u"x"_qs} << QString() << u"Без имени - Фиснар"_qs << QStringList();
   QTest::newRow("damaged file") << QStringList{bad.fileName()} << QString()
-                                << u"Без имени - Фиснар"_qs << QStringList{kBadFormat};
+                                << u"Без имени - Фиснар"_qs
+                                << QStringList{
+                                       u"Файл \""_qs + bad.fileName() +
+                                       u"\" не удается прочитать как декларацию: он поврежден или "
+                                       "сохранен не этой программой.\n"_qs +
+                                       kBadFormat};
 }
 
 void TFormMainTest::startUp() {
@@ -205,6 +206,29 @@ void TFormMainTest::startUp() {
     // The fixture has foreign-currency incomes only.
     QVERIFY(w.SectionButton(TSection::ForeignIncome)->isEnabled());
     QVERIFY(!w.SectionButton(TSection::RussianIncome)->isEnabled());
+  }
+}
+
+// Whatever is wrong inside a damaged document, the user learns which file
+// it is and that it cannot be read as a declaration; a file that cannot be
+// opened at all says so with its name.
+void TFormMainTest::damagedDocumentsNameTheFile() {
+  const QDir bad(QStringLiteral(FISNAR_TEST_DATA "/bad"));
+  const QStringList files = bad.entryList({u"*.dcl"_qs}, QDir::Files, QDir::Name);
+  QVERIFY(files.size() >= 15);
+  QStringList paths;
+  for (const QString& name : files) paths << bad.filePath(name);
+  const QString missing = dir_.filePath(u"нет такого.dcl"_qs);
+  paths << missing;
+  for (const QString& full : paths) {
+    TScriptedPrompter prompter;
+    TFormMain w({full}, nullptr, dir_.path());
+    QCOMPARE(prompter.Errors().size(), 1);
+    const QString shown = prompter.Errors().constFirst();
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(full)), qPrintable(shown));
+    if (full != missing)
+      QVERIFY2(shown.contains(u"не удается прочитать как декларацию"_qs), qPrintable(shown));
+    QVERIFY(w.DocumentFileName().isEmpty());
   }
 }
 
@@ -679,23 +703,22 @@ void TFormMainTest::placementRules_data() {
   QTest::addColumn<bool>("full");
   QTest::addColumn<QList<int>>("stored");    // left, top, width, height; -1 absent
   QTest::addColumn<QList<int>>("expected");  // left, top, width, height, maximized
-  // Screen 1280 wide, work area 1000 high.
+  // Screen 1280 wide, work area 1000 high: the default is 80 % of each,
+  // 1024 x 800, centred.
   QTest::newRow("first start") << true << false << QList<int>{-1, -1, -1, -1}
-                               << QList<int>{240, 214, 800, 571, 0};
+                               << QList<int>{128, 100, 1024, 800, 0};
   QTest::newRow("no key") << false << false << QList<int>{10, 10, 900, 700}
-                          << QList<int>{240, 214, 800, 571, 0};
-  QTest::newRow("stored bounds") << true << false << QList<int>{10, 20, 900, 700}
-                                 << QList<int>{10, 20, 900, 700, 0};
+                          << QList<int>{128, 100, 1024, 800, 0};
+  QTest::newRow("stored bounds") << true << false << QList<int>{10, 20, 900, 700} << QList<int>{10, 20, 900, 700, 0};
+  QTest::newRow("stored bounds below the default")
+      << true << false << QList<int>{10, 20, 800, 571} << QList<int>{10, 20, 800, 571, 0};
   QTest::newRow("maximised: bounds ignored")
-      << true << true << QList<int>{10, 20, 900, 700} << QList<int>{240, 214, 800, 571, 1};
-  QTest::newRow("negative left and top")
-      << true << false << QList<int>{-50, -30, 900, 700} << QList<int>{0, 0, 900, 700, 0};
+      << true << true << QList<int>{10, 20, 900, 700} << QList<int>{128, 100, 1024, 800, 1};
+  QTest::newRow("negative left and top") << true << false << QList<int>{-50, -30, 900, 700} << QList<int>{0, 0, 900, 700, 0};
   QTest::newRow("beyond the right edge")
-      << true << false << QList<int>{1000, 20, 900, 700} << QList<int>{480, 20, 800, 700, 0};
+      << true << false << QList<int>{1000, 20, 900, 700} << QList<int>{256, 20, 1024, 700, 0};
   QTest::newRow("beyond the bottom")
-      << true << false << QList<int>{10, 600, 900, 700} << QList<int>{10, 429, 900, 571, 0};
-  QTest::newRow("odd difference truncates")
-      << true << false << QList<int>{-1, -1, -1, -1} << QList<int>{240, 214, 800, 571, 0};
+      << true << false << QList<int>{10, 600, 900, 700} << QList<int>{10, 200, 900, 800, 0};
 }
 
 void TFormMainTest::placementRules() {
@@ -713,9 +736,13 @@ void TFormMainTest::placementRules() {
   s.Height = take(stored[3]);
   const TPlacement p = ComputePlacement(s, 1280, 1000);
   QCOMPARE((QList<int>{p.Left, p.Top, p.Width, p.Height, int(p.Maximized)}), expected);
-  // A small screen: centring may not go negative.
+  // A small screen: never below the smallest size, centring never negative.
   const TPlacement small = ComputePlacement(TStoredPlacement{}, 640, 480);
-  QCOMPARE((QList<int>{small.Left, small.Top}), (QList<int>{0, 0}));
+  QCOMPARE((QList<int>{small.Left, small.Top, small.Width, small.Height}),
+           (QList<int>{0, 0, 800, 571}));
+  // 1024 x 768 with a 32-pixel panel: 819 x 588, odd differences truncated.
+  const TPlacement vga = ComputePlacement(TStoredPlacement{}, 1024, 736);
+  QCOMPARE((QList<int>{vga.Left, vga.Top, vga.Width, vga.Height}), (QList<int>{102, 74, 819, 588}));
 }
 
 // "Проверить" lists every fault at once, in the order of the check, and asks
