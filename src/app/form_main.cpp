@@ -512,6 +512,7 @@ void TFormMain::RefreshResult() {
 // A change by the user: unsaved, one more step of the history, a recovery
 // copy to come.
 void TFormMain::NoteEdit() {
+  saved_ = false;
   pendingStep_ = true;
   UpdateEditActions();
   ScheduleRecovery();
