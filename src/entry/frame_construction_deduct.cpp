@@ -28,19 +28,25 @@ TfrConstructionDeduct::TfrConstructionDeduct(QWidget* owner, TFrameContext& cont
   Bind().Text(ui_->meObjectAdress, Field(record, &C::ObjectAdress)).StoreIf(granted);
   Bind().Date(ui_->dtpRegRightDate, Field(record, &C::RegRightDate)).StoreIf(granted);
   Bind().Date(ui_->dtpBayDate, Field(record, &C::BayDate)).StoreIf(granted);
-  Bind().Sum(ui_->meTransferringChargeSum, Field(record, &C::TransferringChargeSum)).StoreIf(granted);
+  Bind()
+      .Sum(ui_->meTransferringChargeSum, Field(record, &C::TransferringChargeSum))
+      .StoreIf(granted);
   Bind().Sum(ui_->meConfirmedChargeSum, Field(record, &C::ConfirmedChargeSum)).StoreIf(granted);
   Bind().Sum(ui_->mePostYears, Field(record, &C::PostYears)).StoreIf(granted);
-  Bind().Sum(ui_->meTransferringCreditSum, Field(record, &C::TransferringCreditSum)).StoreIf(granted);
+  Bind()
+      .Sum(ui_->meTransferringCreditSum, Field(record, &C::TransferringCreditSum))
+      .StoreIf(granted);
   Bind().Sum(ui_->meConfirmedCreditSum, Field(record, &C::ConfirmedCreditSum)).StoreIf(granted);
   Bind().Sum(ui_->mePostYearsIp, Field(record, &C::PostYearsIp)).StoreIf(granted);
   Bind()
-      .Integer(ui_->meAppZ, TField<int64_t>([this] { return int64_t(Document().DocumentsZ()); },
-                                            [this](const int64_t& n) { Document().SetDocumentsZ(uint32_t(n)); }))
+      .Integer(ui_->meAppZ,
+               TField<int64_t>([this] { return int64_t(Document().DocumentsZ()); },
+                               [this](const int64_t& n) { Document().SetDocumentsZ(uint32_t(n)); }))
       .StoreIf(granted);
 
   // The year is stored by hand (a year, not a date); its edits count.
-  connect(ui_->meBeginningUsePrivilegeDate, &TMaskedEdit::edited, this, [this] { Context().DocumentChanged(); });
+  connect(ui_->meBeginningUsePrivilegeDate, &TMaskedEdit::edited, this,
+          [this] { Context().DocumentChanged(); });
   ui_->updBeginningUsePrivilegeDate->SetAssociate(ui_->meBeginningUsePrivilegeDate);
   ui_->meBeginningUsePrivilegeDate->installEventFilter(this);
   // The dates are picked (calendar, arrow keys), not typed.
@@ -74,8 +80,10 @@ void TfrConstructionDeduct::Filled() {
     const int year = dates::YearOf(Document().ConstructionDeduct.BeginningUsePrivilegeDate);
     ui_->meBeginningUsePrivilegeDate->setText(QString::number(year));
     ui_->updBeginningUsePrivilegeDate->SetPosition(year);
+    shownYear_ = ui_->meBeginningUsePrivilegeDate->text();
   } else {
     ShowFormValues();
+    shownYear_.reset();  // the form's year, not the record's: stored when ticked
   }
   EnableAll();
 }
@@ -98,7 +106,8 @@ void TfrConstructionDeduct::EnableAll() {
   for (QLineEdit* field : findChildren<QLineEdit*>()) {
     if (qobject_cast<TMaskedEdit*>(field)) SetInputEnabled(field, granted);
   }
-  for (QDateEdit* picker : {ui_->dtpRegRightDate, ui_->dtpBayDate}) SetInputEnabled(picker, granted);
+  for (QDateEdit* picker : {ui_->dtpRegRightDate, ui_->dtpBayDate})
+    SetInputEnabled(picker, granted);
   ui_->updBeginningUsePrivilegeDate->setEnabled(granted);
   if (!granted) ui_->meAppZ->clear();
 }
@@ -113,8 +122,14 @@ bool TfrConstructionDeduct::eventFilter(QObject* watched, QEvent* event) {
     // there (Up and Down belong to its up-down; Tab, Enter and Escape to the
     // window).
     switch (key->key()) {
-      case Qt::Key_Backspace: case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Return:
-      case Qt::Key_Enter: case Qt::Key_Escape: case Qt::Key_Up: case Qt::Key_Down:
+      case Qt::Key_Backspace:
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Escape:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
         return false;
       default:
         return !character;
@@ -125,6 +140,10 @@ bool TfrConstructionDeduct::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrConstructionDeduct::StoreData() {
   TBoundFrame::StoreData();
-  if (ui_->chbGrantingDeduct->isChecked())
-    Document().ConstructionDeduct.BeginningUsePrivilegeDate = YearDate(ui_->meBeginningUsePrivilegeDate->text());
+  // A year left as shown keeps the stored date whole (one outside the
+  // years the field shows would otherwise move).
+  const QString year = ui_->meBeginningUsePrivilegeDate->text();
+  if (!ui_->chbGrantingDeduct->isChecked() || year == shownYear_) return;
+  Document().ConstructionDeduct.BeginningUsePrivilegeDate = YearDate(year);
+  shownYear_ = year;
 }

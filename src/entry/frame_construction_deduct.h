@@ -21,6 +21,7 @@
 // focuses the name, postcode, address, registration date and year.
 
 #include <memory>
+#include <optional>
 
 #include "entry/bound_frame.h"
 
@@ -45,6 +46,8 @@ class TfrConstructionDeduct : public TBoundFrame {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The year shown for the record's date; none while the form shows its own.
+  std::optional<QString> shownYear_;
   void ShowFormValues();
   void EnableAll();
 
