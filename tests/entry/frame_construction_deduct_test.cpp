@@ -405,6 +405,7 @@ class FrameConstructionDeductTest : public QObject {
     p.RegDate = Day(2000, 1, 1);
     p.RegionCode = 77;
     p.Street = "S";
+    p.Sex = "0";  // a new person has none chosen, and the check would stop there first
     if (fault == u"social") d->SocialDeduct.GrantingSocDeduct = true;
     if (fault == u"workplaces") {
       auto* list = d->ThirteenPercentList();
