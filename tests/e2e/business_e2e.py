@@ -103,13 +103,13 @@ def body(t):
     expenses = group(app, "Расходы")
     for month, text in RETAIL_INCOME:
         enter(app, app.find(pyatspi.ROLE_TEXT, "Доходы: " + month, within=income), text)
-    check(e2e.is_checked(app.find(pyatspi.ROLE_CHECK_BOX, "Март", within=income)),
+    check(e2e.is_checked(app.find(pyatspi.ROLE_CHECK_BOX, "Доходы: Март", within=income)),
           "typing into March ticks it")
-    check(not e2e.is_checked(app.find(pyatspi.ROLE_CHECK_BOX, "Апрель", within=income)),
+    check(not e2e.is_checked(app.find(pyatspi.ROLE_CHECK_BOX, "Доходы: Апрель", within=income)),
           "April stays clear")
     for month, head, text in RETAIL_EXPENSES:
         enter(app, app.find(pyatspi.ROLE_TEXT, "%s, %s" % (month, head), within=expenses), text)
-    check(e2e.is_checked(app.find(pyatspi.ROLE_CHECK_BOX, "Июнь", within=expenses)),
+    check(e2e.is_checked(app.find(pyatspi.ROLE_CHECK_BOX, "Расходы: Июнь", within=expenses)),
           "typing into June's cell ticks June")
     check(not find_showing(expenses, pyatspi.ROLE_TEXT, "Итого расходов:"),
           "the total is hidden while expenses go by month")
@@ -124,7 +124,7 @@ def body(t):
 
     # Back to the first activity: what was typed is there again.
     app.click(list_row(app, RETAIL))
-    e2e.wait_for(lambda: e2e.text_of(app.find(pyatspi.ROLE_TEXT, "Март", within=income)) == "40000,5", 5,
+    e2e.wait_for(lambda: e2e.text_of(app.find(pyatspi.ROLE_TEXT, "Доходы: Март", within=income)) == "40000,5", 5,
                  "March of the first activity")
     t.step("second activity entered")
 

@@ -17,6 +17,9 @@ import fisnar_atspi as e2e  # noqa: E402
 from fisnar_atspi import check  # noqa: E402
 
 TOOL_BAR = ["Создать", "Открыть", "Сохранить", "Просмотр", "Печать", "Экспорт", "Проверить"]
+# Without captions a button is named by its hint, which names its key.
+TOOL_BAR_HINTS = ["Создать (Ctrl+N)", "Открыть (Ctrl+O)", "Сохранить (Ctrl+S)", "Просмотр (Ctrl+F2)",
+                  "Печать (Ctrl+P)", "Экспорт", "Проверить"]
 # Caption, and whether a new document enables the section.
 SECTIONS = [("Задание условий", True), ("Сведения о декларанте", True),
             ("Доходы, полученные в РФ", True), ("Доходы в валюте", False),
@@ -135,7 +138,7 @@ def body(t):
     e2e.wait_for(lambda: not e2e.find_all(bar, pyatspi.ROLE_PUSH_BUTTON, None)[0].queryComponent()
                  .getExtents(pyatspi.DESKTOP_COORDS).width > 40, 5, "the narrow tool bar")
     names = [b.name for b in e2e.find_all(bar, pyatspi.ROLE_PUSH_BUTTON, None)]
-    check(names == TOOL_BAR, "tool bar without captions reads %s" % names)
+    check(names == TOOL_BAR_HINTS, "tool bar without captions reads %s" % names)
     t.step("tool bar without captions")
 
 
