@@ -10,7 +10,7 @@ const char* const kTopicProperty = "fisnarHelpTopic";
 
 std::vector<TDialogHelp> BuildDialogTopics() {
   return {
-      {"TfmInputInspectionNumber", QStringLiteral("dlg_inspection.htm")},
+      {"TfmInputInspectionNumber", QStringLiteral("dlg_tax_office.htm")},
       {"TfmDocType", QStringLiteral("dlg_doctype.htm")},
       {"TfmRegionName", QStringLiteral("dlg_region.htm")},
       {"TfmInput13SourseIncome", QStringLiteral("dlg_source13.htm")},

@@ -157,7 +157,7 @@ class THelpKeyTest : public QObject {
         {QStringLiteral("7728"), QStringLiteral("Москва")}};
     static const std::vector<TCurrencyEntry> currencies{
         {QStringLiteral("840"), QStringLiteral("Доллар США"), {}, {}}};
-    row("inspections", "dlg_inspection.htm",
+    row("inspections", "dlg_tax_office.htm",
         [](QWidget* o, TPrompter&) { return new TfmInputInspectionNumber(o, inspections); });
     row("document kinds", "dlg_doctype.htm",
         [](QWidget* o, TPrompter&) { return new TfmDocType(o); });
