@@ -23,7 +23,7 @@ from fisnar_atspi import check  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURE = os.path.join(HERE, "..", "data", "summary", "employee", "input.dcl")
-INQUIRY = 'Учитываемые "справками о доходах физического лица", доходы по договорам'
+INQUIRY = 'Учитываемые "справками о доходах физического лица" доходы по договорам'
 PERSON = "Сведения о декларанте"
 RUSSIA = "Доходы, полученные в РФ"
 
@@ -32,7 +32,7 @@ def body(t):
     import pyatspi
     doc = t.path("doc.dcl")
     shutil.copyfile(FIXTURE, doc)
-    sources = len(t.dcltool_dump(doc)["@DeclInquiry"])
+    sources = count_sources(t.dcltool_dump(doc))
 
     # A change, its recovery copy, and a kill.
     app = t.start_fisnar("-p", doc, data="data")
@@ -76,7 +76,7 @@ def body(t):
     t.step("open cancelled")
 
     # Unticking the income kind that has sources asks; "Нет" keeps the tick.
-    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Задание Условий"))
+    leave_section(app, "Задание условий")
     inquiry = app.find(pyatspi.ROLE_CHECK_BOX, INQUIRY)
     app.click(inquiry)
     question = app.wait_dialog("Фиснар")
@@ -91,7 +91,7 @@ def body(t):
     t.step("untick refused")
 
     # Deleting a source asks too.
-    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, RUSSIA))
+    leave_section(app, RUSSIA)
     rows = app.find(pyatspi.ROLE_TREE, "Список источников выплат")
     before = len(e2e.find_all(rows, pyatspi.ROLE_TABLE_CELL, None))
     pending = app.press_async(app.find(pyatspi.ROLE_PUSH_BUTTON, "Удалить источник выплат"))
@@ -104,15 +104,35 @@ def body(t):
 
     app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Сохранить", within=app.tool_bar()))
     streams = e2e.wait_for(lambda: saved(t, doc), 10, "the document to be saved")
-    check(len(streams["@DeclInquiry"]) == len(t.dcltool_dump(FIXTURE)["@DeclInquiry"]),
-          "the saved document keeps its sources")
+    check(count_sources(streams) == sources, "the saved document keeps its sources")
     check(not glob.glob(copies), "saving leaves no recovery copy")
     t.step("saved with the sources and the surname")
 
 
+def leave_section(app, caption):
+    """Presses a section button; the check of the section left may ask,
+    and is skipped: this test is not about the person's faults."""
+    import pyatspi
+    button = app.find(pyatspi.ROLE_PUSH_BUTTON, caption)
+    pending = app.press_async(button)
+    while pending.is_alive():
+        checks = [w for w in app.windows() if w.name.startswith("Проверка")]
+        if checks:
+            app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Пропустить все", within=checks[0]))
+            app.wait_closed(checks[0])
+        pending.join(0.2)
+    pending.finish()
+    e2e.wait_for(lambda: e2e.is_checked(button), 5, caption + " to show")
+
+
+def count_sources(streams):
+    return len([name for name in streams
+                if name.startswith(("@ThirteenPercent", "@ThirtyPercent", "@ThirtyFivePercent"))])
+
+
 def saved(t, path):
     streams = t.dcltool_dump(path)
-    person = streams.get("@DeclInfo", [])
+    person = " ".join(streams.get("@PersonName", []))
     return streams if "Петров" in person else None
 
 
