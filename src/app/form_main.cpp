@@ -879,6 +879,10 @@ void TFormMain::LeadToFault(const TDeclarationFault& fault) {
   activeFrame_->StoreData();
   activateWindow();
   raise();
+  // The list stays in sight above this window while the fault is mended,
+  // as a window manager keeps an owned window above its owner; without one
+  // the raise above would bury it, out of reach of a click.
+  if (faultList_ && faultList_->isVisible()) faultList_->raise();
   LeadTo(fault.SectionCode, fault.Fault.Focus);
 }
 

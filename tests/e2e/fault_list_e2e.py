@@ -6,9 +6,10 @@ number, no patronymic, and a second 13 % source that withheld 20 000 of
 10 000 paid. "Проверить" opens a window listing the three, in the order of
 the check, and asks nothing; Down and Enter on the list lead to the second
 fault's control, "Отчество:" in the taxpayer's name, with the list still
-open. Typing the patronymic mends it and the list drops the row; when the
-other two are mended as well, the list says the check passed and shows the
-result.
+open. Entering the patronymic mends it and the list drops the row. The
+list is reached again by "Проверить" and by a click, as it stays above the
+main window; when the other two are mended as well, the list says the check
+passed and shows the result.
 """
 
 import os
@@ -56,22 +57,28 @@ def body(t):
     t.screenshot("fault-list-led-to-patronymic")
     t.step("the second fault led to its control")
 
-    for ch in "Петрович":
-        pyatspi.Registry.generateKeyboardEvent(0, ch, pyatspi.KEY_STRING)
+    app.set_text(patronymic, "Петрович")
     e2e.wait_for(lambda: rows_of(faults) == [FAULTS[0], FAULTS[2]], 5,
                  "the mended fault to leave the list, not %s" % rows_of(faults))
     t.step("the list follows the mending")
 
-    # The other two: Enter on the first row, the inspection typed; then the
-    # source's tax.
-    e2e.focus(faults)
+    # The other two. Back to the list by "Проверить" again, the keyboard's
+    # and the screen reader's way: it brings the open list forward with the
+    # focus on it. Enter on the first row, the inspection typed.
+    app.press(app.find(pyatspi.ROLE_PUSH_BUTTON, "Проверить", within=app.tool_bar()))
+    e2e.wait_for(lambda: pyatspi.STATE_FOCUSED in e2e.states(faults), 5, "the focus back on the list")
     e2e.key_combo("up")
     e2e.key_combo("enter")
     inspection = app.find(pyatspi.ROLE_TEXT, "Номер инспекции")
     e2e.wait_for(lambda: pyatspi.STATE_FOCUSED in e2e.states(inspection), 5, "the focus on the inspection")
+    t.step("back to the list by \"Проверить\"")
     app.type_text(inspection, "7701")
     e2e.wait_for(lambda: rows_of(faults) == [FAULTS[2]], 5, "one fault left, not %s" % rows_of(faults))
-    e2e.focus(faults)
+    # Then the mouse's way: the list stayed in sight above the main window,
+    # and a click on it takes the focus there.
+    app.click(faults)
+    e2e.wait_for(lambda: pyatspi.STATE_FOCUSED in e2e.states(faults), 5, "the click to focus the list")
+    t.step("back to the list by a click")
     e2e.key_combo("enter")
     tax = app.find(pyatspi.ROLE_TEXT, "Сумма удержанного налога:")
     e2e.wait_for(lambda: e2e.text_of(tax) == "20000", 5, "the second source shown")
@@ -83,6 +90,7 @@ def body(t):
     e2e.wait_for(lambda: rows_of(result)[-1:] == [("Налог к уплате", "0,00")] and
                  ("Налог исчислен", "9 100,00") in rows_of(result), 5, "the result in the list, not %s" % rows_of(result))
     t.screenshot("fault-list-passed")
+    t.step("the check passed, the result shown")
     app.stop()
 
 
