@@ -65,7 +65,8 @@ TCheckTest EachEntry(ListOf list, Failed failed, const QString& message) {
             const auto* entries = list(d);
             if (!entries) return std::nullopt;
             for (int i = 0; i < entries->Count(); ++i)
-              if (failed(entries->Get(i))) return TCheckFault{{}, message, static_cast<uint16_t>(i + 1)};
+              if (failed(entries->Get(i)))
+                return TCheckFault{{}, message, static_cast<uint16_t>(i + 1)};
             return std::nullopt;
           },
           TCheckUse::Both,
@@ -98,7 +99,8 @@ std::vector<QString> SectionCheckMessages(uint16_t code);
 
 // The faults of the sections with code, in order, as the given check sees
 // them; a section not entered gives none.
-std::vector<TCheckFault> SectionFaults(const mTDeclaration& declaration, uint16_t code, TCheckUse use);
+std::vector<TCheckFault> SectionFaults(const mTDeclaration& declaration, uint16_t code,
+                                       TCheckUse use);
 
 // How a frame's check answers a skip.
 enum class TCheckShape {
@@ -116,3 +118,25 @@ uint16_t AskCheckErrors(TPrompter& prompter, QWidget* owner, const std::vector<T
 // A frame's own check: the faults of code, asked as above.
 uint16_t RunFrameCheck(TPrompter& prompter, QWidget* owner, const mTDeclaration& declaration,
                        uint16_t code, TCheckShape shape);
+
+// The tests of a record an entry dialog edits (bound_dialog.h), asked in
+// table order with the dialog's caption as the section: a test fails when
+// Failed(record) holds; its focus code is Focus, or FocusOf(record) where
+// the place to fix depends on what else is missing.
+template <class R>
+struct TRecordTest {
+  std::function<bool(const R&)> Failed;
+  QString Message;
+  uint16_t Focus = 0;
+  std::function<uint16_t(const R&)> FocusOf{};
+};
+
+template <class R>
+std::vector<TCheckFault> RecordFaults(const std::vector<TRecordTest<R>>& tests, const R& record,
+                                      const QString& section) {
+  std::vector<TCheckFault> faults;
+  for (const TRecordTest<R>& test : tests)
+    if (test.Failed(record))
+      faults.push_back({section, test.Message, test.FocusOf ? test.FocusOf(record) : test.Focus});
+  return faults;
+}

@@ -5,11 +5,11 @@
 // into the field counts as an edit of the document, like any other field.
 // Layout in child_edu_sum.ui.
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
 #include "base/money.h"
+#include "entry/bound_dialog.h"
 
 namespace Ui {
 class fmChildEduSum;
@@ -17,7 +17,7 @@ class fmChildEduSum;
 class QPushButton;
 class TMaskedEdit;
 
-class TfmChildEduSum : public QDialog {
+class TfmChildEduSum : public TBoundDialog {
   Q_OBJECT
  public:
   // documentChanged: what an edit of the sum calls (may be empty).
@@ -33,4 +33,5 @@ class TfmChildEduSum : public QDialog {
 
  private:
   std::unique_ptr<Ui::fmChildEduSum> ui_;
+  mutable Money sum_;
 };

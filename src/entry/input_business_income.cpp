@@ -1,19 +1,16 @@
 #include "entry/input_business_income.h"
 
 #include "entry/masked_edit.h"
+#include "entry/widget_values.h"
 #include "ui_input_business_income.h"
 
 TfmInputBusinessIncome::TfmInputBusinessIncome(QWidget* owner)
-    : QDialog(owner), ui_(std::make_unique<Ui::fmInputBusinessIncome>()) {
+    : TBoundDialog(owner), ui_(std::make_unique<Ui::fmInputBusinessIncome>()) {
   ui_->setupUi(this);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  ui_->meActivityType->SetEditType(TMaskedEdit::edtNone);
-  ui_->meActivityType->SetWholeLength(67);
+  Bind().Text(ui_->meActivityType, {[this] { return activity_; },
+                                    [this](const std::string& text) { activity_ = text; }});
   ui_->meActivityType->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
-  // The buttons do not take Enter for themselves: Enter is OK everywhere.
-  ui_->bnCansel->setAutoDefault(false);
-  connect(ui_->bnOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ui_->bnCansel, &QPushButton::clicked, this, &QDialog::reject);
+  Buttons(ui_->bnOk, ui_->bnCansel);
   connect(ui_->meActivityType, &QLineEdit::returnPressed, this, &QDialog::accept);
   setFixedSize(sizeHint());
   ui_->meActivityType->setFocus();
@@ -22,11 +19,13 @@ TfmInputBusinessIncome::TfmInputBusinessIncome(QWidget* owner)
 TfmInputBusinessIncome::~TfmInputBusinessIncome() = default;
 
 QString TfmInputBusinessIncome::ActivityType() const {
-  return ui_->meActivityType->text();
+  StoreShown();
+  return FromCp1251(activity_);
 }
 
 void TfmInputBusinessIncome::SetActivityType(const QString& text) {
-  ui_->meActivityType->setText(text);
+  activity_ = ToCp1251(text);
+  FillShown();
   ui_->meActivityType->selectAll();
 }
 

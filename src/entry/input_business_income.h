@@ -3,8 +3,10 @@
 // activity (up to 67 characters, any characters). Enter closes it with OK and
 // Esc with cancel wherever the focus is. Layout in input_business_income.ui.
 
-#include <QDialog>
 #include <memory>
+#include <string>
+
+#include "entry/bound_dialog.h"
 
 namespace Ui {
 class fmInputBusinessIncome;
@@ -12,7 +14,7 @@ class fmInputBusinessIncome;
 class QPushButton;
 class TMaskedEdit;
 
-class TfmInputBusinessIncome : public QDialog {
+class TfmInputBusinessIncome : public TBoundDialog {
   Q_OBJECT
  public:
   explicit TfmInputBusinessIncome(QWidget* owner);
@@ -27,4 +29,5 @@ class TfmInputBusinessIncome : public QDialog {
 
  private:
   std::unique_ptr<Ui::fmInputBusinessIncome> ui_;
+  mutable std::string activity_;  // Windows-1251, as the record keeps it
 };

@@ -42,11 +42,15 @@ bool CheckDigitsRight(std::string_view d) {
   return d[10] - '0' == k11 && d[11] - '0' == k12;
 }
 
-// The faults of a source in the order they are asked: name, ИНН, КПП.
+}  // namespace
+
 std::vector<TCheckFault> SourceFaults(const QString& section, const QString& sourceName,
-                                      const QString& kppText, const QString& innText, bool dividend) {
+                                      const QString& kppText, const QString& innText,
+                                      bool dividend) {
   std::vector<TCheckFault> faults;
-  auto fault = [&](const QString& message, uint16_t focus) { faults.push_back({section, message, focus}); };
+  auto fault = [&](const QString& message, uint16_t focus) {
+    faults.push_back({section, message, focus});
+  };
   const QString inn = innText.trimmed();
   const QString kpp = kppText.trimmed();
   if (sourceName.trimmed().isEmpty())
@@ -67,8 +71,6 @@ std::vector<TCheckFault> SourceFaults(const QString& section, const QString& sou
   return faults;
 }
 
-}  // namespace
-
 uint16_t CheckINN(std::string_view text, int kind) {
   const std::string_view d = Trim(text);
   if (d.empty()) return 1;
@@ -85,7 +87,9 @@ uint16_t CheckINN(std::string_view text, int kind) {
   return CheckDigitsRight(d) ? 0 : 5;
 }
 
-uint16_t CheckINN(const QString& text, int kind) { return CheckINN(text.toStdString(), kind); }
+uint16_t CheckINN(const QString& text, int kind) {
+  return CheckINN(text.toStdString(), kind);
+}
 
 uint16_t CheckKPP(std::string_view text) {
   const std::string_view d = Trim(text);
@@ -93,10 +97,13 @@ uint16_t CheckKPP(std::string_view text) {
   return d.size() == 9 ? 0 : 2;
 }
 
-uint16_t CheckKPP(const QString& text) { return CheckKPP(text.toStdString()); }
+uint16_t CheckKPP(const QString& text) {
+  return CheckKPP(text.toStdString());
+}
 
 uint16_t CheckSource(TPrompter& prompter, QWidget* owner, const QString& section,
-                     const QString& sourceName, const QString& kpp, const QString& inn, bool* skippedAll) {
+                     const QString& sourceName, const QString& kpp, const QString& inn,
+                     bool* skippedAll) {
   return AskCheckErrors(prompter, owner, SourceFaults(section, sourceName, kpp, inn, false),
                         TCheckShape::GoOnAfterSkip, skippedAll);
 }

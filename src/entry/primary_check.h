@@ -7,6 +7,9 @@
 #include <QString>
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "entry/check_table.h"
 
 class QWidget;
 class TPrompter;
@@ -24,6 +27,12 @@ uint16_t CheckINN(const QString& text, int kind);
 // 0 nine characters, 1 empty, 2 any other length.
 uint16_t CheckKPP(std::string_view text);
 uint16_t CheckKPP(const QString& text);
+
+// The faults of a source in the order they are asked (name, ИНН, КПП), each
+// with section as its caption; dividend: the payer must be an organisation.
+std::vector<TCheckFault> SourceFaults(const QString& section, const QString& sourceName,
+                                      const QString& kppText, const QString& innText,
+                                      bool dividend);
 
 // Focus codes of the source checks: 0 accepted (or every fault skipped),
 // 1 source name, 2 ИНН, 3 КПП. skippedAll, when given, tells whether the user

@@ -1,13 +1,14 @@
 #include "entry/zayava.h"
 
-#include "entry/widget_values.h"
 #include "ui_zayava.h"
 
-TfmZayava::TfmZayava(QWidget* owner) : QDialog(owner), ui_(std::make_unique<Ui::fmZayava>()) {
+TfmZayava::TfmZayava(QWidget* owner) : TBoundDialog(owner), ui_(std::make_unique<Ui::fmZayava>()) {
   ui_->setupUi(this);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  connect(ui_->bnOk, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ui_->bnCansel, &QPushButton::clicked, this, &QDialog::reject);
+  for (size_t i = 0; i < months_.size(); ++i)
+    bound_[i] = &Bind().Sum(
+        MonthField(static_cast<int>(i) + 1),
+        {[this, i] { return months_[i]; }, [this, i](const Money& sum) { months_[i] = sum; }});
+  Buttons(ui_->bnOk, ui_->bnCansel);
   ui_->me1->setFocus();
 }
 
@@ -18,13 +19,22 @@ TMaskedEdit* TfmZayava::MonthField(int month) const {
 }
 
 Money TfmZayava::Month(int month) const {
-  const TMaskedEdit* field = MonthField(month);
-  return field ? MoneyOfText(field->text()) : Money();
+  if (month < 1 || month > 12) return Money();
+  const auto i = static_cast<size_t>(month - 1);
+  bound_[i]->Store();
+  return months_[i];
 }
 
 void TfmZayava::SetMonth(int month, Money sum) {
-  if (TMaskedEdit* field = MonthField(month)) field->setText(MoneyText(sum));
+  if (month < 1 || month > 12) return;
+  const auto i = static_cast<size_t>(month - 1);
+  months_[i] = sum;
+  bound_[i]->Fill();
 }
 
-QPushButton* TfmZayava::OkButton() const { return ui_->bnOk; }
-QPushButton* TfmZayava::CancelButton() const { return ui_->bnCansel; }
+QPushButton* TfmZayava::OkButton() const {
+  return ui_->bnOk;
+}
+QPushButton* TfmZayava::CancelButton() const {
+  return ui_->bnCansel;
+}

@@ -6,10 +6,11 @@
 // emptied reads as 0: clearing a field means "nothing" there.
 // Layout in zayava.ui.
 
-#include <QDialog>
+#include <array>
 #include <memory>
 
 #include "base/money.h"
+#include "entry/bound_dialog.h"
 
 namespace Ui {
 class fmZayava;
@@ -17,7 +18,7 @@ class fmZayava;
 class QPushButton;
 class TMaskedEdit;
 
-class TfmZayava : public QDialog {
+class TfmZayava : public TBoundDialog {
   Q_OBJECT
  public:
   explicit TfmZayava(QWidget* owner);
@@ -33,4 +34,6 @@ class TfmZayava : public QDialog {
 
  private:
   std::unique_ptr<Ui::fmZayava> ui_;
+  mutable std::array<Money, 12> months_{};
+  std::array<TBinding*, 12> bound_{};
 };
