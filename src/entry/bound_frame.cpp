@@ -7,7 +7,17 @@ TBoundFrame::TBoundFrame(QWidget* owner, TFrameContext& context, uint16_t checkS
       checkSection_(checkSection),
       shape_(shape) {}
 
+TBoundFrame::~TBoundFrame() = default;
+
+TSelectedRecord& TBoundFrame::EditsList(TListPanel* panel, std::function<int()> count,
+                                        std::function<QStringList(int)> row) {
+  records_.push_back(
+      std::make_unique<TSelectedRecord>(this, panel, Context(), std::move(count), std::move(row)));
+  return *records_.back();
+}
+
 void TBoundFrame::StoreData() {
+  for (const auto& record : records_) record->Store();
   bindings_.Store();
 }
 

@@ -36,8 +36,10 @@
 //        Bind().Text(ui_->meSurName, Field(&D::PersonInformation, &P::SurName));
 //        Bind().Date(ui_->dtRegDate, Field(&D::PersonInformation, &P::RegDate));
 //        Bind().Radio({ui_->rbM, ui_->rbZh},
-//                     TField<int>([this] { return Document().PersonInformation.Sex == "0" ? 0 : 1; },
-//                                 [this](const int& i) { Document().PersonInformation.Sex = i ? "1" : "0"; }))
+//                     TField<int>([this] { return Document().PersonInformation.Sex == "0" ? 0 : 1;
+//                     },
+//                                 [this](const int& i) { Document().PersonInformation.Sex = i ? "1"
+//                                 : "0"; }))
 //            .Silent();  // the sex buttons send no document-changed
 //        docKind_ = &Bind().Picker(ui_->bnDocType, ui_->pnlDocType,
 //                                  Field(&D::PersonInformation, &P::DocType),
@@ -62,6 +64,13 @@
 //    state, and call the same function in Filled(). Never notify there: the
 //    binding already does.
 //
+// 3a. A list of records edited in the frame's controls (sources, incomes,
+//    activities): EditsList(panel, count, row) gives the record kit
+//    (selected_record.h); bind the record's fields on its Bind() with
+//    CurrentField(...) over the selected record. The kit stores the record
+//    left and loads the one chosen; the frame keeps no flags of its own
+//    about filling, deleting or being destroyed, and writes no load/store.
+//
 // 4. Checks: the section's tests are rows of the check table in
 //    section_checks.cpp (test, message, focus code), shared with the whole
 //    check. The frame names its section code in the constructor; CheckData
@@ -84,16 +93,21 @@
 //    controls by object name (findChild); check Context().Changes().
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "entry/check_table.h"
 #include "entry/field_binding.h"
+#include "entry/selected_record.h"
 #include "entry/thinking_frame.h"
 #include "model/declaration.h"
 
 class TBoundFrame : public TThinkingFrame {
   Q_OBJECT
  public:
-  // Stores every binding in order (those whose StoreIf holds).
+  ~TBoundFrame() override;
+  // Stores the records shown in its lists, then every binding in order
+  // (those whose StoreIf holds).
   void StoreData() override;
   // Asks the faults of the frame's check section (none: 0).
   uint16_t CheckData() override;
@@ -107,6 +121,12 @@ class TBoundFrame : public TThinkingFrame {
               TCheckShape shape = TCheckShape::GoOnAfterSkip);
 
   TBindingSet& Bind() { return bindings_; }
+  // The frame edits the selected record of the list in panel (see
+  // selected_record.h): count and row say how many records there are and
+  // what a record's row shows. The frame binds the record's fields on what
+  // this returns.
+  TSelectedRecord& EditsList(TListPanel* panel, std::function<int()> count,
+                             std::function<QStringList(int)> row);
 
   void FocusOn(uint16_t code, QWidget* control);
   void FocusOn(uint16_t code, std::function<void()> action);
@@ -131,6 +151,9 @@ class TBoundFrame : public TThinkingFrame {
 
  private:
   TBindingSet bindings_;
+  // Gone with the frame's members, before the base deletes the controls: the
+  // selection signals a dying list still sends reach no record.
+  std::vector<std::unique_ptr<TSelectedRecord>> records_;
   std::map<uint16_t, std::function<void()>> focus_;
   uint16_t checkSection_;
   TCheckShape shape_;

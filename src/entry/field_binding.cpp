@@ -224,14 +224,6 @@ TBindingSet::TBindingSet(std::function<void()> documentChanged)
 
 TBindingSet::~TBindingSet() = default;
 
-template <class B>
-B& TBindingSet::Add(std::unique_ptr<B> binding) {
-  B& b = *binding;
-  b.notify_ = documentChanged_;
-  bindings_.push_back(std::move(binding));
-  return b;
-}
-
 TBinding& TBindingSet::Text(QLineEdit* edit, TField<std::string> field) {
   auto& b =
       Add(std::make_unique<TLineBinding<std::string>>(edit, std::move(field), TextOf, TextFrom));

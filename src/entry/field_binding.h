@@ -12,6 +12,7 @@
 //   Check     QAbstractButton (check box) bool           a click
 //   Radio     radio buttons in order      int (index)    a click on any
 //   Picker    button + name control       int + string   a different choice
+//   Value     the frame's own (show, read) any            SendsOn(...)
 //
 // Texts in the model are Windows-1251 bytes; the binding converts. An empty
 // sum or integer field stores 0. A control left as it was filled stores
@@ -64,6 +65,19 @@ TField<M> RecordField(R& record, M R::*member) {
           [&record, member](const M& value) { record.*member = value; }};
 }
 
+// A member of whatever record find() returns at each call (the record a list
+// has selected); with none, it reads as empty and takes nothing.
+template <class Find, class R, class M>
+TField<M> CurrentField(Find find, M R::*member) {
+  return {[find, member] {
+            const R* record = find();
+            return record ? record->*member : M{};
+          },
+          [find, member](const M& value) {
+            if (R* record = find()) record->*member = value;
+          }};
+}
+
 class TBinding {
  public:
   virtual ~TBinding();
@@ -85,6 +99,15 @@ class TBinding {
   // (a box whose unticking would drop records asks first).
   TBinding& Confirm(std::function<bool()> allow);
   bool StoresNow() const { return !storeIf_ || storeIf_(); }
+  // signal of sender is an edit of the field too (a Value binding's
+  // controls, which the binding does not know).
+  template <class Sender, class Signal>
+  TBinding& SendsOn(Sender* sender, Signal signal) {
+    connections_.push_back(QObject::connect(sender, signal, [this] {
+      if (notify_) notify_();
+    }));
+    return *this;
+  }
 
  protected:
   friend class TBindingSet;
@@ -94,6 +117,26 @@ class TBinding {
 
  private:
   std::function<bool()> storeIf_;
+};
+
+// A value the frame shows its own way (a month grid, a group of cells):
+// show puts it into the controls, read takes it back. It keeps no state of
+// what it showed: it stores whenever its set stores, which for a selected
+// record means once anything of the record changed.
+template <class T>
+class TValueBinding : public TBinding {
+ public:
+  TValueBinding(TField<T> field, std::function<void(const T&)> show, std::function<T()> read)
+      : field_(std::move(field)), show_(std::move(show)), read_(std::move(read)) {}
+  void Fill() override { show_(field_.Get()); }
+  void Store() override { field_.Set(read_()); }
+  void MarkShown() override {}
+  void ForgetShown() override {}
+
+ private:
+  TField<T> field_;
+  std::function<void(const T&)> show_;
+  std::function<T()> read_;
 };
 
 // What a picker shows and what it chose.
@@ -152,13 +195,24 @@ class TBindingSet {
   TPickerBinding& Picker(QAbstractButton* button, QWidget* nameControl, TField<int> code,
                          TField<std::string> name, TPick pick);
 
+  template <class T>
+  TBinding& Value(TField<T> field, std::function<void(const T&)> show, std::function<T()> read) {
+    return Add(
+        std::make_unique<TValueBinding<T>>(std::move(field), std::move(show), std::move(read)));
+  }
+
   void Fill();
   void Store();
   void MarkShown();
 
  private:
   template <class B>
-  B& Add(std::unique_ptr<B> binding);
+  B& Add(std::unique_ptr<B> binding) {
+    B& b = *binding;
+    b.notify_ = documentChanged_;
+    bindings_.push_back(std::move(binding));
+    return b;
+  }
 
   std::function<void()> documentChanged_;
   std::vector<std::unique_ptr<TBinding>> bindings_;

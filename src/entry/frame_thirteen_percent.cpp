@@ -16,7 +16,9 @@
 
 namespace {
 
-QString CodeOrNone(uint32_t code) { return code ? QString::number(code) : QStringLiteral("Нет"); }
+QString CodeOrNone(uint32_t code) {
+  return code ? QString::number(code) : QStringLiteral("Нет");
+}
 QString SumOrDash(Money sum) {
   return sum.IsZero() ? QStringLiteral("-") : ReadingMoneyText(sum);
 }
@@ -60,19 +62,57 @@ TfrThirteenPercent::TfrThirteenPercent(QWidget* owner, TFrameContext& context)
   Bind().Integer(ui_->meAppD, count(&mTDeclaration::DocumentsD, &mTDeclaration::SetDocumentsD));
   Bind().Integer(ui_->meAppK, count(&mTDeclaration::DocumentsK, &mTDeclaration::SetDocumentsK));
 
-  // The source's tax and months are stored by hand (they follow the
-  // selected source); their edits count like any other.
-  auto changed = [this] { Context().DocumentChanged(); };
-  connect(ui_->meHoldSum, &TMaskedEdit::edited, this, changed);
-  for (int m = 0; m < 12; ++m) connect(Months()->Field(m), &TMaskedEdit::edited, this, changed);
-  connect(Months(), &TMonthGrid::boxChangedByUser, this, changed);
+  source_ = &EditsList(
+      sourses_, [this] { return SourceCount(); },
+      [this](int i) { return QStringList{FromCp1251(Source(i)->SourseName)}; });
+  income_ = &EditsList(
+      incomes_,
+      [this] {
+        const mTThirteenPercent* source = Source(CurrentSource());
+        return source ? source->IncomeCount() : 0;
+      },
+      [this](int i) { return IncomeRow(Source(CurrentSource())->GetIncome(i)); });
 
-  connect(sourses_, &TListPanel::rowSelected, this, &TfrThirteenPercent::SourseSelected);
-  connect(sourses_, &TListPanel::rowDeselected, this, &TfrThirteenPercent::SourseDeselected);
+  // The months and the tax of the source shown. A source without standard
+  // deductions shows no months; once it is edited they store as 0.
+  const auto current = [this] { return Source(CurrentSource()); };
+  using Months12 = std::array<Money, 12>;
+  auto& months = source_->Bind().Value<Months12>(
+      {[current] {
+         Months12 values{};
+         for (int m = 0; m < 12; ++m) values[size_t(m)] = current()->GetMonth(m);
+         return values;
+       },
+       [current](const Months12& values) {
+         for (int m = 0; m < 12; ++m) current()->SetMonth(m, values[size_t(m)]);
+       }},
+      [this, current](const Months12& values) {
+        if (current()->PrimaryWorkplace) Months()->Load(values, current()->MonthsSet());
+      },
+      [this] {
+        Months12 values{};
+        for (int m = 0; m < 12; ++m) values[size_t(m)] = Months()->Value(m);
+        return values;
+      });
+  for (int m = 0; m < 12; ++m) months.SendsOn(Months()->Field(m), &TMaskedEdit::edited);
+  months.SendsOn(Months(), &TMonthGrid::boxChangedByUser);
+  // The tax is shown in whole roubles, nothing for none.
+  source_->Bind().Text(
+      ui_->meHoldSum,
+      {[current] {
+         const Money sum = current()->HoldSum;
+         return sum.IsZero() ? std::string() : ToCp1251(MoneyText(sum.RoundedToRoubles()));
+       },
+       [current](const std::string& text) { current()->HoldSum = MoneyOfText(FromCp1251(text)); }});
+  source_->OnLoading([this](int row) { LoadingSource(row); });
+  source_->OnEmptied([this] {
+    income_->Refill();
+    EnablePanel(false);
+  });
+
   connect(sourses_, &TListPanel::addClicked, this, &TfrThirteenPercent::AddSourseClick);
   connect(sourses_, &TListPanel::editRequested, this, &TfrThirteenPercent::EditSourseClick);
   connect(sourses_, &TListPanel::deleteClicked, this, &TfrThirteenPercent::DeleteSourseClick);
-  connect(incomes_, &TListPanel::rowSelected, this, &TfrThirteenPercent::IncomeSelected);
   connect(incomes_, &TListPanel::addClicked, this, &TfrThirteenPercent::AddIncomeClick);
   connect(incomes_, &TListPanel::editRequested, this, &TfrThirteenPercent::EditIncomeClick);
   connect(incomes_, &TListPanel::deleteClicked, this, &TfrThirteenPercent::RemoveIncomeClick);
@@ -80,9 +120,7 @@ TfrThirteenPercent::TfrThirteenPercent(QWidget* owner, TFrameContext& context)
   FillFromDocument();
 }
 
-TfrThirteenPercent::~TfrThirteenPercent() {
-  destroying_ = true;
-}
+TfrThirteenPercent::~TfrThirteenPercent() = default;
 
 TMonthGrid* TfrThirteenPercent::Months() const {
   return ui_->grMonths;
@@ -97,16 +135,14 @@ int TfrThirteenPercent::SourceCount() const {
 }
 
 void TfrThirteenPercent::Filled() {
-  filling_ = true;
   ui_->pnlItogIncomeSum->clear();
   ui_->meHoldSum->clear();
-  sourses_->ClearRows();
-  for (int i = 0; i < SourceCount(); ++i) sourses_->AddRow({FromCp1251(Source(i)->SourseName)});
+  source_->Refill();
+  income_->Refill();
   if (SourceCount() == 0)
     EnablePanel(false);
   else
     EnablePanel(true, Source(0)->PrimaryWorkplace);
-  filling_ = false;
 }
 
 void TfrThirteenPercent::EnablePanel(bool enabled, bool primary) {
@@ -127,79 +163,34 @@ void TfrThirteenPercent::EnablePanel(bool enabled, bool primary) {
   }
 }
 
-void TfrThirteenPercent::StoreSource() {
-  mTThirteenPercent* source = Source(currentSource_);
-  // A source shown and left as it was keeps its values whole (the tax is
-  // shown in whole roubles, a month sum may hold more decimals than typed).
-  if (!source || ShownValues(this) == loadedShown_) return;
-  for (int m = 0; m < 12; ++m) source->SetMonth(m, Months()->Value(m));
-  if (ui_->meHoldSum->text() != loadedHoldSum_)
-    source->HoldSum = MoneyOfText(ui_->meHoldSum->text());
-  loadedHoldSum_ = ui_->meHoldSum->text();
-  loadedShown_ = ShownValues(this);
-}
-
-void TfrThirteenPercent::StoreData() {
-  StoreSource();
-  TBoundFrame::StoreData();
-}
-
 QStringList TfrThirteenPercent::IncomeRow(const mTSourseIncome& e) {
   return {CodeOrNone(e.IncomeCode), SumOrDash(e.IncomeSum), CodeOrNone(e.SubtractCode),
           SumOrDash(e.SubtractSum)};
 }
 
 void TfrThirteenPercent::ShowIncomeSum() {
-  const mTThirteenPercent* source = Source(currentSource_);
+  const mTThirteenPercent* source = Source(CurrentSource());
   ui_->pnlItogIncomeSum->setText(source ? ReadingMoneyText(source->IncomeSum) : QString());
 }
 
-void TfrThirteenPercent::SourseDeselected(int) {
-  if (destroying_ || filling_ || deletingSource_ || currentSource_ < 0) return;
-  TFrameSwitchingGuard guard(Context());
-  StoreSource();
-  currentSource_ = -1;
-}
-
-void TfrThirteenPercent::SourseSelected(int row) {
-  if (destroying_ || filling_ || deletingSource_) return;
-  TFrameSwitchingGuard guard(Context());
-  LoadSource(row);
-}
-
-void TfrThirteenPercent::LoadSource(int row) {
-  const mTThirteenPercent* source = Source(row);
-  if (!source) return;
-  currentSource_ = row;
-  EnablePanel(true, source->PrimaryWorkplace);
-  if (source->PrimaryWorkplace) {
-    std::array<Money, 12> values{};
-    for (int m = 0; m < 12; ++m) values[static_cast<size_t>(m)] = source->GetMonth(m);
-    Months()->Load(values, source->MonthsSet());
-  }
-  deletingIncome_ = true;  // refilling the list is no choice of the user
-  incomes_->ClearRows();
-  for (int i = 0; i < source->IncomeCount(); ++i) incomes_->AddRow(IncomeRow(source->GetIncome(i)));
-  deletingIncome_ = false;
-  currentIncome_ = -1;
-  if (source->IncomeCount() > 0) incomes_->SelectRow(0);
+// What follows the source before its fields show: the panel, its incomes.
+void TfrThirteenPercent::LoadingSource(int row) {
+  EnablePanel(true, Source(row)->PrimaryWorkplace);
+  income_->Refill();
+  if (income_->Count() > 0) income_->Select(0);
   ShowIncomeSum();
-  ui_->meHoldSum->setText(source->HoldSum.IsZero() ? QString()
-                                                   : MoneyText(source->HoldSum.RoundedToRoubles()));
-  loadedHoldSum_ = ui_->meHoldSum->text();
-  loadedShown_ = ShownValues(this);
 }
 
 void TfrThirteenPercent::SelectFirstSource() {
   if (SourceCount() == 0) return;
   sourses_->List()->setFocus();
-  sourses_->SelectRow(0);
+  source_->Select(0);
 }
 
 void TfrThirteenPercent::FocusError(uint16_t code) {
   if (SourceCount() == 0) return;
   sourses_->List()->setFocus();
-  if (code >= 1 && code <= SourceCount()) sourses_->SelectRow(code - 1);
+  if (code >= 1 && code <= SourceCount()) source_->Select(code - 1);
 }
 
 void TfrThirteenPercent::AddSourseClick() {
@@ -221,14 +212,13 @@ void TfrThirteenPercent::AddSourseClick() {
   source.INN = ToCp1251(dialog.Fields()->INN());
   source.KPP = ToCp1251(dialog.Fields()->KPP());
   source.PrimaryWorkplace = dialog.PrimaryWorkplace();
-  sourses_->AddRow({dialog.Fields()->SourseName()});
-  sourses_->SelectRow(index);
-  EnablePanel(true, source.PrimaryWorkplace);
+  source_->Added(index);
 }
 
 void TfrThirteenPercent::EditSourseClick() {
-  mTThirteenPercent* source = Source(currentSource_);
-  if (!source || sourses_->SelectedRow() != currentSource_) return;
+  const int row = CurrentSource();
+  mTThirteenPercent* source = Source(row);
+  if (!source || sourses_->SelectedRow() != row) return;
   TfmInput13SourseIncome dialog(this, Context().Prompter());
   dialog.Fields()->SetSourseName(FromCp1251(source->SourseName));
   dialog.Fields()->SetINN(FromCp1251(source->INN));
@@ -248,21 +238,20 @@ void TfrThirteenPercent::EditSourseClick() {
   source->INN = inn;
   source->KPP = kpp;
   source->PrimaryWorkplace = primary;
-  sourses_->SetRow(currentSource_, {dialog.Fields()->SourseName()});
-  sourses_->SelectRow(currentSource_);
+  source_->Renamed(row);
   if (primary != wasPrimary) {
     // Months come and go with the standard deductions; what was typed into
     // them stays until the source is stored.
-    if (!primary) StoreSource();
+    if (!primary) source_->Store();
     EnablePanel(true, primary);
   }
 }
 
 void TfrThirteenPercent::DeleteSourseClick() {
   auto* list = Document().ThirteenPercentList();
-  if (!list || !Source(currentSource_) || sourses_->SelectedRow() != currentSource_) return;
-  const int row = currentSource_;
+  const int row = CurrentSource();
   const mTThirteenPercent* source = Source(row);
+  if (!list || !source || sourses_->SelectedRow() != row) return;
   QString question =
       QStringLiteral("Удалить источник выплат «%1»").arg(FromCp1251(source->SourseName));
   if (source->IncomeCount() > 0)
@@ -272,36 +261,11 @@ void TfrThirteenPercent::DeleteSourseClick() {
         QStringLiteral(" от него");
   if (!AskRemoval(question + QLatin1Char('?'))) return;
   Context().DocumentChanged();
-  // Emptying and refilling the panel below is the deletion's consequence,
-  // not further edits.
-  TFrameSwitchingGuard guard(Context());
-  deletingSource_ = true;
-  list->Delete(row);
-  currentSource_ = -1;
-  deletingIncome_ = true;
-  incomes_->ClearRows();
-  deletingIncome_ = false;
-  currentIncome_ = -1;
-  sourses_->RemoveRow(row);
-  deletingSource_ = false;
-  if (list->Count() == 0) {
-    EnablePanel(false);
-    return;
-  }
-  // Removing the row may already have made its neighbour current and
-  // selected, which then raises no selection signal of its own.
-  const int next = row > 0 ? row - 1 : 0;
-  sourses_->SelectRow(next);
-  if (currentSource_ != next) LoadSource(next);
-}
-
-void TfrThirteenPercent::IncomeSelected(int row) {
-  if (destroying_ || deletingIncome_) return;
-  currentIncome_ = row;
+  source_->Remove(row, [list, row] { list->Delete(row); });
 }
 
 void TfrThirteenPercent::AddIncomeClick() {
-  mTThirteenPercent* source = Source(currentSource_);
+  mTThirteenPercent* source = Source(CurrentSource());
   if (!source) return;  // no source selected: nothing to add the income to
   TfmInput13Income dialog(this, Context().Prompter());
   if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
@@ -315,46 +279,33 @@ void TfrThirteenPercent::AddIncomeClick() {
     return;
   }
   Context().DocumentChanged();
-  incomes_->AddRow(IncomeRow(entry));
-  incomes_->SelectRow(index);
-  currentIncome_ = index;
+  income_->Added(index);
   ShowIncomeSum();
 }
 
 void TfrThirteenPercent::EditIncomeClick() {
-  mTThirteenPercent* source = Source(currentSource_);
-  if (!source || currentIncome_ < 0 || currentIncome_ >= source->IncomeCount() ||
-      incomes_->SelectedRow() != currentIncome_)
-    return;
-  const mTSourseIncome old = source->GetIncome(currentIncome_);
+  mTThirteenPercent* source = Source(CurrentSource());
+  const int row = CurrentIncome();
+  if (!source || row < 0 || incomes_->SelectedRow() != row) return;
+  const mTSourseIncome old = source->GetIncome(row);
   TfmInput13Income dialog(this, Context().Prompter(), old);
   if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
   const mTSourseIncome entry = dialog.Result();
   if (entry.IncomeCode == 0) return;
   if (!(entry == old)) Context().DocumentChanged();
-  source->ReplaceIncome(currentIncome_, entry);
-  incomes_->SetRow(currentIncome_, IncomeRow(entry));
+  source->ReplaceIncome(row, entry);
+  income_->Renamed(row);
   ShowIncomeSum();
 }
 
 void TfrThirteenPercent::RemoveIncomeClick() {
-  mTThirteenPercent* source = Source(currentSource_);
-  if (!source || currentIncome_ < 0 || currentIncome_ >= source->IncomeCount() ||
-      incomes_->SelectedRow() != currentIncome_)
-    return;
-  const int row = currentIncome_;
+  mTThirteenPercent* source = Source(CurrentSource());
+  const int row = CurrentIncome();
+  if (!source || row < 0 || incomes_->SelectedRow() != row) return;
   const QStringList shown = IncomeRow(source->GetIncome(row));
   if (!AskRemoval(QStringLiteral("Удалить доход с кодом %1 на сумму %2?").arg(shown[0], shown[1])))
     return;
-  deletingIncome_ = true;
   Context().DocumentChanged();
-  source->DeleteIncome(row);
-  currentIncome_ = -1;
-  incomes_->RemoveRow(row);
-  deletingIncome_ = false;
-  if (source->IncomeCount() > 0) {
-    incomes_->SelectRow(row > 0 ? row - 1 : 0);
-    currentIncome_ = row > 0 ? row - 1 : 0;
-  }
+  income_->Remove(row, [source, row] { source->DeleteIncome(row); });
   ShowIncomeSum();
 }

@@ -7,11 +7,12 @@
 // section the numbers of supporting documents for appendices Г, Д and К.
 // Layout in frame_thirteen_percent.ui.
 //
-// The lower panel shows the source selected in the list. Its months and tax
-// live in the controls until the source is deselected or the frame stored;
-// its incomes go to the model at once. Incomes are added to the selected
+// The lower panel shows the source selected in the list (the record kit
+// loads and stores it). Its months and tax live in the controls until the
+// source is deselected or the frame stored; its incomes go to the model at
+// once. Incomes are added to the selected
 // source only: with no source row selected the income buttons do nothing.
-// Deleting is not confirmed.
+// Deleting a source or an income asks first.
 //
 // CheckData reports the first source with more tax than income, and the
 // first source with standard deductions whose months do not add up to its
@@ -39,7 +40,6 @@ class TfrThirteenPercent : public TBoundFrame {
   TfrThirteenPercent(QWidget* owner, TFrameContext& context);
   ~TfrThirteenPercent() override;
 
-  void StoreData() override;
   void FocusError(uint16_t code) override;
 
   // Focuses the list of sources and selects its first row, when there is one
@@ -49,31 +49,23 @@ class TfrThirteenPercent : public TBoundFrame {
   TListPanel* Sourses() const { return sourses_; }
   TListPanel* Incomes() const { return incomes_; }
   TMonthGrid* Months() const;
-  int CurrentSource() const { return currentSource_; }
-  int CurrentIncome() const { return currentIncome_; }
+  int CurrentSource() const { return source_->Current(); }
+  int CurrentIncome() const { return income_->Current(); }
 
  protected:
   void Filled() override;
 
  private:
-  // What the controls showed when the source was loaded.
-  QStringList loadedShown_;
-  QString loadedHoldSum_;
-
   mTThirteenPercent* Source(int index) const;
   int SourceCount() const;
   void EnablePanel(bool enabled, bool primary = false);
-  void StoreSource();
-  void LoadSource(int row);
+  void LoadingSource(int row);
   static QStringList IncomeRow(const mTSourseIncome& entry);
   void ShowIncomeSum();
 
-  void SourseSelected(int row);
-  void SourseDeselected(int row);
   void AddSourseClick();
   void EditSourseClick();
   void DeleteSourseClick();
-  void IncomeSelected(int row);
   void AddIncomeClick();
   void EditIncomeClick();
   void RemoveIncomeClick();
@@ -81,10 +73,6 @@ class TfrThirteenPercent : public TBoundFrame {
   std::unique_ptr<Ui::TfrThirteenPercent> ui_;
   TListPanel* sourses_ = nullptr;
   TListPanel* incomes_ = nullptr;
-  int currentSource_ = -1;  // the source the lower panel shows, or -1
-  int currentIncome_ = -1;  // the chosen income row, or -1
-  bool filling_ = false;
-  bool deletingSource_ = false;
-  bool deletingIncome_ = false;
-  bool destroying_ = false;
+  TSelectedRecord* source_ = nullptr;  // the source the lower panel shows
+  TSelectedRecord* income_ = nullptr;  // the chosen income of that source
 };
