@@ -22,7 +22,9 @@ TfrConstructionDeduct::TfrConstructionDeduct(QWidget* owner, TFrameContext& cont
   ui_->setupUi(this);
   const auto record = &mTDeclaration::ConstructionDeduct;
   const auto granted = [this] { return ui_->chbGrantingDeduct->isChecked(); };
-  Bind().Check(ui_->chbGrantingDeduct, Field(record, &C::GrantingDeduct));
+  Bind().Check(ui_->chbGrantingDeduct, Field(record, &C::GrantingDeduct)).Confirm([this] {
+    return MayDrop();
+  });
   Bind().Text(ui_->meObjectNaim, Field(record, &C::ObjectNaim)).StoreIf(granted);
   Bind().Text(ui_->mePostIndex, Field(record, &C::PostIndex)).StoreIf(granted);
   Bind().Text(ui_->meObjectAdress, Field(record, &C::ObjectAdress)).StoreIf(granted);
@@ -53,8 +55,10 @@ TfrConstructionDeduct::TfrConstructionDeduct(QWidget* owner, TFrameContext& cont
   ui_->dtpRegRightDate->installEventFilter(this);
   ui_->dtpBayDate->installEventFilter(this);
   // toggled(), not clicked(): a screen reader's toggle action has the same
-  // effect as a click (the notification is ignored while filling).
-  connect(ui_->chbGrantingDeduct, &QCheckBox::toggled, this, [this] {
+  // effect as a click (the notification is ignored while filling). A box
+  // put back by "Нет" to the removal question changes nothing.
+  connect(ui_->chbGrantingDeduct, &QCheckBox::toggled, this, [this](bool on) {
+    if (ui_->chbGrantingDeduct->isChecked() != on) return;
     EnableAll();
     Context().DocumentChanged();
   });
@@ -86,6 +90,26 @@ void TfrConstructionDeduct::Filled() {
     shownYear_.reset();  // the form's year, not the record's: stored when ticked
   }
   EnableAll();
+}
+
+// Unticked, the record is saved as its flag alone: everything typed into it
+// goes, so that asks first when anything was.
+bool TfrConstructionDeduct::MayDrop() {
+  if (Context().FrameSwitching() || ui_->chbGrantingDeduct->isChecked()) return true;
+  bool entered = false;
+  for (QLineEdit* field : {ui_->meObjectNaim, ui_->mePostIndex, ui_->meObjectAdress})
+    entered |= !field->text().trimmed().isEmpty();
+  for (QLineEdit* field :
+       {ui_->meTransferringChargeSum, ui_->meConfirmedChargeSum, ui_->mePostYears,
+        ui_->meTransferringCreditSum, ui_->meConfirmedCreditSum, ui_->mePostYearsIp})
+    entered |= !MoneyOfText(field->text()).IsZero();
+  entered |= ui_->meAppZ->text().trimmed().toUInt() > 0;
+  if (!entered) return true;
+  const QString object = ui_->meObjectNaim->text().trimmed();
+  return AskRemoval(
+      object.isEmpty() ? QStringLiteral("Удалить сведения об имущественном вычете?")
+                       : QStringLiteral("Удалить сведения об имущественном вычете по объекту «%1»?")
+                             .arg(object));
 }
 
 // What the form shows before anything is filled in.

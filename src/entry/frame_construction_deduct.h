@@ -7,7 +7,9 @@
 // Layout in frame_construction_deduct.ui.
 //
 // Unticked, the frame greys every field and stores only the flag: the rest of
-// the record and the document count stay as they were. A record stored
+// the record and the document count stay as they were, but the saved file
+// keeps the flag alone, so unticking a record with anything entered asks
+// first ("Нет" leaves box, fields and document as they were). A record stored
 // unticked opens with the form's values (empty texts and sums, both dates
 // 01.01.2002, year 1999), so ticking and storing writes them over it.
 //
@@ -49,6 +51,7 @@ class TfrConstructionDeduct : public TBoundFrame {
   // The year shown for the record's date; none while the form shows its own.
   std::optional<QString> shownYear_;
   void ShowFormValues();
+  bool MayDrop();
   void EnableAll();
 
   std::unique_ptr<Ui::TfrConstructionDeduct> ui_;

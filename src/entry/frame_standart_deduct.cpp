@@ -31,6 +31,15 @@ uint32_t CountOf(const QLineEdit* field) {
   return field->text().trimmed().toUInt();
 }
 
+// "1 сумма", "3 суммы", "5 сумм".
+QString CountedSums(int n) {
+  const int tens = n % 100, ones = n % 10;
+  const char* noun = tens / 10 == 1 || ones == 0 || ones > 4 ? "сумм"
+                     : ones == 1                             ? "сумма"
+                                                             : "суммы";
+  return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(noun);
+}
+
 }  // namespace
 
 TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& context)
@@ -69,7 +78,9 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
   const auto standart = &mTDeclaration::StandartDeduct;
   const auto social = &mTDeclaration::SocialDeduct;
   const auto granted = [this] { return ui_->chbGrantingStanDeduct->isChecked(); };
-  Bind().Check(ui_->chbGrantingStanDeduct, Field(standart, &S::GrantingStanDeduct));
+  Bind().Check(ui_->chbGrantingStanDeduct, Field(standart, &S::GrantingStanDeduct)).Confirm([this] {
+    return MayDropStandard();
+  });
   // A code the buttons do not know, or a record whose deductions are not
   // claimed, leaves the buttons as designed.
   Bind()
@@ -94,7 +105,9 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
                    Document().StandartDeduct.ChildDeductCode = uint32_t(101 + i);
                  }))
       .StoreIf(granted);
-  Bind().Check(ui_->chbGrantingSocDeduct, Field(social, &So::GrantingSocDeduct));
+  Bind().Check(ui_->chbGrantingSocDeduct, Field(social, &So::GrantingSocDeduct)).Confirm([this] {
+    return MayDropSocial();
+  });
   Bind().Sum(ui_->meCharitySum, Field(social, &So::CharitySum));
   Bind().Sum(ui_->meSelfEducationSum, Field(social, &So::SelfEducationSum));
   Bind().Sum(ui_->meMedicalSum, Field(social, &So::MedicalSum));
@@ -116,18 +129,19 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
   // The boxes and buttons follow toggled(), not clicked(): a screen reader's
   // toggle action switches a box without a click, and must have the same
   // effect. Filling and the frame's own changes are kept out by filling_ and
-  // zayavaBusy_.
-  auto unlessFilling = [this](void (TfrFrameStandartDeduct::*handler)()) {
-    return [this, handler] {
-      if (!filling_) (this->*handler)();
+  // zayavaBusy_. A group box the user refused to untick (its question
+  // answered "Нет") is already back as it was: that toggle changes nothing.
+  auto unlessFilling = [this](QCheckBox* box, void (TfrFrameStandartDeduct::*handler)()) {
+    return [this, box, handler](bool on) {
+      if (!filling_ && box->isChecked() == on) (this->*handler)();
     };
   };
   connect(ui_->chbGrantingStanDeduct, &QCheckBox::toggled, this,
-          unlessFilling(&TfrFrameStandartDeduct::StandardClick));
+          unlessFilling(ui_->chbGrantingStanDeduct, &TfrFrameStandartDeduct::StandardClick));
   connect(ui_->chbConstChildrens, &QCheckBox::toggled, this,
-          unlessFilling(&TfrFrameStandartDeduct::ConstChildrensClick));
+          unlessFilling(ui_->chbConstChildrens, &TfrFrameStandartDeduct::ConstChildrensClick));
   connect(ui_->chbGrantingSocDeduct, &QCheckBox::toggled, this,
-          unlessFilling(&TfrFrameStandartDeduct::SocialClick));
+          unlessFilling(ui_->chbGrantingSocDeduct, &TfrFrameStandartDeduct::SocialClick));
   connect(ui_->chbZayava, &QCheckBox::toggled, this, &TfrFrameStandartDeduct::ZayavaClick);
   for (QAbstractButton* radio :
        {static_cast<QAbstractButton*>(ui_->rb103), static_cast<QAbstractButton*>(ui_->rb104),
@@ -264,6 +278,57 @@ void TfrFrameStandartDeduct::ConstChildrensClick() {
 void TfrFrameStandartDeduct::SocialClick() {
   EnableSocial();
   Context().DocumentChanged();
+}
+
+bool TfrFrameStandartDeduct::ChildrenShown() const {
+  if (ui_->chbConstChildrens->isChecked()) return CountOf(ui_->meChildrens) > 0;
+  for (int m = 0; m < 12; ++m)
+    if (CountOf(months_->Field(m)) > 0) return true;
+  return false;
+}
+
+// The count of documents goes with the last of the two groups.
+bool TfrFrameStandartDeduct::DocumentsGo(const QCheckBox* other) const {
+  return !other->isChecked() && CountOf(ui_->meAppE) > 0;
+}
+
+bool TfrFrameStandartDeduct::MayDropStandard() {
+  if (filling_ || Context().FrameSwitching() || ui_->chbGrantingStanDeduct->isChecked())
+    return true;
+  // Code 103 with no children and no application is what a new declaration
+  // starts with: nothing the user entered goes.
+  QStringList goes;
+  if (ui_->rb104->isChecked()) goes << QStringLiteral("код 104");
+  if (ui_->rb105->isChecked()) goes << QStringLiteral("код 105");
+  if (ChildrenShown()) goes << QStringLiteral("вычет на детей");
+  if (ui_->chbZayava->isChecked()) goes << QStringLiteral("заявление о пересчете");
+  if (DocumentsGo(ui_->chbGrantingSocDeduct)) goes << QStringLiteral("число документов");
+  return goes.isEmpty() || AskRemoval(QStringLiteral("Удалить сведения о стандартных вычетах: ") +
+                                      goes.join(QStringLiteral(", ")) + QLatin1Char('?'));
+}
+
+bool TfrFrameStandartDeduct::MayDropSocial() {
+  if (filling_ || Context().FrameSwitching() || ui_->chbGrantingSocDeduct->isChecked()) return true;
+  QStringList kinds;
+  const std::pair<QLineEdit*, const char*> sums[] = {
+      {ui_->meCharitySum, "благотворительность"},
+      {ui_->meSelfEducationSum, "свое обучение"},
+      {ui_->meMedicalSum, "лечение"},
+      {ui_->meExpensiveMedicalSum, "дорогостоящее лечение"}};
+  for (auto [field, kind] : sums)
+    if (!MoneyOfText(field->text()).IsZero()) kinds << QString::fromUtf8(kind);
+  QStringList goes;
+  if (!kinds.isEmpty()) {
+    const QString last = kinds.takeLast();
+    goes << (kinds.isEmpty() ? QStringLiteral("сумма на ") + last
+                             : QStringLiteral("суммы на ") + kinds.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" и ") + last);
+  }
+  if (const int n = Document().SocialDeduct.ChildEduCount())
+    goes << CountedSums(n) + QStringLiteral(" за обучение детей");
+  if (DocumentsGo(ui_->chbGrantingStanDeduct)) goes << QStringLiteral("число документов");
+  return goes.isEmpty() || AskRemoval(QStringLiteral("Удалить сведения о социальных вычетах: ") +
+                                      goes.join(QStringLiteral(", ")) + QLatin1Char('?'));
 }
 
 void TfrFrameStandartDeduct::RemoveAllSums() {

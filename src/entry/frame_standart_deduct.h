@@ -12,7 +12,11 @@
 // calculation. Unticking a group empties and greys its fields at once:
 // unticking the standard deductions withdraws the application (Zayava is
 // cleared in the model at once), unticking the social deductions removes
-// every child-education sum from the model at once. The children's
+// every child-education sum from the model at once. So unticking a group
+// that holds anything the user entered (a code other than 103, children, the
+// application, sums, the count of documents going with the last group) asks
+// first, naming what goes; "Нет" leaves the box, the fields and the document
+// as they were. The children's
 // education list and the application are written to the model when the user
 // confirms their dialogs, not by StoreData.
 //
@@ -32,6 +36,7 @@ namespace Ui {
 class TfrFrameStandartDeduct;
 }
 
+class QCheckBox;
 class TListPanel;
 class TMaskedEdit;
 class TMonthGrid;
@@ -70,6 +75,12 @@ class TfrFrameStandartDeduct : public TBoundFrame {
   void DeleteSumClick();
   void SumSelected(int row);
   void RemoveAllSums();
+  // Asked as a group is unticked: true when nothing the user entered goes
+  // with it, or the user agreed to remove it.
+  bool MayDropStandard();
+  bool MayDropSocial();
+  bool ChildrenShown() const;
+  bool DocumentsGo(const QCheckBox* other) const;
 
   std::unique_ptr<Ui::TfrFrameStandartDeduct> ui_;
   TMonthGrid* months_ = nullptr;

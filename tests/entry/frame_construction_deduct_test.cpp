@@ -4,6 +4,8 @@
 // focus codes, switching between the two sub-frames with a failing check,
 // and the whole check leading to the deduction controls.
 
+#include "entry/frame_construction_deduct.h"
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -15,7 +17,6 @@
 #include "base/date_time.h"
 #include "entry/declaration_check.h"
 #include "entry/flash_button.h"
-#include "entry/frame_construction_deduct.h"
 #include "entry/frame_context.h"
 #include "entry/frame_standart_deduct.h"
 #include "entry/masked_edit.h"
@@ -30,8 +31,12 @@ namespace {
 
 using TKind = TScriptedPrompter::TKind;
 
-double Day(int y, int m, int d) { return dates::EncodeDate(y, m, d); }
-Money Rub(const char* text) { return *Money::Parse(text, '.'); }
+double Day(int y, int m, int d) {
+  return dates::EncodeDate(y, m, d);
+}
+Money Rub(const char* text) {
+  return *Money::Parse(text, '.');
+}
 
 std::unique_ptr<mTDeclaration> Russian() {
   auto d = std::make_unique<mTDeclaration>();
@@ -57,7 +62,10 @@ std::unique_ptr<mTDeclaration> Granted() {
 }
 
 struct TFixture {
-  explicit TFixture(std::unique_ptr<mTDeclaration> d = Russian()) : context(std::move(d), &prompter) { Open(); }
+  explicit TFixture(std::unique_ptr<mTDeclaration> d = Russian())
+      : context(std::move(d), &prompter) {
+    Open();
+  }
   ~TFixture() { delete frame; }
   void Open() {
     delete frame;
@@ -83,10 +91,17 @@ struct TFixture {
   TfrConstructionDeduct* frame = nullptr;
 };
 
-const char* const kFields[] = {"meObjectNaim",         "mePostIndex",          "meObjectAdress",
-                               "meBeginningUsePrivilegeDate", "meTransferringChargeSum", "meConfirmedChargeSum",
-                               "mePostYears",          "meTransferringCreditSum", "meConfirmedCreditSum",
-                               "mePostYearsIp",        "meAppZ"};
+const char* const kFields[] = {"meObjectNaim",
+                               "mePostIndex",
+                               "meObjectAdress",
+                               "meBeginningUsePrivilegeDate",
+                               "meTransferringChargeSum",
+                               "meConfirmedChargeSum",
+                               "mePostYears",
+                               "meTransferringCreditSum",
+                               "meConfirmedCreditSum",
+                               "mePostYearsIp",
+                               "meAppZ"};
 
 }  // namespace
 
@@ -107,7 +122,8 @@ class FrameConstructionDeductTest : public QObject {
     QCOMPARE(f.context.Changes(), 0);
     for (QWidget* w : f.frame->findChildren<QWidget*>()) {
       if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w)) continue;
-      if (w->parentWidget() && qobject_cast<QDateEdit*>(w->parentWidget())) continue;  // the picker's own edit
+      if (w->parentWidget() && qobject_cast<QDateEdit*>(w->parentWidget()))
+        continue;  // the picker's own edit
       QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
       QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
     }
@@ -140,11 +156,15 @@ class FrameConstructionDeductTest : public QObject {
     QVERIFY(f.context.Changes() >= 4);
   }
 
-  // Unticking greys everything and empties the count; storing keeps the
-  // record and the count. Ticking again within the visit keeps what is shown.
+  // Unticking asks first (the saved file keeps the flag alone), then greys
+  // everything and empties the count; storing keeps the record and the
+  // count. Ticking again within the visit keeps what is shown.
   void TickAndUntickWithinAVisit() {
     TFixture f(Granted());
+    f.prompter.Answer(TPrompter::TAnswer::Yes);
     f.Granting()->click();
+    QCOMPARE(f.prompter.Texts(TScriptedPrompter::TKind::Question),
+             QStringList{u"Удалить сведения об имущественном вычете по объекту «Квартира»?"_qs});
     QVERIFY(!f.Edit("meObjectNaim")->isEnabled());
     QCOMPARE(f.Edit("meObjectNaim")->text(), u"Квартира"_qs);
     QVERIFY(f.Edit("meAppZ")->text().isEmpty());
@@ -186,13 +206,15 @@ class FrameConstructionDeductTest : public QObject {
     QTest::addColumn<int>("storedYear");
     QTest::newRow("up stops at 2002") << u"2000"_qs << QString() << 5 << u"2002"_qs << 2002;
     QTest::newRow("down stops at 1999") << u"2001"_qs << QString() << -4 << u"1999"_qs << 1999;
-    QTest::newRow("Delete and arrows do nothing") << u"2001"_qs << u"←←\x7f"_qs << 0 << u"2001"_qs << 2001;
-    QTest::newRow("Backspace and digits edit") << u"2001"_qs << u"\b\b02"_qs << 0 << u"2002"_qs << 2002;
+    QTest::newRow("Delete and arrows do nothing")
+        << u"2001"_qs << u"←←\x7f"_qs << 0 << u"2001"_qs << 2001;
+    QTest::newRow("Backspace and digits edit")
+        << u"2001"_qs << u"\b\b02"_qs << 0 << u"2002"_qs << 2002;
     QTest::newRow("letters are refused") << u"2001"_qs << u"x"_qs << 0 << u"2001"_qs << 2001;
-    QTest::newRow("a typed year out of range is kept") << u"2001"_qs << u"\b\b\b\b2005"_qs << 0 << u"2005"_qs
-                                                       << 2005;
-    QTest::newRow("stepping a typed year comes into range") << u"2001"_qs << u"\b\b\b\b2005"_qs << -1
-                                                            << u"2002"_qs << 2002;
+    QTest::newRow("a typed year out of range is kept")
+        << u"2001"_qs << u"\b\b\b\b2005"_qs << 0 << u"2005"_qs << 2005;
+    QTest::newRow("stepping a typed year comes into range")
+        << u"2001"_qs << u"\b\b\b\b2005"_qs << -1 << u"2002"_qs << 2002;
     QTest::newRow("empty is 1997") << u"2001"_qs << u"\b\b\b\b"_qs << 0 << QString() << 1997;
     QTest::newRow("0 is 1997") << u"2001"_qs << u"\b\b\b\b0"_qs << 0 << u"0"_qs << 1997;
   }
@@ -213,7 +235,8 @@ class FrameConstructionDeductTest : public QObject {
       else
         TypeKeys(f.Year(), QString(k));
     }
-    for (int i = 0; i < std::abs(steps); ++i) (steps > 0 ? f.UpDown()->UpButton() : f.UpDown()->DownButton())->click();
+    for (int i = 0; i < std::abs(steps); ++i)
+      (steps > 0 ? f.UpDown()->UpButton() : f.UpDown()->DownButton())->click();
     QCOMPARE(f.Year()->text(), shown);
     f.frame->StoreData();
     QCOMPARE(dates::YearOf(f.Record().BeginningUsePrivilegeDate), storedYear);
@@ -244,21 +267,24 @@ class FrameConstructionDeductTest : public QObject {
     QTest::newRow("registered 10.05.2002, bought 01.06.2002")
         << u"reg 2002-05-10 bay 2002-06-01 year 2002"_qs
         << u"Дата регистрации прав собственности меньше даты приобретения"_qs << 4;
-    QTest::newRow("registered and bought the same day") << u"reg 2002-06-01 bay 2002-06-01 year 2002"_qs
-                                                        << QString() << 0;
-    QTest::newRow("year 0") << u"year 0"_qs << u"Год начала пользования льготой должен быть в пределах от 1999 до 2002"_qs
-                            << 5;
-    QTest::newRow("year 2005") << u"year 2005"_qs
-                               << u"Год начала пользования льготой должен быть в пределах от 1999 до 2002"_qs << 5;
-    QTest::newRow("2001 with registration in 2002") << u"reg 2002-02-01 bay 2001-03-15 year 2001"_qs
-                                                    << u"Год начала пользования льготой меньше даты регистрации прав собственности"_qs
-                                                    << 5;
+    QTest::newRow("registered and bought the same day")
+        << u"reg 2002-06-01 bay 2002-06-01 year 2002"_qs << QString() << 0;
+    QTest::newRow("year 0")
+        << u"year 0"_qs
+        << u"Год начала пользования льготой должен быть в пределах от 1999 до 2002"_qs << 5;
+    QTest::newRow("year 2005")
+        << u"year 2005"_qs
+        << u"Год начала пользования льготой должен быть в пределах от 1999 до 2002"_qs << 5;
+    QTest::newRow("2001 with registration in 2002")
+        << u"reg 2002-02-01 bay 2001-03-15 year 2001"_qs
+        << u"Год начала пользования льготой меньше даты регистрации прав собственности"_qs << 5;
     QTest::newRow("2000 with registration and purchase in 2001")
         << u"reg 2001-05-20 bay 2001-03-15 year 2000"_qs
         << u"Год начала пользования льготой меньше даты приобретения"_qs << 5;
     QTest::newRow("2000 with registration in 2001, bought in 2000")
         << u"reg 2001-05-20 bay 2000-03-15 year 2000"_qs << QString() << 0;
-    QTest::newRow("first fault only") << u"name post address"_qs << u"Не введено наименование объекта"_qs << 1;
+    QTest::newRow("first fault only")
+        << u"name post address"_qs << u"Не введено наименование объекта"_qs << 1;
   }
   void Check() {
     QFETCH(QString, change);
@@ -271,8 +297,10 @@ class FrameConstructionDeductTest : public QObject {
       if (w == u"name") Retype(f.Edit("meObjectNaim"), u"   "_qs);
       if (w == u"post") Retype(f.Edit("mePostIndex"), QString());
       if (w == u"address") Retype(f.Edit("meObjectAdress"), u" "_qs);
-      if (w == u"reg") f.Get<QDateEdit>("dtpRegRightDate")->setDate(QDate::fromString(words[++i], Qt::ISODate));
-      if (w == u"bay") f.Get<QDateEdit>("dtpBayDate")->setDate(QDate::fromString(words[++i], Qt::ISODate));
+      if (w == u"reg")
+        f.Get<QDateEdit>("dtpRegRightDate")->setDate(QDate::fromString(words[++i], Qt::ISODate));
+      if (w == u"bay")
+        f.Get<QDateEdit>("dtpBayDate")->setDate(QDate::fromString(words[++i], Qt::ISODate));
       if (w == u"year") {
         // Select-all is no key of the year field: erase and type.
         f.Year()->setFocus();
@@ -288,7 +316,8 @@ class FrameConstructionDeductTest : public QObject {
       QCOMPARE(int(f.frame->CheckData()), answer == check_answer::kFix ? focus : 0);
       const QStringList asked = f.prompter.Texts(TKind::CheckError);
       QCOMPARE(asked, message.isEmpty() ? QStringList{} : QStringList{message});
-      if (!message.isEmpty()) QCOMPARE(f.prompter.Events().back().Section, u"Имущественный налоговый вычет"_qs);
+      if (!message.isEmpty())
+        QCOMPARE(f.prompter.Events().back().Section, u"Имущественный налоговый вычет"_qs);
     }
   }
 
@@ -307,10 +336,13 @@ class FrameConstructionDeductTest : public QObject {
     auto d = Granted();
     d->ConstructionDeduct.ObjectNaim.clear();
     TFixture f(std::move(d));
-    f.Granting()->click();
+    f.prompter.Answer(TPrompter::TAnswer::Yes);
+    f.Granting()->click();  // the sums go: a question without an object's name
     f.frame->StoreData();
     QCOMPARE(int(f.frame->CheckData()), 0);
-    QVERIFY(f.prompter.Events().empty());
+    QCOMPARE(f.prompter.Texts(TScriptedPrompter::TKind::Question),
+             QStringList{u"Удалить сведения об имущественном вычете?"_qs});
+    QCOMPARE(f.prompter.Events().size(), size_t(1));
   }
 
   void FocusCodes() {
@@ -335,7 +367,8 @@ class FrameConstructionDeductTest : public QObject {
   void HostSwitchesOnlyPastTheCheck() {
     TScriptedPrompter prompter;
     TLocalFrameContext context(Russian(), &prompter);
-    std::unique_ptr<TThinkingFrame> frame(CreateSectionFrame(TSection::Deduction, nullptr, context));
+    std::unique_ptr<TThinkingFrame> frame(
+        CreateSectionFrame(TSection::Deduction, nullptr, context));
     auto* host = qobject_cast<THostFrame*>(frame.get());
     QVERIFY(host);
     host->resize(760, 640);
@@ -376,15 +409,18 @@ class FrameConstructionDeductTest : public QObject {
     QTest::addColumn<int>("section");
     QTest::addColumn<int>("focus");
     QTest::addColumn<QString>("control");
-    QTest::newRow("social") << u"social"_qs << u"Не введены данные по социальным налоговым вычетам"_qs << 9 << 1
+    QTest::newRow("social") << u"social"_qs
+                            << u"Не введены данные по социальным налоговым вычетам"_qs << 9 << 1
                             << u"meCharitySum"_qs;
     QTest::newRow("several workplaces")
         << u"workplaces"_qs
         << u"Вы не могли получать стандартные вычеты, работая в нескольких местах ОДНОВРЕМЕННО. Напишите заявление на перерасчет."_qs
         << 9 << 2 << u"chbZayava"_qs;
-    QTest::newRow("postcode") << u"post"_qs << u"Не введен почтовый индекс"_qs << 10 << 2 << u"mePostIndex"_qs;
-    QTest::newRow("year against purchase") << u"year"_qs << u"Год начала пользования льготой меньше даты приобретения"_qs
-                                           << 10 << 5 << u"meBeginningUsePrivilegeDate"_qs;
+    QTest::newRow("postcode") << u"post"_qs << u"Не введен почтовый индекс"_qs << 10 << 2
+                              << u"mePostIndex"_qs;
+    QTest::newRow("year against purchase")
+        << u"year"_qs << u"Год начала пользования льготой меньше даты приобретения"_qs << 10 << 5
+        << u"meBeginningUsePrivilegeDate"_qs;
   }
   void WholeCheckLeadsToTheControls() {
     QFETCH(QString, fault);
@@ -413,7 +449,8 @@ class FrameConstructionDeductTest : public QObject {
     }
     if (fault == u"post") d->ConstructionDeduct.PostIndex = " ";
     if (fault == u"year") {
-      d->ConstructionDeduct.BeginningUsePrivilegeDate = Day(2000, 1, 1);  // registered and bought in 2001
+      d->ConstructionDeduct.BeginningUsePrivilegeDate =
+          Day(2000, 1, 1);  // registered and bought in 2001
     }
     TLocalFrameContext context(std::move(d), &prompter);
     prompter.CheckAll(check_answer::kFix);
@@ -425,7 +462,8 @@ class FrameConstructionDeductTest : public QObject {
     // Lead there as the main window does.
     const std::optional<TCheckTarget> target = CheckTarget(CheckSectionOf(result));
     QVERIFY(target && target->Section == TSection::Deduction);
-    std::unique_ptr<TThinkingFrame> frame(CreateSectionFrame(TSection::Deduction, nullptr, context));
+    std::unique_ptr<TThinkingFrame> frame(
+        CreateSectionFrame(TSection::Deduction, nullptr, context));
     auto* host = qobject_cast<THostFrame*>(frame.get());
     host->resize(760, 640);
     host->show();

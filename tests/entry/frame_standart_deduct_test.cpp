@@ -116,7 +116,12 @@ std::unique_ptr<mTDeclaration> WithSums(std::initializer_list<const char*> sums)
   return d;
 }
 
+// What a row enters before a group is unticked.
+using TEnter = std::function<void(TFixture&)>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TEnter)
 
 class FrameStandartDeductTest : public QObject {
   Q_OBJECT
@@ -288,7 +293,9 @@ class FrameStandartDeductTest : public QObject {
     d->SetDocumentsE(3);
     TFixture f(std::move(d));
     QVERIFY(f.Box("chbZayava")->isChecked());
+    f.prompter.Answer(TPrompter::TAnswer::Yes);
     f.Box("chbGrantingStanDeduct")->click();
+    QVERIFY(f.prompter.Done());
     QVERIFY(!f.Box("chbZayava")->isChecked());
     QVERIFY(!f.Box("chbZayava")->isEnabled());
     QVERIFY(!f.Doc().StandartDeduct.Zayava);  // before any store
@@ -460,7 +467,9 @@ class FrameStandartDeductTest : public QObject {
   void UntickingSocialRemovesTheSums() {
     TFixture f(WithSums({"1000", "2000.5"}));
     Retype(f.Edit("meMedicalSum"), u"500"_qs);
+    f.prompter.Answer(TPrompter::TAnswer::Yes);
     f.Box("chbGrantingSocDeduct")->click();
+    QVERIFY(f.prompter.Done());
     QCOMPARE(f.Doc().SocialDeduct.ChildEduCount(), 0);
     QVERIFY(f.Rows().isEmpty());
     QCOMPARE(f.frame->CurrentSum(), -1);
@@ -473,6 +482,93 @@ class FrameStandartDeductTest : public QObject {
     QVERIFY(f.Rows().isEmpty());
     QVERIFY(f.frame->SumList()->AddButton()->isEnabled());
     QVERIFY(f.Edit("meMedicalSum")->isEnabled());
+  }
+
+  // Unticking a group names what the user entered in it; a group holding
+  // only what a new declaration starts with goes without a question. "Нет"
+  // keeps the box, every field and the model, and counts no change.
+  void UntickingAsksWhatGoes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<TEnter>("enter");
+    QTest::addColumn<QString>("question");  // empty: none
+    using F = TEnter;
+    QTest::newRow("standard as a new declaration has it")
+        << u"chbGrantingStanDeduct"_qs << F([](TFixture&) {}) << QString();
+    QTest::newRow("standard: code, children by month, application")
+        << u"chbGrantingStanDeduct"_qs << F([](TFixture& f) {
+             f.Get<QRadioButton>("rb105")->click();
+             f.Box("chbConstChildrens")->click();
+             Retype(f.frame->Months()->Field(5), u"1"_qs);
+             f.prompter.Dialog([](QDialog& d) {
+               static_cast<TfmZayava&>(d).OkButton()->click();
+               return d.result();
+             });
+             f.Box("chbZayava")->click();
+           })
+        << u"Удалить сведения о стандартных вычетах: код 105, вычет на детей, заявление о пересчете?"_qs;
+    QTest::newRow("social with zero sums") << u"chbGrantingSocDeduct"_qs << F([](TFixture& f) {
+      f.Box("chbGrantingSocDeduct")->click();
+      Retype(f.Edit("meMedicalSum"), u"0"_qs);
+    }) << QString();
+    QTest::newRow("social: sums, child sums and the last group's documents")
+        << u"chbGrantingSocDeduct"_qs << F([](TFixture& f) {
+             f.Box("chbGrantingStanDeduct")->click();
+             f.Box("chbGrantingSocDeduct")->click();
+             Retype(f.Edit("meCharitySum"), u"10"_qs);
+             Retype(f.Edit("meSelfEducationSum"), u"20"_qs);
+             Retype(f.Edit("meExpensiveMedicalSum"), u"30"_qs);
+             Retype(f.Edit("meAppE"), u"2"_qs);
+             for (const char* sum : {"100", "200", "300", "400", "500"}) {
+               f.prompter.Dialog(SumDialog(QString::fromLatin1(sum)));
+               f.frame->SumList()->AddButton()->Click();
+             }
+           })
+        << u"Удалить сведения о социальных вычетах: суммы на благотворительность, свое обучение "
+           u"и дорогостоящее лечение, 5 сумм за обучение детей, число документов?"_qs;
+  }
+  void UntickingAsksWhatGoes() {
+    QFETCH(QString, box);
+    QFETCH(TEnter, enter);
+    QFETCH(QString, question);
+    TFixture f;
+    enter(f);
+    QVERIFY(f.prompter.Done());
+    f.prompter.Clear();
+    QCheckBox* group = f.Get<QCheckBox>(box.toLatin1().constData());
+    const auto shown = [&f] {
+      QStringList all = f.Rows();
+      for (auto* edit : f.frame->findChildren<QLineEdit*>())
+        all << edit->objectName() + u'=' + edit->text() +
+                   (edit->isEnabled() ? QString() : u" off"_qs);
+      for (auto* button : f.frame->findChildren<QAbstractButton*>())
+        all << button->objectName() + (button->isChecked() ? u":on"_qs : u":off"_qs);
+      return all;
+    };
+    const QStringList before = shown();
+    const int changes = f.context.Changes();
+    const QList<Money> sums = f.Sums();
+    const bool zayava = f.Doc().StandartDeduct.Zayava;
+
+    f.prompter.Answer(TPrompter::TAnswer::No);
+    group->click();
+    if (question.isEmpty()) {
+      QVERIFY(f.prompter.Events().empty());
+      QVERIFY(!group->isChecked());
+      QVERIFY(f.context.Changes() > changes);
+      return;
+    }
+    QCOMPARE(f.prompter.Texts(TScriptedPrompter::TKind::Question), QStringList{question});
+    QVERIFY(group->isChecked());
+    QCOMPARE(shown(), before);
+    QCOMPARE(f.context.Changes(), changes);
+    QCOMPARE(f.Sums(), sums);
+    QCOMPARE(f.Doc().StandartDeduct.Zayava, zayava);
+
+    f.prompter.Answer(TPrompter::TAnswer::Yes);
+    group->click();
+    QVERIFY(f.prompter.Done());
+    QVERIFY(!group->isChecked());
+    QVERIFY(f.context.Changes() > changes);
   }
 
   void SocialSumsAreStored() {

@@ -1,8 +1,9 @@
 // Nothing the user entered is removed without a question naming what goes.
 // One table over every removal of the entry screens: each list's delete
-// button and each income kind of the conditions unticked while it has
-// records. "Нет" must leave the document (its saved bytes) and the screen
-// (the list's rows, the box) as they were and count no change; "Да" removes.
+// button, each income kind of the conditions unticked while it has records,
+// and each deduction group unticked while it holds what the user entered. "Нет" must leave the
+// document (its saved bytes) and the screen (the list's rows, the box) as they were and count no
+// change; "Да" removes.
 #include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,8 +51,14 @@ std::unique_ptr<mTDeclaration> Everything() {
   s35.IncomeCode = 2740;
   d->CurrencyIncomeList()->Get(d->CurrencyIncomeList()->Add()).SourseName = Win("Acme");
   d->BusinessIncomeList()->Get(d->BusinessIncomeList()->Add()).ActivityType = Win("Торговля");
+  d->StandartDeduct.StanDeductCode = 104;
+  d->StandartDeduct.SetChildrens(2);
   d->SocialDeduct.GrantingSocDeduct = true;
+  d->SocialDeduct.MedicalSum = Money::FromRoubles(700);
   d->SocialDeduct.AddChildEduSum(Money::FromRoubles(1500));
+  d->ConstructionDeduct.GrantingDeduct = true;
+  d->ConstructionDeduct.ObjectNaim = Win("Дом");
+  d->ConstructionDeduct.ConfirmedChargeSum = Money::FromRoubles(90000);
   return d;
 }
 
@@ -172,6 +179,18 @@ void TRemovalQuestionsTest::noKeepsYesRemoves_data() {
       << TSection::Deduction << 0 << row(u"fbDeleteSum", 0)
       << u"Удалить сумму расходов на обучение детей 1500?"_qs
       << TCount([](D& d) { return d.SocialDeduct.ChildEduCount(); });
+  QTest::newRow("standard deductions")
+      << TSection::Deduction << 0 << untick(u"chbGrantingStanDeduct")
+      << u"Удалить сведения о стандартных вычетах: код 104, вычет на детей?"_qs
+      << TCount([](D& d) { return int(d.StandartDeduct.GrantingStanDeduct); });
+  QTest::newRow("social deductions")
+      << TSection::Deduction << 0 << untick(u"chbGrantingSocDeduct")
+      << u"Удалить сведения о социальных вычетах: сумма на лечение, 1 сумма за обучение детей?"_qs
+      << TCount([](D& d) { return d.SocialDeduct.ChildEduCount(); });
+  QTest::newRow("property deduction")
+      << TSection::Deduction << 1 << untick(u"chbGrantingDeduct")
+      << u"Удалить сведения об имущественном вычете по объекту «Дом»?"_qs
+      << TCount([](D& d) { return int(d.ConstructionDeduct.GrantingDeduct); });
   QTest::newRow("income kind: incomes in Russia")
       << TSection::InitialData << -1 << untick(u"chbIncomeInquiry")
       << u"Удалить сведения о 4 источниках выплат доходов в РФ?"_qs << TCount([](D& d) {
