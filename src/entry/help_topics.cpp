@@ -26,6 +26,8 @@ std::vector<TDialogHelp> BuildDialogTopics() {
       {"TfmChildEduSum", QStringLiteral("dlg_child_edu.htm")},
       {"TfmCheckError", QStringLiteral("checks.htm")},
       {"TfmCheckAllError", QStringLiteral("checks.htm")},
+      // The list of every fault "Проверить" opens (a window of the program's).
+      {"TfmFaultList", QStringLiteral("checks.htm")},
       // The preview window belongs to the report library; its page is here
       // all the same, since F1 is answered by the program.
       {"TMyFormPreview", QStringLiteral("preview.htm")},
