@@ -13,6 +13,7 @@
 //   Radio     radio buttons in order      int (index)    a click on any
 //   Picker    button + name control       int + string   a different choice
 //   Value     the frame's own (show, read) any            SendsOn(...)
+//   Group     the frame's own (show, store) a record's part SendsOn(...)
 //
 // Texts in the model are Windows-1251 bytes; the binding converts. An empty
 // sum or integer field stores 0. A control left as it was filled stores
@@ -139,6 +140,22 @@ class TValueBinding : public TBinding {
   std::function<T()> read_;
 };
 
+// Controls the frame fills and reads as one (a grid with its mode box):
+// show fills them from the record, store writes them into it, whenever its
+// set stores.
+class TGroupBinding : public TBinding {
+ public:
+  TGroupBinding(std::function<void()> show, std::function<void()> store)
+      : show_(std::move(show)), store_(std::move(store)) {}
+  void Fill() override { show_(); }
+  void Store() override { store_(); }
+  void MarkShown() override {}
+  void ForgetShown() override {}
+
+ private:
+  std::function<void()> show_, store_;
+};
+
 // What a picker shows and what it chose.
 struct TPicked {
   int Code = 0;
@@ -199,6 +216,10 @@ class TBindingSet {
   TBinding& Value(TField<T> field, std::function<void(const T&)> show, std::function<T()> read) {
     return Add(
         std::make_unique<TValueBinding<T>>(std::move(field), std::move(show), std::move(read)));
+  }
+
+  TBinding& Group(std::function<void()> show, std::function<void()> store) {
+    return Add(std::make_unique<TGroupBinding>(std::move(show), std::move(store)));
   }
 
   void Fill();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include "entry/expense_month_grid.h"
@@ -49,26 +50,43 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
                                               }));
   Bind().Sum(ui_->meActualPrepayment, Field(&mTDeclaration::ActualPrepayment));
 
-  // The activity's own controls are stored by hand (they follow the selected
-  // activity); their edits count like any other.
-  auto changed = [this] { Context().DocumentChanged(); };
+  activity_ = &EditsList(
+      sourses_, [this] { return SourceCount(); },
+      [this](int i) { return QStringList{FromCp1251(Source(i)->ActivityType)}; });
+  const auto current = [this] { return Source(CurrentSource()); };
+  auto& income = activity_->Bind().Group([this, current] { ShowIncome(*current()); },
+                                         [this, current] { StoreIncome(*current()); });
   for (int m = 0; m < 12; ++m) {
-    connect(incomeMonths_->Field(m), &TMaskedEdit::edited, this, changed);
+    income.SendsOn(incomeMonths_->Field(m), &TMaskedEdit::edited);
     connect(incomeMonths_->Field(m), &TMaskedEdit::changed, this,
             &TfrBusinessIncome::IncomeChanged);
   }
-  connect(incomeMonths_, &TMonthGrid::boxChangedByUser, this, changed);
-  connect(ui_->meIncomeSum, &TMaskedEdit::edited, this, changed);
+  income.SendsOn(incomeMonths_, &TMonthGrid::boxChangedByUser)
+      .SendsOn(ui_->meIncomeSum, &TMaskedEdit::edited)
+      .SendsOn(ui_->chbIncomeByMonth, &QCheckBox::toggled);
   connect(ui_->meIncomeSum, &TMaskedEdit::changed, this, &TfrBusinessIncome::IncomeChanged);
-  connect(expenseMonths_, &TExpenseMonthGrid::cellEdited, this, changed);
-  connect(expenseMonths_, &TExpenseMonthGrid::boxChangedByUser, this, changed);
+  auto& expenses = activity_->Bind().Group([this, current] { ShowExpenses(*current()); },
+                                           [this, current] { StoreExpenses(*current()); });
+  expenses.SendsOn(expenseMonths_, &TExpenseMonthGrid::cellEdited)
+      .SendsOn(expenseMonths_, &TExpenseMonthGrid::boxChangedByUser)
+      .SendsOn(ui_->chbIsConfirmedExpensies, &QCheckBox::toggled)
+      .SendsOn(ui_->chbChargeSumEveryMonth, &QCheckBox::toggled);
   connect(expenseMonths_, &TExpenseMonthGrid::cellChanged, this,
           &TfrBusinessIncome::ExpenseChanged);
   for (TMaskedEdit* cell : {ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,
                             ui_->meOtherExpenses}) {
-    connect(cell, &TMaskedEdit::edited, this, changed);
+    expenses.SendsOn(cell, &TMaskedEdit::edited);
     connect(cell, &TMaskedEdit::changed, this, &TfrBusinessIncome::ExpenseChanged);
   }
+  // The panel shows the total rounded for reading; the exact amount is kept.
+  activity_->Bind().Value<Money>(
+      CurrentField(current, &mTBusinessIncome::ResultExpense),
+      [this](const Money& total) { ShowResultExpense(total); }, [this] { return resultExpense_; });
+  activity_->OnLoaded([this](int) {
+    ShowIncomeMode();
+    ShowExpenseMode();
+  });
+  activity_->OnEmptied([this] { SetDataControls(false); });
   // The modes follow every change of their boxes, not only clicks: a screen
   // reader's toggle action changes a box without clicking it.
   connect(ui_->chbIncomeByMonth, &QCheckBox::toggled, this, &TfrBusinessIncome::IncomeByMonthClick);
@@ -77,8 +95,6 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
   connect(ui_->chbChargeSumEveryMonth, &QCheckBox::toggled, this,
           &TfrBusinessIncome::ChargeSumEveryMonthClick);
 
-  connect(sourses_, &TListPanel::rowSelected, this, &TfrBusinessIncome::SourseSelected);
-  connect(sourses_, &TListPanel::rowDeselected, this, &TfrBusinessIncome::SourseDeselected);
   connect(sourses_, &TListPanel::addClicked, this, &TfrBusinessIncome::AddSourseClick);
   connect(sourses_, &TListPanel::editRequested, this, &TfrBusinessIncome::EditSourseClick);
   connect(sourses_, &TListPanel::deleteClicked, this, &TfrBusinessIncome::DeleteSourseClick);
@@ -86,9 +102,7 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
   FillFromDocument();
 }
 
-TfrBusinessIncome::~TfrBusinessIncome() {
-  destroying_ = true;
-}
+TfrBusinessIncome::~TfrBusinessIncome() = default;
 
 mTBusinessIncome* TfrBusinessIncome::Source(int index) const {
   return RecordAt(Document().BusinessIncomeList(), index);
@@ -99,17 +113,15 @@ int TfrBusinessIncome::SourceCount() const {
 }
 
 void TfrBusinessIncome::Filled() {
-  filling_ = true;
-  sourses_->ClearRows();
-  for (int i = 0; i < SourceCount(); ++i) sourses_->AddRow({FromCp1251(Source(i)->ActivityType)});
+  activity_->Refill();
   SetDataControls(SourceCount() > 0);
-  currentSource_ = -1;
-  filling_ = false;
 }
 
 void TfrBusinessIncome::SetDataControls(bool on) {
   dataOn_ = on;
-  settingModes_ = true;
+  // The program sets the mode boxes: their handlers stay out of it.
+  const QSignalBlocker quiet1(ui_->chbIncomeByMonth), quiet2(ui_->chbIsConfirmedExpensies),
+      quiet3(ui_->chbChargeSumEveryMonth);
   if (!on) {
     ui_->chbIncomeByMonth->setChecked(true);
     ui_->meIncomeSum->clear();
@@ -134,7 +146,6 @@ void TfrBusinessIncome::SetDataControls(bool on) {
        {ui_->lbIncomeSum, ui_->lbMatExpenses, ui_->lbAmortizationDeduct, ui_->lbWorkPayExpenses,
         ui_->lbOtherExpenses, ui_->lbResultExpense, ui_->lbAppV, ui_->lbActualPrepayment})
     label->setEnabled(on);
-  settingModes_ = false;
   ShowIncomeMode();
   ShowExpenseMode();
 }
@@ -195,15 +206,11 @@ void TfrBusinessIncome::ExpenseChanged() {
 }
 
 void TfrBusinessIncome::IncomeByMonthClick() {
-  if (settingModes_) return;
-  Context().DocumentChanged();
   ShowIncomeMode();
   if (!ui_->chbIsConfirmedExpensies->isChecked()) ShowNorm();
 }
 
 void TfrBusinessIncome::IsConfirmedExpensiesClick() {
-  if (settingModes_) return;
-  Context().DocumentChanged();
   ShowExpenseMode();
   if (ui_->chbIsConfirmedExpensies->isChecked())
     ShowExpenseTotal();
@@ -212,123 +219,104 @@ void TfrBusinessIncome::IsConfirmedExpensiesClick() {
 }
 
 void TfrBusinessIncome::ChargeSumEveryMonthClick() {
-  if (settingModes_) return;
-  Context().DocumentChanged();
   ShowExpenseMode();
   ShowExpenseTotal();
 }
 
-void TfrBusinessIncome::LoadSource(int row) {
-  const mTBusinessIncome* source = Source(row);
-  if (!source) return;
-  currentSource_ = row;
-  settingModes_ = true;
-  ui_->chbIncomeByMonth->setChecked(source->IncomeByMonth());
-  if (source->IncomeByMonth()) {
+void TfrBusinessIncome::ShowIncome(const mTBusinessIncome& source) {
+  const QSignalBlocker quiet(ui_->chbIncomeByMonth);
+  ui_->chbIncomeByMonth->setChecked(source.IncomeByMonth());
+  if (source.IncomeByMonth()) {
     std::array<Money, 12> values{};
-    for (int m = 0; m < 12; ++m) values[static_cast<size_t>(m)] = source->GetMonthIncome(m);
-    incomeMonths_->Load(values, source->IncomeMonths);
+    for (int m = 0; m < 12; ++m) values[static_cast<size_t>(m)] = source.GetMonthIncome(m);
+    incomeMonths_->Load(values, source.IncomeMonths);
     ui_->meIncomeSum->clear();
   } else {
     incomeMonths_->Load({}, 0);
-    ShowStoredText(ui_->meIncomeSum, MoneyText(source->PeriodIncome()));
+    ShowStoredText(ui_->meIncomeSum, MoneyText(source.PeriodIncome()));
   }
-  ui_->chbIsConfirmedExpensies->setChecked(source->ExpensesConfirmed());
-  // Without documented expenses the cells keep what they show: they are hidden.
-  if (source->ExpensesConfirmed()) {
-    ui_->chbChargeSumEveryMonth->setChecked(source->ExpensesByMonth());
-    QLineEdit* period[] = {ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,
-                           ui_->meOtherExpenses};
-    if (source->ExpensesByMonth()) {
-      std::array<mTExpenseGroup, 12> groups{};
-      for (int m = 0; m < 12; ++m) groups[static_cast<size_t>(m)] = source->GetMonthExpenses(m);
-      expenseMonths_->Load(groups, source->ExpenseMonths);
-      for (QLineEdit* cell : period) cell->clear();
-    } else {
-      const mTExpenseGroup& g = source->GetPeriodExpenses();
-      const Money values[] = {g.MatExpenses, g.AmortizationDeduct, g.WorkPayExpenses,
-                              g.OtherExpenses};
-      for (int c = 0; c < 4; ++c) ShowStoredText(period[c], MoneyText(values[c]));
-      expenseMonths_->Load({}, 0);
-    }
-  }
-  settingModes_ = false;
-  ShowIncomeMode();
-  ShowExpenseMode();
-  ShowResultExpense(source->ResultExpense);
-  loadedShown_ = ShownValues(this);
 }
 
-void TfrBusinessIncome::StoreSource() {
-  mTBusinessIncome* source = Source(currentSource_);
-  // An activity shown and left as it was keeps its months and sums whole.
-  if (!source || ShownValues(this) == loadedShown_) return;
-
-  // Income: the ticked months that hold something, else the period's sum.
+// The ticked months that hold something, else the period's sum.
+void TfrBusinessIncome::StoreIncome(mTBusinessIncome& source) const {
+  if (!ui_->chbIncomeByMonth->isChecked()) {
+    source.SetIncomeByMonth(false);
+    source.SetPeriodIncome(MoneyOfText(ui_->meIncomeSum->text()));
+    return;
+  }
   uint16_t incomeSet = 0;
+  bool anyTicked = false;
   std::array<Money, 12> income{};
-  if (ui_->chbIncomeByMonth->isChecked()) {
-    for (int m = 0; m < 12; ++m) {
-      const bool ticked = incomeMonths_->Box(m)->isChecked();
-      if (ticked && !incomeMonths_->Field(m)->text().trimmed().isEmpty()) {
-        incomeSet |= uint16_t(1u << m);
-        income[static_cast<size_t>(m)] = incomeMonths_->Value(m);
-      }
-    }
-    const bool anyTicked = [this] {
-      for (int m = 0; m < 12; ++m)
-        if (incomeMonths_->Box(m)->isChecked()) return true;
-      return false;
-    }();
-    if (incomeSet != 0) {
-      source->SetIncomeByMonth(true);
-      source->IncomeMonths = incomeSet;
-      for (int m = 0; m < 12; ++m) source->SetMonthIncome(m, income[static_cast<size_t>(m)]);
-    } else if (anyTicked) {
-      source->SetIncomeByMonth(false);  // the months were all emptied: the period sum stays
-    } else {
-      source->SetIncomeByMonth(false);
-      source->SetPeriodIncome(MoneyOfText(ui_->meIncomeSum->text()));
-    }
-  } else {
-    source->SetIncomeByMonth(false);
-    source->SetPeriodIncome(MoneyOfText(ui_->meIncomeSum->text()));
-  }
-
-  // Expenses: none documented, the months with any entry, or the period's.
-  if (!ui_->chbIsConfirmedExpensies->isChecked()) {
-    source->SetExpensesConfirmed(false);
-  } else {
-    source->SetExpensesConfirmed(true);
-    const uint16_t ticked = expenseMonths_->TickedMonths();
-    if (ui_->chbChargeSumEveryMonth->isChecked() && ticked != 0) {
-      uint16_t kept = 0;
-      for (int m = 0; m < 12; ++m) {
-        std::optional<mTExpenseGroup> group;
-        if (ticked & (1u << m)) group = expenseMonths_->Entered(m);
-        if (group) kept |= uint16_t(1u << m);
-        source->SetMonthExpenses(m, group);
-      }
-      if (kept != 0) {
-        source->SetExpensesByMonth(true);
-        source->ExpenseMonths = kept;
-      } else {
-        source->SetExpensesByMonth(false);  // the period's sums stay
-      }
-    } else {
-      source->SetExpensesByMonth(false);
-      source->SetPeriodExpenses(mTExpenseGroup{
-          MoneyOfText(ui_->meMatExpenses->text()), MoneyOfText(ui_->meAmortizationDeduct->text()),
-          MoneyOfText(ui_->meWorkPayExpenses->text()), MoneyOfText(ui_->meOtherExpenses->text())});
+  for (int m = 0; m < 12; ++m) {
+    const bool ticked = incomeMonths_->Box(m)->isChecked();
+    anyTicked = anyTicked || ticked;
+    if (ticked && !incomeMonths_->Field(m)->text().trimmed().isEmpty()) {
+      incomeSet |= uint16_t(1u << m);
+      income[static_cast<size_t>(m)] = incomeMonths_->Value(m);
     }
   }
-  source->ResultExpense = resultExpense_;
-  loadedShown_ = ShownValues(this);
+  if (incomeSet != 0) {
+    source.SetIncomeByMonth(true);
+    source.IncomeMonths = incomeSet;
+    for (int m = 0; m < 12; ++m) source.SetMonthIncome(m, income[static_cast<size_t>(m)]);
+  } else if (anyTicked) {
+    source.SetIncomeByMonth(false);  // the months were all emptied: the period sum stays
+  } else {
+    source.SetIncomeByMonth(false);
+    source.SetPeriodIncome(MoneyOfText(ui_->meIncomeSum->text()));
+  }
 }
 
-void TfrBusinessIncome::StoreData() {
-  if (!destroying_) StoreSource();
-  TBoundFrame::StoreData();
+void TfrBusinessIncome::ShowExpenses(const mTBusinessIncome& source) {
+  const QSignalBlocker quiet1(ui_->chbIsConfirmedExpensies), quiet2(ui_->chbChargeSumEveryMonth);
+  ui_->chbIsConfirmedExpensies->setChecked(source.ExpensesConfirmed());
+  // Without documented expenses the cells keep what they show: they are hidden.
+  if (!source.ExpensesConfirmed()) return;
+  ui_->chbChargeSumEveryMonth->setChecked(source.ExpensesByMonth());
+  QLineEdit* period[] = {ui_->meMatExpenses, ui_->meAmortizationDeduct, ui_->meWorkPayExpenses,
+                         ui_->meOtherExpenses};
+  if (source.ExpensesByMonth()) {
+    std::array<mTExpenseGroup, 12> groups{};
+    for (int m = 0; m < 12; ++m) groups[static_cast<size_t>(m)] = source.GetMonthExpenses(m);
+    expenseMonths_->Load(groups, source.ExpenseMonths);
+    for (QLineEdit* cell : period) cell->clear();
+  } else {
+    const mTExpenseGroup& g = source.GetPeriodExpenses();
+    const Money values[] = {g.MatExpenses, g.AmortizationDeduct, g.WorkPayExpenses,
+                            g.OtherExpenses};
+    for (int c = 0; c < 4; ++c) ShowStoredText(period[c], MoneyText(values[c]));
+    expenseMonths_->Load({}, 0);
+  }
+}
+
+// None documented, the months with any entry, or the period's.
+void TfrBusinessIncome::StoreExpenses(mTBusinessIncome& source) const {
+  if (!ui_->chbIsConfirmedExpensies->isChecked()) {
+    source.SetExpensesConfirmed(false);
+    return;
+  }
+  source.SetExpensesConfirmed(true);
+  const uint16_t ticked = expenseMonths_->TickedMonths();
+  if (ui_->chbChargeSumEveryMonth->isChecked() && ticked != 0) {
+    uint16_t kept = 0;
+    for (int m = 0; m < 12; ++m) {
+      std::optional<mTExpenseGroup> group;
+      if (ticked & (1u << m)) group = expenseMonths_->Entered(m);
+      if (group) kept |= uint16_t(1u << m);
+      source.SetMonthExpenses(m, group);
+    }
+    if (kept != 0) {
+      source.SetExpensesByMonth(true);
+      source.ExpenseMonths = kept;
+    } else {
+      source.SetExpensesByMonth(false);  // the period's sums stay
+    }
+    return;
+  }
+  source.SetExpensesByMonth(false);
+  source.SetPeriodExpenses(mTExpenseGroup{
+      MoneyOfText(ui_->meMatExpenses->text()), MoneyOfText(ui_->meAmortizationDeduct->text()),
+      MoneyOfText(ui_->meWorkPayExpenses->text()), MoneyOfText(ui_->meOtherExpenses->text())});
 }
 
 QWidget* TfrBusinessIncome::IncomeControl() const {
@@ -341,28 +329,15 @@ QWidget* TfrBusinessIncome::IncomeControl() const {
 void TfrBusinessIncome::SelectFirstSource() {
   if (SourceCount() == 0) return;
   sourses_->List()->setFocus();
-  sourses_->SelectRow(0);
+  activity_->Select(0);
 }
 
 void TfrBusinessIncome::FocusError(uint16_t code) {
   if (SourceCount() == 0) return;
   sourses_->List()->setFocus();
   if (code < 1 || code > SourceCount()) return;
-  sourses_->SelectRow(code - 1);
+  activity_->Select(code - 1);
   IncomeControl()->setFocus();
-}
-
-void TfrBusinessIncome::SourseDeselected(int) {
-  if (destroying_ || filling_ || deleting_ || currentSource_ < 0) return;
-  TFrameSwitchingGuard guard(Context());
-  StoreSource();
-  currentSource_ = -1;
-}
-
-void TfrBusinessIncome::SourseSelected(int row) {
-  if (destroying_ || filling_ || deleting_ || currentSource_ >= 0) return;
-  TFrameSwitchingGuard guard(Context());
-  LoadSource(row);
 }
 
 void TfrBusinessIncome::AddSourseClick() {
@@ -385,13 +360,13 @@ void TfrBusinessIncome::AddSourseClick() {
   source.ActivityType = ToCp1251(activity);
   source.IncomeMonths = 0;
   source.ExpenseMonths = 0;
-  sourses_->AddRow({activity});
-  sourses_->SelectRow(index);
+  activity_->Added(index);
 }
 
 void TfrBusinessIncome::EditSourseClick() {
-  mTBusinessIncome* source = Source(currentSource_);
-  if (!source || sourses_->SelectedRow() != currentSource_) return;
+  const int row = CurrentSource();
+  mTBusinessIncome* source = Source(row);
+  if (!source || sourses_->SelectedRow() != row) return;
   TfmInputBusinessIncome dialog(this);
   dialog.SetActivityType(FromCp1251(source->ActivityType));
   if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
@@ -400,30 +375,16 @@ void TfrBusinessIncome::EditSourseClick() {
   const std::string text = ToCp1251(activity);
   if (text != source->ActivityType) Context().DocumentChanged();
   source->ActivityType = text;
-  sourses_->SetRow(currentSource_, {activity});
-  sourses_->SelectRow(currentSource_);
+  activity_->Renamed(row);
 }
 
 void TfrBusinessIncome::DeleteSourseClick() {
   auto* list = Document().BusinessIncomeList();
-  if (!list || !Source(currentSource_) || sourses_->SelectedRow() != currentSource_) return;
-  const int row = currentSource_;
+  const int row = CurrentSource();
+  if (!list || !Source(row) || sourses_->SelectedRow() != row) return;
   if (!AskRemoval(QStringLiteral("Удалить сведения о деятельности «%1»?")
                       .arg(FromCp1251(Source(row)->ActivityType))))
     return;
-  deleting_ = true;
   Context().DocumentChanged();
-  list->Delete(row);
-  currentSource_ = -1;
-  sourses_->RemoveRow(row);
-  // The list may have selected a neighbour on its own; the choice below is
-  // made afresh, so that it loads.
-  sourses_->SelectRow(-1);
-  deleting_ = false;
-  if (list->Count() == 0) {
-    TFrameSwitchingGuard resetting(Context());  // the one change was sent above
-    SetDataControls(false);
-    return;
-  }
-  sourses_->SelectRow(row > 0 ? row - 1 : 0);
+  activity_->Remove(row, [list, row] { list->Delete(row); });
 }

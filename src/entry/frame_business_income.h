@@ -10,10 +10,10 @@
 // payments actually made, both of the whole declaration. Layout in
 // frame_business_income.ui; activities are named in TfmInputBusinessIncome.
 //
-// The editor shows the activity selected in the list and is written into its
-// record when the selection leaves it and in StoreData; a month whose fields
-// are all empty leaves its set then. With no activity the editor is disabled
-// and reset. Deleting is not confirmed.
+// The editor shows the activity selected in the list (the record kit loads
+// and stores it) and is written into its record when the selection leaves it
+// and in StoreData; a month whose fields are all empty leaves its set then.
+// With no activity the editor is disabled and reset. Deleting asks first.
 //
 // CheckData reports the first activity with no income, or with expenses
 // above its income, and ends the check there whatever the answer;
@@ -42,7 +42,6 @@ class TfrBusinessIncome : public TBoundFrame {
   TfrBusinessIncome(QWidget* owner, TFrameContext& context);
   ~TfrBusinessIncome() override;
 
-  void StoreData() override;
   void FocusError(uint16_t code) override;
 
   // Focuses the list of activities and selects its first row, when there is
@@ -52,15 +51,12 @@ class TfrBusinessIncome : public TBoundFrame {
   TListPanel* Sourses() const { return sourses_; }
   TMonthGrid* IncomeMonths() const { return incomeMonths_; }
   TExpenseMonthGrid* ExpenseMonths() const { return expenseMonths_; }
-  int CurrentSource() const { return currentSource_; }
+  int CurrentSource() const { return activity_->Current(); }
 
  protected:
   void Filled() override;
 
  private:
-  // What the controls showed when the activity was loaded.
-  QStringList loadedShown_;
-
   mTBusinessIncome* Source(int index) const;
   int SourceCount() const;
 
@@ -77,8 +73,11 @@ class TfrBusinessIncome : public TBoundFrame {
   void ShowResultExpense(Money total);
   QWidget* IncomeControl() const;
 
-  void LoadSource(int row);
-  void StoreSource();
+  // The income and the expenses of the activity shown, each as a whole.
+  void ShowIncome(const mTBusinessIncome& source);
+  void StoreIncome(mTBusinessIncome& source) const;
+  void ShowExpenses(const mTBusinessIncome& source);
+  void StoreExpenses(mTBusinessIncome& source) const;
 
   void IncomeByMonthClick();
   void IsConfirmedExpensiesClick();
@@ -86,8 +85,6 @@ class TfrBusinessIncome : public TBoundFrame {
   void IncomeChanged();
   void ExpenseChanged();
 
-  void SourseSelected(int row);
-  void SourseDeselected(int row);
   void AddSourseClick();
   void EditSourseClick();
   void DeleteSourseClick();
@@ -96,11 +93,7 @@ class TfrBusinessIncome : public TBoundFrame {
   TListPanel* sourses_ = nullptr;
   TMonthGrid* incomeMonths_ = nullptr;
   TExpenseMonthGrid* expenseMonths_ = nullptr;
-  int currentSource_ = -1;  // the activity the editor shows, or -1
+  TSelectedRecord* activity_ = nullptr;  // the activity the editor shows
   Money resultExpense_;
   bool dataOn_ = false;
-  bool settingModes_ = false;  // the program sets the mode boxes: no handlers
-  bool filling_ = false;
-  bool deleting_ = false;
-  bool destroying_ = false;
 };
