@@ -27,6 +27,25 @@ inline constexpr uint16_t kInitialData = 1, kPersonNaim = 2, kPersonAddress = 3,
                           kStandartSocial = 9, kConstruction = 10;
 }
 
+// The focus codes of the currency section name the source (from 1, in the
+// ten low bits: a list holds at most 1000) and, in the bits above, the
+// control to correct; a code without a control only selects the source.
+namespace currency_focus {
+enum class TControl : uint16_t { None, CurrencyCode, Rate, IncomeCode, IncomeSum, SubtractSum };
+inline constexpr uint16_t kPositionBits = 10;
+inline constexpr uint16_t kPositionMask = (1u << kPositionBits) - 1;
+constexpr uint16_t Code(int position, TControl control) {
+  return static_cast<uint16_t>((static_cast<uint16_t>(control) << kPositionBits) |
+                               (position & kPositionMask));
+}
+constexpr int Position(uint16_t code) {
+  return code & kPositionMask;
+}
+constexpr TControl Control(uint16_t code) {
+  return static_cast<TControl>(code >> kPositionBits);
+}
+}  // namespace currency_focus
+
 struct TCheckFault {
   QString Section;  // the name shown in the dialog's caption
   QString Message;

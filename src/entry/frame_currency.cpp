@@ -33,11 +33,6 @@ QString SumOrNothing(Money value) {
   return value.IsZero() ? QString() : MoneyText(value);
 }
 
-// Sources are at most kMaxRecords (1000): ten bits hold a position, the bits
-// above the fault.
-constexpr uint16_t kPositionBits = 10;
-constexpr uint16_t kPositionMask = (1u << kPositionBits) - 1;
-
 }  // namespace
 
 TfrCurrency::TfrCurrency(QWidget* owner, TFrameContext& context)
@@ -46,12 +41,16 @@ TfrCurrency::TfrCurrency(QWidget* owner, TFrameContext& context)
   ui_->setupUi(this);
   sources_ = TListPanel::Sources(ui_->pnlSources, 200);
   List()->header()->setSectionResizeMode(QHeaderView::Stretch);
+  source_ = &EditsList(
+      sources_, [this] { return RecordCount(Document().CurrencyIncomeList()); },
+      [this](int i) {
+        return QStringList{FromCp1251(Document().CurrencyIncomeList()->Get(i).SourseName)};
+      });
   BindFields();
 
   connect(sources_, &TListPanel::addClicked, this, &TfrCurrency::AddSourceClick);
   connect(sources_, &TListPanel::deleteClicked, this, &TfrCurrency::DeleteSourceClick);
   connect(sources_, &TListPanel::editRequested, this, &TfrCurrency::EditSourceClick);
-  connect(List(), &QTreeWidget::itemSelectionChanged, this, &TfrCurrency::SelectionChanged);
 
   connect(ui_->meCurrencyCode, &TMaskedLineEdit::changed, this, &TfrCurrency::CurrencyCodeChanged);
   connect(ui_->bnCurrencyCode, &QPushButton::clicked, this, &TfrCurrency::CurrencyCodeClick);
@@ -59,7 +58,7 @@ TfrCurrency::TfrCurrency(QWidget* owner, TFrameContext& context)
   // toggled(), not clicked(): a screen reader's toggle action makes no click.
   // Showing a source sets the box itself and fills the rate as stored.
   connect(ui_->chbAutoExchange, &QCheckBox::toggled, this, [this] {
-    if (!loading_ && !filling_) AutoExchangeClicked();
+    if (!Context().FrameSwitching()) AutoExchangeClicked();
   });
   for (TMaskedEdit* e : {ui_->meIncomeCurrencySum, ui_->meCurrencyUnits, ui_->meCurrencyExchange})
     connect(e, &TMaskedLineEdit::changed, this, &TfrCurrency::IncomeFieldsChanged);
@@ -69,7 +68,7 @@ TfrCurrency::TfrCurrency(QWidget* owner, TFrameContext& context)
   connect(ui_->bnIncomeCod, &QPushButton::clicked, this, &TfrCurrency::IncomeCodeClick);
   connect(ui_->bnSubtractCod, &QPushButton::clicked, this, &TfrCurrency::SubtractCodeClick);
 
-  Fill();
+  FillFromDocument();
 }
 
 TfrCurrency::~TfrCurrency() = default;
@@ -79,59 +78,57 @@ QTreeWidget* TfrCurrency::List() const {
 }
 
 mTCurrencyIncome* TfrCurrency::Current() const {
-  return RecordAt(Document().CurrencyIncomeList(), current_);
+  return RecordAt(Document().CurrencyIncomeList(), CurrentSource());
 }
 
-// The fields of the source shown. Each stores only while a source is shown;
-// the units and rate go before the two sums, whose rouble values the record
-// derives from them.
+// The fields of the source shown, in the order they store: the units and
+// rate go before the two sums, whose rouble values the record derives from
+// them; the codes and what the dictionary says of them come last.
 void TfrCurrency::BindFields() {
-  auto source = [this] { return Current() != nullptr; };
-  auto field = [this](auto get, auto set) {
+  const auto current = [this] { return Current(); };
+  auto field = [current](auto get, auto set) {
     using T = std::decay_t<decltype(get(std::declval<mTCurrencyIncome&>()))>;
-    return TField<T>([this, get] { return Current() ? get(*Current()) : T{}; },
-                     [this, set](const T& v) {
-                       if (Current()) set(*Current(), v);
+    return TField<T>([current, get] { return current() ? get(*current()) : T{}; },
+                     [current, set](const T& v) {
+                       if (current()) set(*current(), v);
                      });
   };
   using C = mTCurrencyIncome;
-  Bind()
-      .Date(ui_->dtIncomeGetDate,
-            field([](C& c) { return c.IncomeDate; }, [](C& c, double v) { c.IncomeDate = v; }))
-      .StoreIf(source);
-  Bind()
-      .Text(ui_->meCurrencyCode, field([](C& c) { return c.CurrencyCode; },
-                                       [](C& c, const std::string& v) { c.CurrencyCode = v; }))
-      .StoreIf(source);
-  Bind()
-      .Text(ui_->meCurrencyName, field([](C& c) { return c.CurrencyName; },
-                                       [](C& c, const std::string& v) { c.CurrencyName = v; }))
-      .StoreIf(source);
-  Bind()
-      .Check(ui_->chbAutoExchange,
-             field([](C& c) { return c.AutoExchange; }, [](C& c, bool v) { c.AutoExchange = v; }))
-      .StoreIf(source);
-  Bind()
-      .Integer(ui_->meCurrencyUnits,
+  TBindingSet& bind = source_->Bind();
+  bind.Date(ui_->dtIncomeGetDate, CurrentField(current, &C::IncomeDate));
+  bind.Text(ui_->meCurrencyCode, CurrentField(current, &C::CurrencyCode));
+  bind.Text(ui_->meCurrencyName, CurrentField(current, &C::CurrencyName));
+  bind.Check(ui_->chbAutoExchange, CurrentField(current, &C::AutoExchange));
+  bind.Integer(ui_->meCurrencyUnits,
                field([](C& c) { return int64_t{c.Units}; },
-                     [](C& c, int64_t v) { c.Units = static_cast<uint32_t>(v); }))
-      .StoreIf(source);
-  Bind()
-      .Sum(ui_->meCurrencyExchange,
-           field([](C& c) { return c.Rate; }, [](C& c, Money v) { c.Rate = v; }))
-      .StoreIf(source);
-  Bind()
-      .Sum(ui_->meIncomeCurrencySum, field([](C& c) { return c.IncomeCurrencySum(); },
-                                           [](C& c, Money v) { c.SetIncomeCurrencySum(v); }))
-      .StoreIf(source);
-  Bind()
-      .Sum(ui_->meTaxCurrencySum, field([](C& c) { return c.TaxCurrencySum(); },
-                                        [](C& c, Money v) { c.SetTaxCurrencySum(v); }))
-      .StoreIf(source);
-  Bind()
-      .Sum(ui_->meSubtractSum,
-           field([](C& c) { return c.SubtractSum; }, [](C& c, Money v) { c.SubtractSum = v; }))
-      .StoreIf(source);
+                     [](C& c, int64_t v) { c.Units = static_cast<uint32_t>(v); }));
+  bind.Sum(ui_->meCurrencyExchange, CurrentField(current, &C::Rate));
+  bind.Sum(ui_->meIncomeCurrencySum, field([](C& c) { return c.IncomeCurrencySum(); },
+                                           [](C& c, Money v) { c.SetIncomeCurrencySum(v); }));
+  bind.Sum(ui_->meTaxCurrencySum, field([](C& c) { return c.TaxCurrencySum(); },
+                                        [](C& c, Money v) { c.SetTaxCurrencySum(v); }));
+  bind.Sum(ui_->meSubtractSum, CurrentField(current, &C::SubtractSum));
+  // The codes are chosen with pickers and shown in read-only panels; the
+  // deduction's code and percent are the rules' (ShowRules shows them).
+  bind.Value<uint32_t>(
+      CurrentField(current, &C::IncomeCode),
+      [this](const uint32_t& code) { ui_->pnlIncomeCod->setText(CodeText(code)); },
+      [this] { return CodeOfText(ui_->pnlIncomeCod->text()); });
+  bind.Value<uint32_t>(
+      CurrentField(current, &C::SubtractCode), [](const uint32_t&) {},
+      [this] { return CodeOfText(ui_->pnlSubtractCod->text()); });
+  bind.Value<uint32_t>(
+      CurrentField(current, &C::Stav), [this](const uint32_t& stav) { incomeStav_ = stav; },
+      [this] { return incomeStav_; });
+  bind.Value<std::string>(
+      CurrentField(current, &C::IncomeName),
+      [this](const std::string& name) { incomeName_ = FromCp1251(name); },
+      [this] { return ToCp1251(incomeName_); });
+  bind.Value<uint32_t>(
+      CurrentField(current, &C::SubtractPercent), [](const uint32_t&) {},
+      [this] { return static_cast<uint32_t>(rules_.Percent()); });
+  source_->OnLoaded([this](int) { ShownSource(); });
+  source_->OnEmptied([this] { SwitchDataControls(false); });
   // The hidden count of Appendix Б documents belongs to the declaration.
   Bind().Integer(ui_->meAppB, TField<int64_t>([this] { return int64_t{Document().DocumentsB()}; },
                                               [this](const int64_t& n) {
@@ -142,48 +139,16 @@ void TfrCurrency::BindFields() {
 // ---------------------------------------------------------------------------
 // Filling and the source list
 
-void TfrCurrency::Fill() {
-  TFrameSwitchingGuard switching(Context());
-  filling_ = true;
-  List()->clear();
-  if (const auto* list = Document().CurrencyIncomeList())
-    for (int i = 0; i < list->Count(); ++i)
-      new QTreeWidgetItem(List(), QStringList{FromCp1251(list->Get(i).SourseName)});
+void TfrCurrency::Filled() {
+  source_->Refill();
   ui_->dtIncomeGetDate->setDate(QDate(TIncomeDateEdit::kYear, 1, 1));
-  if (List()->topLevelItemCount() == 0) {
-    SwitchDataControls(false);
-  } else {
-    ui_->meAppB->setText(QString::number(Document().DocumentsB()));
-    SwitchDataControls(true);
-  }
-  filling_ = false;
+  SwitchDataControls(source_->Count() > 0);
 }
 
 void TfrCurrency::SelectFirstSource() {
-  if (List()->topLevelItemCount() == 0) return;
+  if (source_->Count() == 0) return;
   List()->setFocus();
-  SelectRow(0);
-}
-
-void TfrCurrency::SelectRow(int row) {
-  QTreeWidgetItem* item = List()->topLevelItem(row);
-  if (!item) return;
-  List()->setCurrentItem(item);
-  item->setSelected(true);
-}
-
-void TfrCurrency::SelectionChanged() {
-  if (filling_ || deleting_) return;
-  const QList<QTreeWidgetItem*> selected = List()->selectedItems();
-  const int row = selected.isEmpty() ? -1 : List()->indexOfTopLevelItem(selected.constFirst());
-  if (current_ >= 0 && row != current_) {
-    StoreSource();
-    current_ = -1;
-  }
-  if (row >= 0 && current_ < 0) {
-    current_ = row;
-    LoadSource(row);
-  }
+  source_->Select(0);
 }
 
 void TfrCurrency::AddSourceClick() {
@@ -201,48 +166,36 @@ void TfrCurrency::AddSourceClick() {
     return;
   }
   Context().DocumentChanged();
-  if (List()->topLevelItemCount() == 0) SwitchDataControls(true);
+  if (list->Count() == 1) SwitchDataControls(true);
   list->Get(index).SourseName = ToCp1251(name);
-  new QTreeWidgetItem(List(), QStringList{name});
-  SelectRow(index);
+  source_->Added(index);
 }
 
 void TfrCurrency::EditSourceClick() {
+  const int row = CurrentSource();
   mTCurrencyIncome* source = Current();
-  QTreeWidgetItem* item = List()->topLevelItem(current_);
-  if (!source || !item || !item->isSelected()) return;
+  if (!source || sources_->SelectedRow() != row) return;
+  const QString old = FromCp1251(source->SourseName);
   TfmInputCurrencySourseIncome dialog(this);
-  dialog.SetSourseName(item->text(0));
+  dialog.SetSourseName(old);
   if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
   const QString name = dialog.SourseName();
   if (name.trimmed().isEmpty()) return;
   // A new name is an edit of the document like any other.
-  if (name != item->text(0)) Context().DocumentChanged();
+  if (name != old) Context().DocumentChanged();
   source->SourseName = ToCp1251(name);
-  item->setText(0, name);
-  SelectRow(current_);
+  source_->Renamed(row);
 }
 
 void TfrCurrency::DeleteSourceClick() {
   auto* list = Document().CurrencyIncomeList();
-  QTreeWidgetItem* item = List()->topLevelItem(current_);
-  if (!list || !Current() || !item || !item->isSelected()) return;
-  if (!AskRemoval(
-          QStringLiteral("Удалить сведения о доходе от источника «%1»?").arg(item->text(0))))
+  const int row = CurrentSource();
+  if (!list || !Current() || sources_->SelectedRow() != row) return;
+  if (!AskRemoval(QStringLiteral("Удалить сведения о доходе от источника «%1»?")
+                      .arg(FromCp1251(Current()->SourseName))))
     return;
-  const int deleted = current_;
-  deleting_ = true;
   Context().DocumentChanged();
-  list->Delete(deleted);
-  current_ = -1;
-  delete item;
-  List()->clearSelection();
-  deleting_ = false;
-  if (List()->topLevelItemCount() == 0) {
-    SwitchDataControls(false);
-    return;
-  }
-  SelectRow(deleted == 0 ? 0 : deleted - 1);
+  source_->Remove(row, [list, row] { list->Delete(row); });
 }
 
 void TfrCurrency::SwitchDataControls(bool on) {
@@ -261,8 +214,8 @@ void TfrCurrency::SwitchDataControls(bool on) {
     ui_->bnCurrencyCode->setEnabled(Context().CurrencyRates() != nullptr);
     return;
   }
+  // Emptying the controls is no edit, and their handlers keep out of it.
   TFrameSwitchingGuard switching(Context());
-  loading_ = true;
   SetRateFieldsEnabled(false);
   SetInputEnabled(ui_->meCurrencyName, false);
   ui_->bnCurrencyCode->setEnabled(false);
@@ -279,19 +232,15 @@ void TfrCurrency::SwitchDataControls(bool on) {
   rules_.Fill({}, nullptr, nullptr);
   currency_ = nullptr;
   quote_ = nullptr;
-  loading_ = false;
 }
 
 // ---------------------------------------------------------------------------
 // Showing and storing a source
 
-void TfrCurrency::LoadSource(int index) {
-  const mTCurrencyIncome* record = RecordAt(Document().CurrencyIncomeList(), index);
-  if (!record) return;
-  const mTCurrencyIncome& source = *record;
-  TFrameSwitchingGuard switching(Context());
-  loading_ = true;
-  Bind().Fill();
+// What is worked out from the source its bindings showed: the currency's
+// name and rate from the rates file, the income's rules from the dictionary.
+void TfrCurrency::ShownSource() {
+  const mTCurrencyIncome& source = *Current();
 
   // 1. The currency by its code.
   const TCurrencyRates* rates = Context().CurrencyRates();
@@ -306,11 +255,9 @@ void TfrCurrency::LoadSource(int index) {
   SetRateFieldsEnabled(!ui_->chbAutoExchange->isChecked());
   // 3. Units and rate as stored; the tax shows nothing when it is 0.
   ui_->meTaxCurrencySum->setText(SumOrNothing(source.TaxCurrencySum()));
-  // 4, 5. The income and its deduction by their codes in the dictionary.
-  incomeName_ = FromCp1251(source.IncomeName);
-  incomeStav_ = source.Stav;
+  // 4, 5. The income and its deduction by their codes in the dictionary
+  // (the code, its name and rate as stored are bound).
   const bool hasIncome = source.IncomeCode != 0;
-  ui_->pnlIncomeCod->setText(CodeText(source.IncomeCode));
   ui_->meIncomeCurrencySum->setText(hasIncome ? SumOrNothing(source.IncomeCurrencySum())
                                               : QString());
   SetInputEnabled(ui_->meIncomeCurrencySum, hasIncome);
@@ -337,37 +284,13 @@ void TfrCurrency::LoadSource(int index) {
   ShowRules();
   ui_->pnlIncomeRublSum->setText(ReadingMoneyText(IncomeRoubles()));
   UpdateTaxRoubles();
-  loading_ = false;
-  loadedShown_ = ShownValues(this);
-}
-
-void TfrCurrency::StoreSource() {
-  mTCurrencyIncome* source = Current();
-  if (!source) return;
-  // A record shown and left as it was keeps what it holds: its rate and name
-  // as stored, not as the dictionary says today, its deduction uncapped.
-  if (ShownValues(this) == loadedShown_) return;
-  TBoundFrame::StoreData();
-  source->IncomeCode = CodeOfText(ui_->pnlIncomeCod->text());
-  source->SubtractCode = CodeOfText(ui_->pnlSubtractCod->text());
-  source->Stav = incomeStav_;
-  source->IncomeName = ToCp1251(incomeName_);
-  source->SubtractPercent = rules_.Percent();
-  loadedShown_ = ShownValues(this);
-}
-
-void TfrCurrency::StoreData() {
-  if (Current())
-    StoreSource();
-  else
-    TBoundFrame::StoreData();  // the document count alone
 }
 
 // ---------------------------------------------------------------------------
 // Currency, date and rate
 
 void TfrCurrency::CurrencyCodeChanged() {
-  if (loading_) return;
+  if (Context().FrameSwitching()) return;
   const TCurrencyRates* rates = Context().CurrencyRates();
   currency_ = rates ? rates->FindCurrency(ui_->meCurrencyCode->text()) : nullptr;
   ui_->meCurrencyName->setText(currency_ ? currency_->Name : QString());
@@ -385,7 +308,7 @@ void TfrCurrency::CurrencyCodeChanged() {
 }
 
 void TfrCurrency::DateChanged() {
-  if (loading_ || !Current()) return;
+  if (Context().FrameSwitching() || !Current()) return;
   ApplyRateLookup();
 }
 
@@ -460,13 +383,14 @@ Money TfrCurrency::IncomeRoubles() const {
 }
 
 void TfrCurrency::IncomeFieldsChanged() {
-  if (loading_) return;
+  if (Context().FrameSwitching()) return;
   const Money roubles = IncomeRoubles();
   ui_->pnlIncomeRublSum->setText(ReadingMoneyText(roubles));
   // The rules keep the income in roubles whether or not it has deductions,
   // so a deduction chosen later starts from it.
   rules_.IncomeSumChanged(MoneyText(roubles).toStdString());
-  if (rules_.HasDeductions()) ui_->meSubtractSum->setText(QString::fromStdString(rules_.DeductionSum()));
+  if (rules_.HasDeductions())
+    ui_->meSubtractSum->setText(QString::fromStdString(rules_.DeductionSum()));
 }
 
 void TfrCurrency::UpdateTaxRoubles() {
@@ -476,7 +400,7 @@ void TfrCurrency::UpdateTaxRoubles() {
 }
 
 void TfrCurrency::SubtractSumChanged() {
-  if (loading_ || !ui_->meSubtractSum->isEnabled()) return;
+  if (Context().FrameSwitching() || !ui_->meSubtractSum->isEnabled()) return;
   rules_.DeductionSumChanged(ui_->meSubtractSum->text().toStdString());
   const QString capped = QString::fromStdString(rules_.DeductionSum());
   if (capped != ui_->meSubtractSum->text()) ui_->meSubtractSum->setText(capped);
@@ -504,9 +428,9 @@ void TfrCurrency::IncomeCodeClick() {
   incomeStav_ = static_cast<uint32_t>(picker.Rate());
   ui_->pnlIncomeCod->setText(picker.Code());
   SetInputEnabled(ui_->meIncomeCurrencySum, true);
-  loading_ = true;  // the deduction is emptied, not worked out from the income
+  // The deduction is emptied, not worked out from the income.
+  const TFrameSwitchingGuard showing(Context());
   ShowRules();
-  loading_ = false;
 }
 
 void TfrCurrency::SubtractCodeClick() {
@@ -514,53 +438,20 @@ void TfrCurrency::SubtractCodeClick() {
   if (Context().Prompter().Exec(picker) != QDialog::Accepted) return;
   if (!rules_.ChooseDeduction(picker.Code().toStdString(), picker.Rule())) return;
   Context().DocumentChanged();
-  loading_ = true;
+  const TFrameSwitchingGuard showing(Context());
   ShowRules();
-  loading_ = false;
 }
 
 // ---------------------------------------------------------------------------
-// Checks
-
-TfrCurrency::TFault TfrCurrency::FirstFault(const mTCurrencyIncome& c) {
-  if (c.CurrencyCode.empty()) return TFault::CurrencyCode;
-  if (c.Units == 0 || c.Rate.IsZero()) return TFault::Rate;
-  if (c.IncomeCode == 0) return TFault::IncomeCode;
-  if (c.IncomeCurrencySum().IsZero()) return TFault::IncomeSum;
-  if (c.SubtractCode != 0 && c.SubtractSum.IsZero()) return TFault::SubtractSum;
-  return TFault::None;
-}
-
-QString TfrCurrency::FaultMessage(TFault fault) {
-  switch (fault) {
-    case TFault::CurrencyCode:
-      return QStringLiteral("По данному источнику выплаты не указан код валюты");
-    case TFault::Rate:
-      return QStringLiteral("По данному источнику выплаты не указан курс валюты");
-    case TFault::IncomeCode:
-      return QStringLiteral("По данному источнику выплаты не указан код дохода");
-    case TFault::IncomeSum:
-      return QStringLiteral("По данному источнику выплаты не указана сумма дохода");
-    case TFault::SubtractSum:
-      return QStringLiteral("По данному источнику выплаты не указана сумма вычета");
-    case TFault::None:
-      break;
-  }
-  return {};
-}
-
-uint16_t TfrCurrency::FocusCode(int position, TFault fault) {
-  return static_cast<uint16_t>((static_cast<uint16_t>(fault) << kPositionBits) |
-                               (position & kPositionMask));
-}
+// The way to a fault
 
 void TfrCurrency::FocusError(uint16_t code) {
-  const int position = code & kPositionMask;
-  if (position < 1 || position > List()->topLevelItemCount()) return;
+  const int position = currency_focus::Position(code);
+  if (position < 1 || position > source_->Count()) return;
   List()->setFocus();
-  SelectRow(position - 1);
+  source_->Select(position - 1);
   QWidget* target = nullptr;
-  switch (static_cast<TFault>(code >> kPositionBits)) {
+  switch (currency_focus::Control(code)) {
     case TFault::CurrencyCode:
       target = ui_->meCurrencyCode;
       break;

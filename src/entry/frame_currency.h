@@ -9,15 +9,16 @@
 // they are typed, and a computed or capped deduction follows the income in
 // roubles.
 //
-// A source is stored back into its record when the selection leaves it and
-// in StoreData. The section's check stops at the first fault; its focus code
-// names the source and the faulty control (FocusCode), so "Исправить" in
-// either check selects that source and puts the focus on that control.
+// A source is stored back into its record (by the record kit) when the
+// selection leaves it and in StoreData. The section's tests are rows of the
+// check table; the check stops at the first fault, and its focus code names
+// the source and the faulty control (currency_focus in check_table.h), so
+// "Исправить" in either check selects that source and focuses that control.
 
-#include <QStringList>
 #include <memory>
 
 #include "entry/bound_frame.h"
+#include "entry/check_table.h"
 #include "entry/income_entry_rules.h"
 
 namespace Ui {
@@ -35,15 +36,13 @@ class TfrCurrency : public TBoundFrame {
   TfrCurrency(QWidget* owner, TFrameContext& context);
   ~TfrCurrency() override;
 
-  // The faults of a source, in the order the checks test them.
-  enum class TFault : uint16_t { None, CurrencyCode, Rate, IncomeCode, IncomeSum, SubtractSum };
-  // The first fault of a source, or None.
-  static TFault FirstFault(const mTCurrencyIncome& income);
-  static QString FaultMessage(TFault fault);
+  // The control a fault of a source leads to.
+  using TFault = currency_focus::TControl;
   // position counts sources from 1; a code without a fault only selects.
-  static uint16_t FocusCode(int position, TFault fault);
+  static uint16_t FocusCode(int position, TFault fault) {
+    return currency_focus::Code(position, fault);
+  }
 
-  void StoreData() override;
   // Selects the source of the code (which loads it) and focuses the control
   // of its fault, or the list when the code names no fault.
   void FocusError(uint16_t code) override;
@@ -51,25 +50,21 @@ class TfrCurrency : public TBoundFrame {
   // Makes the first source current, if there is one (on entering the section).
   void SelectFirstSource();
   // The index of the source shown, or -1.
-  int CurrentSource() const { return current_; }
+  int CurrentSource() const { return source_->Current(); }
+
+ protected:
+  void Filled() override;
 
  private:
-  // What the controls showed when the record was loaded.
-  QStringList loadedShown_;
-
   mTCurrencyIncome* Current() const;
   QTreeWidget* List() const;
   void BindFields();
-  void Fill();
+  void ShownSource();
 
   // The source list.
   void AddSourceClick();
   void EditSourceClick();
   void DeleteSourceClick();
-  void SelectionChanged();
-  void SelectRow(int row);
-  void LoadSource(int index);
-  void StoreSource();
   void SwitchDataControls(bool on);
 
   // Currency, date and rate.
@@ -97,8 +92,5 @@ class TfrCurrency : public TBoundFrame {
   const TCurrencyQuote* quote_ = nullptr;     // for that code and the date shown
   QString incomeName_;                        // of the income code shown
   uint32_t incomeStav_ = 0;
-  int current_ = -1;
-  bool filling_ = false;   // creation: selection events are not the user's
-  bool deleting_ = false;  // a source is being removed: likewise
-  bool loading_ = false;   // a source is being shown: field changes are no edits
+  TSelectedRecord* source_ = nullptr;  // the source shown
 };

@@ -6,8 +6,8 @@
 #include "base/date_time.h"
 #include "base/number_text.h"
 #include "entry/check_table.h"
-#include "entry/frame_currency.h"
 #include "entry/primary_check.h"
+#include "model/currency_income.h"
 #include "model/declaration.h"
 
 namespace {
@@ -117,26 +117,45 @@ std::vector<TCheckTest> ThirteenTests() {
   };
 }
 
+// The tests of one currency source, in the order they are asked: the first
+// a source fails is its fault, and leads to its control.
+const std::vector<TRecordTest<mTCurrencyIncome>>& CurrencySourceTests() {
+  using C = currency_focus::TControl;
+  auto at = [](C control) { return static_cast<uint16_t>(control); };
+  static const std::vector<TRecordTest<mTCurrencyIncome>> tests = {
+      {[](auto& c) { return c.CurrencyCode.empty(); },
+       QStringLiteral("По данному источнику выплаты не указан код валюты"), at(C::CurrencyCode)},
+      {[](auto& c) { return c.Units == 0 || c.Rate.IsZero(); },
+       QStringLiteral("По данному источнику выплаты не указан курс валюты"), at(C::Rate)},
+      {[](auto& c) { return c.IncomeCode == 0; },
+       QStringLiteral("По данному источнику выплаты не указан код дохода"), at(C::IncomeCode)},
+      {[](auto& c) { return c.IncomeCurrencySum().IsZero(); },
+       QStringLiteral("По данному источнику выплаты не указана сумма дохода"), at(C::IncomeSum)},
+      {[](auto& c) { return c.SubtractCode != 0 && c.SubtractSum.IsZero(); },
+       QStringLiteral("По данному источнику выплаты не указана сумма вычета"), at(C::SubtractSum)},
+  };
+  return tests;
+}
+
 // Source by source: the first test a source fails is its fault; the focus
 // code names the source and the control to correct.
 std::vector<TCheckFault> CurrencyFaults(const mTDeclaration& d) {
   std::vector<TCheckFault> faults;
   const auto* list = d.CurrencyIncomeList();
   if (!list) return faults;
-  for (int i = 0; i < list->Count(); ++i) {
-    const TfrCurrency::TFault fault = TfrCurrency::FirstFault(list->Get(i));
-    if (fault != TfrCurrency::TFault::None)
-      faults.push_back({{}, TfrCurrency::FaultMessage(fault), TfrCurrency::FocusCode(i + 1, fault)});
-  }
+  for (int i = 0; i < list->Count(); ++i)
+    for (const auto& test : CurrencySourceTests())
+      if (test.Failed(list->Get(i))) {
+        faults.push_back({{}, test.Message, currency_focus::Code(i + 1, currency_focus::TControl(test.Focus))});
+        break;
+      }
   return faults;
 }
 
-// Every message of CurrencyFaults, in the order of the faults.
+// Every message of CurrencyFaults, in the order of the tests.
 std::vector<QString> CurrencyMessages() {
-  using F = TfrCurrency::TFault;
   std::vector<QString> messages;
-  for (F fault : {F::CurrencyCode, F::Rate, F::IncomeCode, F::IncomeSum, F::SubtractSum})
-    messages.push_back(TfrCurrency::FaultMessage(fault));
+  for (const auto& test : CurrencySourceTests()) messages.push_back(test.Message);
   return messages;
 }
 
