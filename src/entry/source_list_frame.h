@@ -6,9 +6,10 @@
 // store or check when the frame is left.
 //
 // A derived frame says how many sources there are, what each is called, how
-// its panels show one, and runs its dialog to add or edit a source. The base
-// keeps the list in step: a new source is selected, an edited one shown
-// again, a deleted one (after a question) gives way to the row before it.
+// its panels show one, and runs its dialog to add or edit a source. The
+// record kit keeps the list in step: a new source is selected, an edited one
+// shown again, a deleted one (after a question) gives way to the row before
+// it.
 
 #include <QDialog>
 #include <optional>
@@ -23,15 +24,13 @@ class TListPanel;
 class TSourceListFrame : public TBoundFrame {
   Q_OBJECT
  public:
-  ~TSourceListFrame() override;
-
   // Focuses the list and selects source code (from 1), when there is one.
   void FocusError(uint16_t code) override;
   // Focuses the list and selects its first row (entering the sub-section).
   void SelectFirstSource();
 
   TListPanel* Sourses() const { return sourses_; }
-  int CurrentSource() const { return currentSource_; }
+  int CurrentSource() const { return source_ ? source_->Current() : -1; }
 
  protected:
   TSourceListFrame(QWidget* owner, TFrameContext& context);
@@ -89,14 +88,10 @@ class TSourceListFrame : public TBoundFrame {
   }
 
  private:
-  void RowSelected(int row);
   void AddClick();
   void EditClick();
   void DeleteClick();
 
   TListPanel* sourses_ = nullptr;
-  int currentSource_ = -1;
-  bool filling_ = false;
-  bool deleting_ = false;
-  bool destroying_ = false;
+  TSelectedRecord* source_ = nullptr;  // the source the panels show
 };
