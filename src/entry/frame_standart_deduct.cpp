@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include "entry/child_edu_sum.h"
@@ -117,23 +117,61 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
                                                 Document().SetDocumentsE(uint32_t(n));
                                               }));
 
-  // The children's fields are stored by hand (constant or by month); their
-  // edits count like any other.
-  auto changed = [this] { Context().DocumentChanged(); };
-  connect(ui_->meChildrens, &TMaskedEdit::edited, this, changed);
-  for (int m = 0; m < 12; ++m) connect(months_->Field(m), &TMaskedEdit::edited, this, changed);
+  // The children: one number for the year, or one per month. Each stores
+  // while its way is chosen; a screen that shows no standard deductions
+  // shows 0 in the months.
+  const auto constant = [this] { return ui_->chbConstChildrens->isChecked(); };
+  Bind()
+      .Value<uint32_t>(
+          {[this] { return Document().StandartDeduct.Childrens(); },
+           [this](const uint32_t& n) { Document().StandartDeduct.SetChildrens(n); }},
+          [this](const uint32_t& n) {
+            const S& st = Document().StandartDeduct;
+            if (!st.GrantingStanDeduct) return;
+            if (st.ConstChildrens()) ui_->UpDChildrens->SetPosition(int(n));
+            ui_->meChildrens->setText(QString::number(st.ConstChildrens() ? n : 0));
+          },
+          [this] { return CountOf(ui_->meChildrens); })
+      .StoreIf([granted, constant] { return granted() && constant(); })
+      .SendsOn(ui_->meChildrens, &TMaskedEdit::edited);
+  using Months = std::array<uint32_t, 12>;
+  auto& months = Bind()
+                     .Value<Months>(
+                         {[this] {
+                            Months n{};
+                            for (int m = 0; m < 12; ++m)
+                              n[size_t(m)] = Document().StandartDeduct.GetChildrenInMonth(m);
+                            return n;
+                          },
+                          [this](const Months& n) {
+                            for (int m = 0; m < 12; ++m)
+                              Document().StandartDeduct.SetChildrenInMonth(m, n[size_t(m)]);
+                          }},
+                         [this](const Months& n) {
+                           const S& st = Document().StandartDeduct;
+                           const bool shown = st.GrantingStanDeduct && !st.ConstChildrens();
+                           for (int m = 0; m < 12; ++m)
+                             months_->Field(m)->setText(QString::number(shown ? n[size_t(m)] : 0));
+                         },
+                         [this] {
+                           Months n{};
+                           for (int m = 0; m < 12; ++m) n[size_t(m)] = CountOf(months_->Field(m));
+                           return n;
+                         })
+                     .StoreIf([granted, constant] { return granted() && !constant(); });
+  for (int m = 0; m < 12; ++m) months.SendsOn(months_->Field(m), &TMaskedEdit::edited);
   connect(ui_->meChildrens, &TMaskedEdit::changed, this, [this] {
-    if (!filling_) CopyChildrensToMonths();
+    if (!Context().FrameSwitching()) CopyChildrensToMonths();
   });
 
   // The boxes and buttons follow toggled(), not clicked(): a screen reader's
   // toggle action switches a box without a click, and must have the same
-  // effect. Filling and the frame's own changes are kept out by filling_ and
-  // zayavaBusy_. A group box the user refused to untick (its question
-  // answered "Нет") is already back as it was: that toggle changes nothing.
+  // effect. Filling is no click; the frame's own setting of a box blocks it.
+  // A group box the user refused to untick (its question answered "Нет") is
+  // already back as it was: that toggle changes nothing.
   auto unlessFilling = [this](QCheckBox* box, void (TfrFrameStandartDeduct::*handler)()) {
     return [this, box, handler](bool on) {
-      if (!filling_ && box->isChecked() == on) (this->*handler)();
+      if (!Context().FrameSwitching() && box->isChecked() == on) (this->*handler)();
     };
   };
   connect(ui_->chbGrantingStanDeduct, &QCheckBox::toggled, this,
@@ -142,63 +180,44 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
           unlessFilling(ui_->chbConstChildrens, &TfrFrameStandartDeduct::ConstChildrensClick));
   connect(ui_->chbGrantingSocDeduct, &QCheckBox::toggled, this,
           unlessFilling(ui_->chbGrantingSocDeduct, &TfrFrameStandartDeduct::SocialClick));
+  // The application box opens its dialog also when the whole check's advice
+  // ticks it (FocusError(2)); the frame's own settings of it are blocked.
   connect(ui_->chbZayava, &QCheckBox::toggled, this, &TfrFrameStandartDeduct::ZayavaClick);
   for (QAbstractButton* radio :
        {static_cast<QAbstractButton*>(ui_->rb103), static_cast<QAbstractButton*>(ui_->rb104),
         static_cast<QAbstractButton*>(ui_->rb105), static_cast<QAbstractButton*>(ui_->rbTowParents),
         static_cast<QAbstractButton*>(ui_->rbOneParent)})
     connect(radio, &QAbstractButton::toggled, this, [this](bool on) {
-      if (on && !filling_) Context().DocumentChanged();
+      if (on && !Context().FrameSwitching()) Context().DocumentChanged();
     });
+  sum_ = &EditsList(
+      sumList_, [this] { return Document().SocialDeduct.ChildEduCount(); },
+      [this](int i) {
+        return QStringList{ReadingMoneyText(Document().SocialDeduct.GetChildEduSum(i))};
+      });
   connect(sumList_, &TListPanel::addClicked, this, &TfrFrameStandartDeduct::AddSumClick);
   connect(sumList_, &TListPanel::editRequested, this, &TfrFrameStandartDeduct::EditSumClick);
   connect(sumList_, &TListPanel::deleteClicked, this, &TfrFrameStandartDeduct::DeleteSumClick);
-  connect(sumList_, &TListPanel::rowSelected, this, &TfrFrameStandartDeduct::SumSelected);
 
   FocusOn(1, ui_->meCharitySum);
   FocusOn(2, [this] { TickZayava(); });
-  filling_ = true;  // until Filled() has shown the document
   FillFromDocument();
 }
 
-TfrFrameStandartDeduct::~TfrFrameStandartDeduct() {
-  destroying_ = true;
-}
+TfrFrameStandartDeduct::~TfrFrameStandartDeduct() = default;
 
 void TfrFrameStandartDeduct::Filled() {
-  filling_ = true;
   const S& st = Document().StandartDeduct;
   if (st.GrantingStanDeduct) {
+    const QSignalBlocker quiet(ui_->chbZayava);
     ui_->chbZayava->setChecked(st.Zayava);
     ui_->chbConstChildrens->setChecked(st.ConstChildrens());
-    for (int m = 0; m < 12; ++m)
-      months_->Field(m)->setText(
-          QString::number(st.ConstChildrens() ? 0 : st.GetChildrenInMonth(m)));
-    if (st.ConstChildrens()) {
-      ui_->UpDChildrens->SetPosition(int(st.Childrens()));
-      ui_->meChildrens->setText(QString::number(st.Childrens()));
-    } else {
-      ui_->meChildrens->setText(QStringLiteral("0"));
-    }
-  } else {
-    for (int m = 0; m < 12; ++m) months_->Field(m)->setText(QStringLiteral("0"));
   }
-
-  const So& so = Document().SocialDeduct;
-  sumList_->ClearRows();
-  currentSum_ = -1;
-  if (so.GrantingSocDeduct) {
-    for (int i = 0; i < so.ChildEduCount(); ++i)
-      sumList_->AddRow({ReadingMoneyText(so.GetChildEduSum(i))});
-    if (so.ChildEduCount() > 0) {
-      sumList_->SelectRow(0);
-      currentSum_ = 0;
-    }
-  }
+  sum_->Refill();
+  if (sum_->Count() > 0) sum_->Select(0);
   // The frame opens with the enabling that matches the flags it shows.
   EnableStandard();
   EnableSocial();
-  filling_ = false;
 }
 
 void TfrFrameStandartDeduct::EnableChildren() {
@@ -218,8 +237,10 @@ void TfrFrameStandartDeduct::EnableStandard() {
   const bool standard = ui_->chbGrantingStanDeduct->isChecked();
   if (!standard && ui_->chbZayava->isChecked()) {
     // Without standard deductions there is nothing to recalculate.
-    const QScopedValueRollback busy(zayavaBusy_, true);
-    ui_->chbZayava->setChecked(false);
+    {
+      const QSignalBlocker quiet(ui_->chbZayava);
+      ui_->chbZayava->setChecked(false);
+    }
     Document().StandartDeduct.Zayava = false;
     Context().DocumentChanged();
   }
@@ -293,8 +314,7 @@ bool TfrFrameStandartDeduct::DocumentsGo(const QCheckBox* other) const {
 }
 
 bool TfrFrameStandartDeduct::MayDropStandard() {
-  if (filling_ || Context().FrameSwitching() || ui_->chbGrantingStanDeduct->isChecked())
-    return true;
+  if (Context().FrameSwitching() || ui_->chbGrantingStanDeduct->isChecked()) return true;
   // Code 103 with no children and no application is what a new declaration
   // starts with: nothing the user entered goes.
   QStringList goes;
@@ -308,7 +328,7 @@ bool TfrFrameStandartDeduct::MayDropStandard() {
 }
 
 bool TfrFrameStandartDeduct::MayDropSocial() {
-  if (filling_ || Context().FrameSwitching() || ui_->chbGrantingSocDeduct->isChecked()) return true;
+  if (Context().FrameSwitching() || ui_->chbGrantingSocDeduct->isChecked()) return true;
   QStringList kinds;
   const std::pair<QLineEdit*, const char*> sums[] = {
       {ui_->meCharitySum, "благотворительность"},
@@ -334,11 +354,8 @@ bool TfrFrameStandartDeduct::MayDropSocial() {
 void TfrFrameStandartDeduct::RemoveAllSums() {
   mTSocialDeduct& so = Document().SocialDeduct;
   if (so.ChildEduCount() == 0 && sumList_->RowCount() == 0) return;
-  deleting_ = true;
   for (int i = so.ChildEduCount() - 1; i >= 0; --i) so.DeleteChildEduSum(i);
-  sumList_->ClearRows();
-  currentSum_ = -1;
-  deleting_ = false;
+  sum_->Refill();
 }
 
 void TfrFrameStandartDeduct::TickZayava() {
@@ -348,8 +365,6 @@ void TfrFrameStandartDeduct::TickZayava() {
 }
 
 void TfrFrameStandartDeduct::ZayavaClick() {
-  if (filling_ || zayavaBusy_) return;
-  const QScopedValueRollback busy(zayavaBusy_, true);
   S& st = Document().StandartDeduct;
   if (ui_->chbZayava->isChecked()) {
     TfmZayava dialog(this);
@@ -358,6 +373,7 @@ void TfrFrameStandartDeduct::ZayavaClick() {
       st.Zayava = true;
       for (int n = 1; n <= 12; ++n) st.SetZayavaMonth(n, dialog.Month(n));
     } else {
+      const QSignalBlocker quiet(ui_->chbZayava);  // the frame puts the box back
       ui_->chbZayava->setChecked(false);
       st.Zayava = false;
     }
@@ -381,59 +397,29 @@ void TfrFrameStandartDeduct::AddSumClick() {
     return;
   }
   Context().DocumentChanged();
-  sumList_->AddRow({ReadingMoneyText(sum)});
-  currentSum_ = index;
-  sumList_->SelectRow(index);
+  sum_->Added(index);
 }
 
 void TfrFrameStandartDeduct::EditSumClick() {
   mTSocialDeduct& so = Document().SocialDeduct;
-  if (currentSum_ < 0 || currentSum_ >= so.ChildEduCount() ||
-      sumList_->SelectedRow() != currentSum_)
-    return;
+  const int row = CurrentSum();
+  if (row < 0 || sumList_->SelectedRow() != row) return;
   TfmChildEduSum dialog(this, [this] { Context().DocumentChanged(); });
-  dialog.SetSum(so.GetChildEduSum(currentSum_));
+  dialog.SetSum(so.GetChildEduSum(row));
   if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
   const Money sum = dialog.Sum();
   if (sum.IsZero()) return;
-  so.SetChildEduSum(currentSum_, sum);
-  sumList_->SetRow(currentSum_, {ReadingMoneyText(sum)});
-  sumList_->SelectRow(currentSum_);
+  so.SetChildEduSum(row, sum);
+  sum_->Renamed(row);
 }
 
 void TfrFrameStandartDeduct::DeleteSumClick() {
   mTSocialDeduct& so = Document().SocialDeduct;
-  if (currentSum_ < 0 || currentSum_ >= so.ChildEduCount() ||
-      sumList_->SelectedRow() != currentSum_)
-    return;
-  const int row = currentSum_;
+  const int row = CurrentSum();
+  if (row < 0 || sumList_->SelectedRow() != row) return;
   if (!AskRemoval(QStringLiteral("Удалить сумму расходов на обучение детей %1?")
                       .arg(MoneyText(so.GetChildEduSum(row)))))
     return;
-  deleting_ = true;
   Context().DocumentChanged();
-  so.DeleteChildEduSum(row);
-  sumList_->RemoveRow(row);
-  currentSum_ = -1;
-  deleting_ = false;
-  if (so.ChildEduCount() > 0) {
-    currentSum_ = row > 0 ? row - 1 : 0;
-    sumList_->SelectRow(currentSum_);
-  }
-}
-
-void TfrFrameStandartDeduct::SumSelected(int row) {
-  if (filling_ || deleting_ || destroying_) return;
-  currentSum_ = row;
-}
-
-void TfrFrameStandartDeduct::StoreData() {
-  TBoundFrame::StoreData();
-  if (!ui_->chbGrantingStanDeduct->isChecked()) return;
-  S& st = Document().StandartDeduct;
-  if (ui_->chbConstChildrens->isChecked()) {
-    st.SetChildrens(CountOf(ui_->meChildrens));
-  } else {
-    for (int m = 0; m < 12; ++m) st.SetChildrenInMonth(m, CountOf(months_->Field(m)));
-  }
+  sum_->Remove(row, [&so, row] { so.DeleteChildEduSum(row); });
 }

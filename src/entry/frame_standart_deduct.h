@@ -47,12 +47,10 @@ class TfrFrameStandartDeduct : public TBoundFrame {
   TfrFrameStandartDeduct(QWidget* owner, TFrameContext& context);
   ~TfrFrameStandartDeduct() override;
 
-  void StoreData() override;
-
   TMonthGrid* Months() const { return months_; }
   TListPanel* SumList() const { return sumList_; }
   // The child-education sum the list has chosen, or -1.
-  int CurrentSum() const { return currentSum_; }
+  int CurrentSum() const { return sum_->Current(); }
 
  protected:
   void Filled() override;
@@ -73,7 +71,6 @@ class TfrFrameStandartDeduct : public TBoundFrame {
   void AddSumClick();
   void EditSumClick();
   void DeleteSumClick();
-  void SumSelected(int row);
   void RemoveAllSums();
   // Asked as a group is unticked: true when nothing the user entered goes
   // with it, or the user agreed to remove it.
@@ -85,9 +82,5 @@ class TfrFrameStandartDeduct : public TBoundFrame {
   std::unique_ptr<Ui::TfrFrameStandartDeduct> ui_;
   TMonthGrid* months_ = nullptr;
   TListPanel* sumList_ = nullptr;
-  int currentSum_ = -1;
-  bool filling_ = false;
-  bool zayavaBusy_ = false;  // the application box is being set by the frame
-  bool deleting_ = false;
-  bool destroying_ = false;
+  TSelectedRecord* sum_ = nullptr;  // the child-education sum chosen
 };
