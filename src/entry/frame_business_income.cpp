@@ -327,17 +327,11 @@ QWidget* TfrBusinessIncome::IncomeControl() const {
 }
 
 void TfrBusinessIncome::SelectFirstSource() {
-  if (SourceCount() == 0) return;
-  sourses_->List()->setFocus();
-  activity_->Select(0);
+  activity_->FocusRow(0);
 }
 
 void TfrBusinessIncome::FocusError(uint16_t code) {
-  if (SourceCount() == 0) return;
-  sourses_->List()->setFocus();
-  if (code < 1 || code > SourceCount()) return;
-  activity_->Select(code - 1);
-  IncomeControl()->setFocus();
+  if (activity_->FocusRow(code - 1)) IncomeControl()->setFocus();
 }
 
 void TfrBusinessIncome::AddSourseClick() {

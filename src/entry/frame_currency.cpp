@@ -146,9 +146,7 @@ void TfrCurrency::Filled() {
 }
 
 void TfrCurrency::SelectFirstSource() {
-  if (source_->Count() == 0) return;
-  List()->setFocus();
-  source_->Select(0);
+  source_->FocusRow(0);
 }
 
 void TfrCurrency::AddSourceClick() {
@@ -448,29 +446,18 @@ void TfrCurrency::SubtractCodeClick() {
 void TfrCurrency::FocusError(uint16_t code) {
   const int position = currency_focus::Position(code);
   if (position < 1 || position > source_->Count()) return;
-  List()->setFocus();
-  source_->Select(position - 1);
-  QWidget* target = nullptr;
-  switch (currency_focus::Control(code)) {
-    case TFault::CurrencyCode:
-      target = ui_->meCurrencyCode;
-      break;
-    case TFault::Rate:
-      target = ui_->meCurrencyUnits->isEnabled() ? static_cast<QWidget*>(ui_->meCurrencyUnits)
-                                                 : static_cast<QWidget*>(ui_->chbAutoExchange);
-      break;
-    case TFault::IncomeCode:
-      target = ui_->bnIncomeCod;
-      break;
-    case TFault::IncomeSum:
-      target = ui_->meIncomeCurrencySum;
-      break;
-    case TFault::SubtractSum:
-      target = ui_->meSubtractSum->isEnabled() ? static_cast<QWidget*>(ui_->meSubtractSum)
-                                               : static_cast<QWidget*>(ui_->bnSubtractCod);
-      break;
-    case TFault::None:
-      break;
-  }
-  if (target && target->isEnabled()) target->setFocus();
+  source_->FocusRow(position - 1);
+  // A field that takes no input now hands the fault to the control that
+  // opens it (the automatic rate box, the deduction's picker).
+  const auto either = [](QWidget* field, QWidget* otherwise) {
+    return field->isEnabled() ? field : otherwise;
+  };
+  const std::pair<TFault, QWidget*> targets[] = {
+      {TFault::CurrencyCode, ui_->meCurrencyCode},
+      {TFault::Rate, either(ui_->meCurrencyUnits, ui_->chbAutoExchange)},
+      {TFault::IncomeCode, ui_->bnIncomeCod},
+      {TFault::IncomeSum, ui_->meIncomeCurrencySum},
+      {TFault::SubtractSum, either(ui_->meSubtractSum, ui_->bnSubtractCod)}};
+  for (const auto& [fault, target] : targets)
+    if (fault == currency_focus::Control(code) && target->isEnabled()) target->setFocus();
 }

@@ -83,27 +83,22 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
   });
   // A code the buttons do not know, or a record whose deductions are not
   // claimed, leaves the buttons as designed.
+  // The buttons stand for the codes from first on.
+  const auto code = [this](uint32_t S::*member, uint32_t first) {
+    return TField<int>(
+        [this, member, first] {
+          const S& s = Document().StandartDeduct;
+          return s.GrantingStanDeduct ? int(s.*member) - int(first) : -1;
+        },
+        [this, member, first](const int& i) {
+          Document().StandartDeduct.*member = first + uint32_t(i);
+        });
+  };
   Bind()
-      .Radio({ui_->rb103, ui_->rb104, ui_->rb105},
-             TField<int>(
-                 [this] {
-                   const S& s = Document().StandartDeduct;
-                   return s.GrantingStanDeduct ? int(s.StanDeductCode) - 103 : -1;
-                 },
-                 [this](const int& i) {
-                   Document().StandartDeduct.StanDeductCode = uint32_t(103 + i);
-                 }))
+      .Radio({ui_->rb103, ui_->rb104, ui_->rb105}, code(&S::StanDeductCode, 103))
       .StoreIf(granted);
   Bind()
-      .Radio({ui_->rbTowParents, ui_->rbOneParent},
-             TField<int>(
-                 [this] {
-                   const S& s = Document().StandartDeduct;
-                   return s.GrantingStanDeduct ? int(s.ChildDeductCode) - 101 : -1;
-                 },
-                 [this](const int& i) {
-                   Document().StandartDeduct.ChildDeductCode = uint32_t(101 + i);
-                 }))
+      .Radio({ui_->rbTowParents, ui_->rbOneParent}, code(&S::ChildDeductCode, 101))
       .StoreIf(granted);
   Bind().Check(ui_->chbGrantingSocDeduct, Field(social, &So::GrantingSocDeduct)).Confirm([this] {
     return MayDropSocial();

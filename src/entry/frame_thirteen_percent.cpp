@@ -182,15 +182,11 @@ void TfrThirteenPercent::LoadingSource(int row) {
 }
 
 void TfrThirteenPercent::SelectFirstSource() {
-  if (SourceCount() == 0) return;
-  sourses_->List()->setFocus();
-  source_->Select(0);
+  source_->FocusRow(0);
 }
 
 void TfrThirteenPercent::FocusError(uint16_t code) {
-  if (SourceCount() == 0) return;
-  sourses_->List()->setFocus();
-  if (code >= 1 && code <= SourceCount()) source_->Select(code - 1);
+  source_->FocusRow(code - 1);
 }
 
 void TfrThirteenPercent::AddSourseClick() {
@@ -283,10 +279,16 @@ void TfrThirteenPercent::AddIncomeClick() {
   ShowIncomeSum();
 }
 
-void TfrThirteenPercent::EditIncomeClick() {
-  mTThirteenPercent* source = Source(CurrentSource());
+// The income chosen in the list of the source shown, or -1.
+int TfrThirteenPercent::ChosenIncome() const {
   const int row = CurrentIncome();
-  if (!source || row < 0 || incomes_->SelectedRow() != row) return;
+  return Source(CurrentSource()) && row >= 0 && incomes_->SelectedRow() == row ? row : -1;
+}
+
+void TfrThirteenPercent::EditIncomeClick() {
+  const int row = ChosenIncome();
+  if (row < 0) return;
+  mTThirteenPercent* source = Source(CurrentSource());
   const mTSourseIncome old = source->GetIncome(row);
   TfmInput13Income dialog(this, Context().Prompter(), old);
   if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
@@ -299,9 +301,9 @@ void TfrThirteenPercent::EditIncomeClick() {
 }
 
 void TfrThirteenPercent::RemoveIncomeClick() {
+  const int row = ChosenIncome();
+  if (row < 0) return;
   mTThirteenPercent* source = Source(CurrentSource());
-  const int row = CurrentIncome();
-  if (!source || row < 0 || incomes_->SelectedRow() != row) return;
   const QStringList shown = IncomeRow(source->GetIncome(row));
   if (!AskRemoval(QStringLiteral("Удалить доход с кодом %1 на сумму %2?").arg(shown[0], shown[1])))
     return;

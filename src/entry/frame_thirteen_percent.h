@@ -62,6 +62,7 @@ class TfrThirteenPercent : public TBoundFrame {
   void LoadingSource(int row);
   static QStringList IncomeRow(const mTSourseIncome& entry);
   void ShowIncomeSum();
+  int ChosenIncome() const;
 
   void AddSourseClick();
   void EditSourseClick();

@@ -1,6 +1,7 @@
 #include "entry/selected_record.h"
 
 #include <QScopedValueRollback>
+#include <QTreeWidget>
 
 #include "entry/frame_context.h"
 #include "entry/list_panel.h"
@@ -41,6 +42,14 @@ void TSelectedRecord::Select(int row) {
   panel_->SelectRow(row);
   // Selecting a row the list had already selected sends nothing.
   Switch(row >= 0 && row < count_() ? row : -1);
+}
+
+bool TSelectedRecord::FocusRow(int row) {
+  if (count_() == 0) return false;
+  panel_->List()->setFocus();
+  if (row < 0 || row >= count_()) return false;
+  Select(row);
+  return true;
 }
 
 void TSelectedRecord::Switch(int row) {

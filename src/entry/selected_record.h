@@ -60,6 +60,10 @@ class TSelectedRecord : public QObject {
 
   // The rows anew from the model, none selected and none shown.
   void Refill();
+  // Entering the list (the section, the way back to a fault): focuses the
+  // list and selects row; false, and nothing selected, when row is not a
+  // record (the list is focused when it holds any).
+  bool FocusRow(int row);
   // Selects row (as the user would), storing the record left and loading
   // row when the list's own signals did not; -1 clears the selection.
   void Select(int row);

@@ -28,9 +28,7 @@ void TSourceListFrame::SelectFirstSource() {
 }
 
 void TSourceListFrame::FocusError(uint16_t code) {
-  if (SourceCount() == 0) return;
-  sourses_->List()->setFocus();
-  source_->Select(code >= 1 && code <= SourceCount() ? code - 1 : 0);
+  source_->FocusRow(code >= 1 && code <= SourceCount() ? code - 1 : 0);
 }
 
 void TSourceListFrame::AddClick() {
