@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -190,9 +191,19 @@ void TFormMain::BuildLayout() {
   bevel->setFrameShape(QFrame::VLine);
   bevel->setFrameShadow(QFrame::Raised);
   row->addWidget(bevel);
-  PnlFormContainer = new QWidget(central);
+  // A section taller than the room left on a small screen (or with large
+  // letters) scrolls up and down instead of squeezing its fields until they
+  // overlap; it never scrolls sideways: the screens are laid out to fit the
+  // smallest window's width.
+  auto* scroll = new QScrollArea(central);
+  scroll->setObjectName(QStringLiteral("sbxFormContainer"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  PnlFormContainer = new QWidget;
   PnlFormContainer->setObjectName(QStringLiteral("PnlFormContainer"));
-  row->addWidget(PnlFormContainer, 1);
+  scroll->setWidget(PnlFormContainer);
+  row->addWidget(scroll, 1);
   column->addLayout(row, 1);
   // What the declaration comes to stays in sight below every section.
   resultBar_ = new TResultBar(central);

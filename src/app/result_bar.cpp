@@ -1,15 +1,36 @@
 #include "app/result_bar.h"
 
-#include <QGridLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <string_view>
 
+#include "app/flow_layout.h"
+
 namespace {
 
-// The widest row: the standard and social deductions.
+// The most figures a section shows: the standard and social deductions.
 constexpr int kColumns = 7;
+
+// A title of several words in two lines, split where the longer line is
+// shortest: it then stands beside its figures no higher than they are.
+QString TwoLines(const QString& title, const QFontMetrics& metrics) {
+  QString best = title;
+  int bestWidth = metrics.horizontalAdvance(title);
+  for (qsizetype at = title.indexOf(QLatin1Char(' ')); at > 0;
+       at = title.indexOf(QLatin1Char(' '), at + 1)) {
+    const QString first = title.left(at);
+    const QString second = title.mid(at + 1);
+    const int width = std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+    if (width < bestWidth) {
+      bestWidth = width;
+      best = first + QLatin1Char('\n') + second;
+    }
+  }
+  return best;
+}
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -101,54 +122,54 @@ TResultBar::TResultBar(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("pnlResult"));
   setFrameShape(QFrame::StyledPanel);
   setFrameShadow(QFrame::Raised);
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(6, 3, 6, 3);
-  grid->setHorizontalSpacing(8);
-  grid->setVerticalSpacing(0);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(6, 3, 6, 3);
+  column->setSpacing(2);
 
-  title_ = new QLabel(QStringLiteral("Декларация:"), this);
-  title_->setObjectName(QStringLiteral("lbResultTitle"));
-  title_->setWordWrap(true);
-  sectionTitle_ = new QLabel(this);
-  sectionTitle_->setObjectName(QStringLiteral("lbSectionTotals"));
-  sectionTitle_->setWordWrap(true);
-  grid->addWidget(title_, 0, 0, 2, 1, Qt::AlignVCenter);
-  grid->addWidget(sectionTitle_, 2, 0, 2, 1, Qt::AlignVCenter);
-  grid->setColumnStretch(0, 1);
+  // Two rows of figures, each a caption over its value, led by its title:
+  // the declaration's result, then the totals of the section shown. A row
+  // too long for the window goes on in a line below rather than cutting
+  // its captions.
+  auto row = [this, column](QLabel*& title, const char* name) {
+    auto* flow = new TFlowLayout(10, 2, true);
+    column->addLayout(flow);
+    title = new QLabel(this);
+    title->setObjectName(QString::fromLatin1(name));
+    flow->addWidget(title);
+    return flow;
+  };
+  TFlowLayout* resultRow = row(title_, "lbResultTitle");
+  failure_ = new QLabel(this);
+  failure_->setObjectName(QStringLiteral("lbResultFailure"));
+  failure_->setWordWrap(true);
+  failure_->hide();
+  column->addWidget(failure_);
+  TFlowLayout* sectionRow = row(sectionTitle_, "lbSectionTotals");
 
-  auto make = [this, grid](std::vector<TSlot>& cells, int row, int count, const char* prefix) {
+  auto make = [this](std::vector<TSlot>& cells, TFlowLayout* flow, int count, const char* prefix) {
     for (int i = 0; i < count; ++i) {
       TSlot slot;
-      slot.Caption = new QLabel(this);
+      slot.Cell = new QWidget(this);
+      auto* stack = new QVBoxLayout(slot.Cell);
+      stack->setContentsMargins(0, 0, 0, 0);
+      stack->setSpacing(0);
+      slot.Caption = new QLabel(slot.Cell);
       slot.Caption->setObjectName(QStringLiteral("lb%1%2").arg(QString::fromLatin1(prefix)).arg(i));
-      slot.Value = new QLineEdit(this);
+      slot.Value = new QLineEdit(slot.Cell);
       slot.Value->setObjectName(QStringLiteral("pnl%1%2").arg(QString::fromLatin1(prefix)).arg(i));
       slot.Value->setReadOnly(true);
       // Figures to read, not stops on the way through a section's fields.
       slot.Value->setFocusPolicy(Qt::ClickFocus);
       slot.Value->setAlignment(Qt::AlignRight);
-      slot.Value->setMinimumWidth(
-          slot.Value->fontMetrics().horizontalAdvance(QStringLiteral("99 999 999,99 ")));
       slot.Caption->setBuddy(slot.Value);
-      // Hidden figures keep their room: the bar keeps one height in every section.
-      for (QWidget* w : {static_cast<QWidget*>(slot.Caption), static_cast<QWidget*>(slot.Value)}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-      }
-      grid->addWidget(slot.Caption, row, i + 1, Qt::AlignBottom);
-      grid->addWidget(slot.Value, row + 1, i + 1);
+      stack->addWidget(slot.Caption);
+      stack->addWidget(slot.Value);
+      flow->addWidget(slot.Cell);
       cells.push_back(slot);
     }
   };
-  make(result_, 0, 6, "Result");
-  failure_ = new QLabel(this);
-  failure_->setObjectName(QStringLiteral("lbResultFailure"));
-  failure_->setWordWrap(true);
-  failure_->hide();
-  grid->addWidget(failure_, 0, 1, 2, 6);
-  make(section_, 2, kColumns, "Section");
-  for (int c = 1; c <= kColumns; ++c) grid->setColumnStretch(c, 2);
+  make(result_, resultRow, 6, "Result");
+  make(section_, sectionRow, kColumns, "Section");
   ShowSummary(TSummaryLines(), TSection::InitialData, 0);
 }
 
@@ -157,8 +178,7 @@ void TResultBar::Fill(std::vector<TSlot>& cells, const std::vector<TResultItem>&
   for (size_t i = 0; i < cells.size(); ++i) {
     TSlot& slot = cells[i];
     const bool shown = i < items.size();
-    slot.Caption->setVisible(shown);
-    slot.Value->setVisible(shown);
+    slot.Cell->setVisible(shown);
     if (!shown) {
       slot.Key.clear();
       continue;
@@ -169,6 +189,11 @@ void TResultBar::Fill(std::vector<TSlot>& cells, const std::vector<TResultItem>&
       // Said at once when the caption changes (to pay / to get back).
       slot.Value->setAccessibleName(items[i].Caption);
     }
+    // As wide as its caption, and never narrower than the largest sum.
+    const int valueWidth =
+        slot.Value->fontMetrics().horizontalAdvance(QStringLiteral("99 999 999,99")) +
+        slot.Value->fontMetrics().averageCharWidth() * 2;
+    slot.Cell->setFixedWidth(std::max(slot.Caption->sizeHint().width(), valueWidth));
     const std::optional<Money> sum = summary.Sum(items[i].Key);
     const QString text = sum ? ReadingText(*sum) : QString();
     if (slot.Value->text() != text) slot.Value->setText(text);
@@ -181,7 +206,10 @@ void TResultBar::ShowSummary(const TSummaryLines& summary, TSection section, int
   failure_->hide();
   Fill(result_, ResultItems(summary), summary);
   const TSectionTotals totals = SectionTotals(section, sub);
-  sectionTitle_->setText(totals.Title.isEmpty() ? QString() : totals.Title + QLatin1Char(':'));
+  sectionTitle_->setText(
+      TwoLines(totals.Title.isEmpty() ? QString() : totals.Title + QLatin1Char(':'),
+               sectionTitle_->fontMetrics()));
+  sectionTitle_->setVisible(!totals.Items.empty());
   Fill(section_, totals.Items, summary);
 }
 
@@ -191,11 +219,11 @@ void TResultBar::ShowFailure(const QString& message) {
     for (TSlot& slot : *cells) {
       slot.Key.clear();
       slot.Value->clear();
-      slot.Caption->hide();
-      slot.Value->hide();
+      slot.Cell->hide();
     }
   }
   sectionTitle_->clear();
+  sectionTitle_->hide();
   failure_->setText(message);
   failure_->show();
 }

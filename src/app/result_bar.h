@@ -80,6 +80,7 @@ class TResultBar : public QFrame {
 
  private:
   struct TSlot {
+    QWidget* Cell = nullptr;  // the caption over the value
     QLabel* Caption = nullptr;
     QLineEdit* Value = nullptr;
     QString Key;

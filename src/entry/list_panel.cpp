@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "entry/flash_button.h"
 
@@ -41,10 +42,13 @@ TListPanel::TListPanel(QWidget* parent, const TOptions& options) : QWidget(paren
   for (const TColumn& c : options.Columns) captions << c.Caption;
   list_->setColumnCount(static_cast<int>(captions.size()));
   list_->setHeaderLabels(captions);
-  for (int i = 0; i < static_cast<int>(options.Columns.size()); ++i)
-    list_->setColumnWidth(i, options.Columns[static_cast<size_t>(i)].Width);
   // The columns share the list's width, whatever the window's size: fixed
-  // widths wider than the list made it scroll sideways and hid a column.
+  // widths wider than the list made it scroll sideways and hid a column. A
+  // width set beforehand stays the least a stretched column takes, so it is
+  // never more than the column's caption needs.
+  for (int i = 0; i < static_cast<int>(options.Columns.size()); ++i)
+    list_->setColumnWidth(i, std::min(options.Columns[static_cast<size_t>(i)].Width,
+                                      list_->header()->sectionSizeHint(i)));
   list_->header()->setSectionResizeMode(QHeaderView::Stretch);
   list_->header()->setSectionsClickable(false);
   list_->setRootIsDecorated(false);
