@@ -1,5 +1,8 @@
 #include "entry/bound_frame.h"
 
+#include "entry/prompter.h"
+#include "storage/storage_errors.h"
+
 TBoundFrame::TBoundFrame(QWidget* owner, TFrameContext& context, uint16_t checkSection,
                          TCheckShape shape)
     : TThinkingFrame(owner, context),
@@ -29,6 +32,18 @@ uint16_t TBoundFrame::CheckData() {
 void TBoundFrame::FocusError(uint16_t code) {
   const auto entry = focus_.find(code);
   if (entry != focus_.end()) entry->second();
+}
+
+std::optional<int> TBoundFrame::AddRecord(const std::function<int()>& add) {
+  int index = 0;
+  try {
+    index = add();
+  } catch (const mEPrivBase& e) {  // the list is full
+    Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
+    return std::nullopt;
+  }
+  Context().DocumentChanged();
+  return index;
 }
 
 void TBoundFrame::FocusOn(uint16_t code, QWidget* control) {

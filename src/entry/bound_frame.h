@@ -94,6 +94,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "entry/check_table.h"
@@ -127,6 +128,10 @@ class TBoundFrame : public TThinkingFrame {
   // this returns.
   TSelectedRecord& EditsList(TListPanel* panel, std::function<int()> count,
                              std::function<QStringList(int)> row);
+
+  // Runs add (which adds a record to a list of the model and returns its
+  // index) and tells the document; a full list shows its error instead.
+  std::optional<int> AddRecord(const std::function<int()>& add);
 
   void FocusOn(uint16_t code, QWidget* control);
   void FocusOn(uint16_t code, std::function<void()> action);

@@ -15,7 +15,6 @@
 #include "entry/prompter.h"
 #include "entry/widget_values.h"
 #include "model/business_income.h"
-#include "storage/storage_errors.h"
 #include "ui_frame_business_income.h"
 
 TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
@@ -341,20 +340,14 @@ void TfrBusinessIncome::AddSourseClick() {
   if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
   const QString activity = dialog.ActivityType();
   if (activity.trimmed().isEmpty()) return;
-  int index = 0;
-  try {
-    index = list->Add();
-  } catch (const mEPrivBase& e) {
-    Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
-    return;
-  }
-  Context().DocumentChanged();
+  const std::optional<int> index = AddRecord([list] { return list->Add(); });
+  if (!index) return;
   if (list->Count() == 1) SetDataControls(true);
-  mTBusinessIncome& source = list->Get(index);
+  mTBusinessIncome& source = list->Get(*index);
   source.ActivityType = ToCp1251(activity);
   source.IncomeMonths = 0;
   source.ExpenseMonths = 0;
-  activity_->Added(index);
+  activity_->Added(*index);
 }
 
 void TfrBusinessIncome::EditSourseClick() {

@@ -17,7 +17,6 @@
 #include "entry/reference_files.h"
 #include "entry/widget_values.h"
 #include "model/currency_income.h"
-#include "storage/storage_errors.h"
 #include "ui_frame_currency.h"
 
 namespace {
@@ -156,17 +155,11 @@ void TfrCurrency::AddSourceClick() {
   if (name.trimmed().isEmpty()) return;
   auto* list = Document().CurrencyIncomeList();
   if (!list) return;
-  int index = 0;
-  try {
-    index = list->Add();
-  } catch (const mEPrivBase& e) {  // the list is full
-    Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
-    return;
-  }
-  Context().DocumentChanged();
+  const std::optional<int> index = AddRecord([list] { return list->Add(); });
+  if (!index) return;
   if (list->Count() == 1) SwitchDataControls(true);
-  list->Get(index).SourseName = ToCp1251(name);
-  source_->Added(index);
+  list->Get(*index).SourseName = ToCp1251(name);
+  source_->Added(*index);
 }
 
 void TfrCurrency::EditSourceClick() {

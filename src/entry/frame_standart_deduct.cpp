@@ -15,7 +15,6 @@
 #include "entry/up_down.h"
 #include "entry/widget_values.h"
 #include "entry/zayava.h"
-#include "storage/storage_errors.h"
 #include "ui_frame_standart_deduct.h"
 
 namespace {
@@ -384,15 +383,9 @@ void TfrFrameStandartDeduct::AddSumClick() {
   if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
   const Money sum = dialog.Sum();
   if (sum.IsZero()) return;
-  int index = 0;
-  try {
-    index = Document().SocialDeduct.AddChildEduSum(sum);
-  } catch (const mEPrivBase& e) {
-    Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
-    return;
-  }
-  Context().DocumentChanged();
-  sum_->Added(index);
+  const std::optional<int> index =
+      AddRecord([this, sum] { return Document().SocialDeduct.AddChildEduSum(sum); });
+  if (index) sum_->Added(*index);
 }
 
 void TfrFrameStandartDeduct::EditSumClick() {

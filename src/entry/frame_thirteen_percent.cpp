@@ -11,7 +11,6 @@
 #include "entry/month_grid.h"
 #include "entry/prompter.h"
 #include "entry/widget_values.h"
-#include "storage/storage_errors.h"
 #include "ui_frame_thirteen_percent.h"
 
 namespace {
@@ -195,20 +194,14 @@ void TfrThirteenPercent::AddSourseClick() {
   TfmInput13SourseIncome dialog(this, Context().Prompter());
   if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
   if (dialog.Fields()->SourseName().trimmed().isEmpty()) return;
-  int index = 0;
-  try {
-    index = list->Add();
-  } catch (const mEPrivBase& e) {
-    Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
-    return;
-  }
-  Context().DocumentChanged();
-  mTThirteenPercent& source = list->Get(index);
+  const std::optional<int> index = AddRecord([list] { return list->Add(); });
+  if (!index) return;
+  mTThirteenPercent& source = list->Get(*index);
   source.SourseName = ToCp1251(dialog.Fields()->SourseName());
   source.INN = ToCp1251(dialog.Fields()->INN());
   source.KPP = ToCp1251(dialog.Fields()->KPP());
   source.PrimaryWorkplace = dialog.PrimaryWorkplace();
-  source_->Added(index);
+  source_->Added(*index);
 }
 
 void TfrThirteenPercent::EditSourseClick() {
@@ -267,15 +260,9 @@ void TfrThirteenPercent::AddIncomeClick() {
   if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return;
   const mTSourseIncome entry = dialog.Result();
   if (entry.IncomeCode == 0) return;
-  int index = 0;
-  try {
-    index = source->AddIncome(entry);
-  } catch (const mEPrivBase& e) {
-    Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
-    return;
-  }
-  Context().DocumentChanged();
-  income_->Added(index);
+  const std::optional<int> index = AddRecord([source, &entry] { return source->AddIncome(entry); });
+  if (!index) return;
+  income_->Added(*index);
   ShowIncomeSum();
 }
 

@@ -17,7 +17,6 @@
 #include "entry/bound_frame.h"
 #include "entry/frame_context.h"
 #include "entry/prompter.h"
-#include "storage/storage_errors.h"
 
 class TListPanel;
 
@@ -61,15 +60,8 @@ class TSourceListFrame : public TBoundFrame {
     if (Context().Prompter().Exec(dialog) != QDialog::Accepted) return std::nullopt;
     const auto values = dialog.Result();
     if (!valid(values)) return std::nullopt;
-    int index = 0;
-    try {
-      index = list->Add();
-    } catch (const mEPrivBase& e) {
-      Context().Prompter().ShowError(this, QString::fromUtf8(e.what()));
-      return std::nullopt;
-    }
-    Context().DocumentChanged();
-    store(values, list->Get(index));
+    const std::optional<int> index = AddRecord([list] { return list->Add(); });
+    if (index) store(values, list->Get(*index));
     return index;
   }
   // The usual EditSource: runs Dialog filled with old; on OK with valid
