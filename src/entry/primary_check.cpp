@@ -58,7 +58,14 @@ std::vector<TCheckFault> SourceFaults(const QString& section, const QString& sou
   const uint16_t r = CheckINN(inn, dividend ? inn_kind::kOrganisation : inn_kind::kAny);
   if (r == 2 && !dividend) fault(QStringLiteral("Длина ИНН должна быть равна 10 или 12 цифрам"), 2);
   if (r == 3 && dividend) fault(QStringLiteral("Длина ИНН должна быть равна 10 цифрам"), 2);
-  if (r == 5) fault(QStringLiteral("Номер ИНН введен неверно"), 2);
+  // Whose number it is: the taxpayer's own is checked on another screen, and
+  // the user goes through several sources in turn.
+  if (r == 5)
+    fault(sourceName.trimmed().isEmpty()
+              ? QStringLiteral("Номер ИНН источника выплаты введен неверно")
+              : QStringLiteral("Номер ИНН источника выплаты \"%1\" введен неверно")
+                    .arg(sourceName.trimmed()),
+          2);
   if (inn.size() == 10) {
     const uint16_t k = CheckKPP(kpp);
     if (k == 1) fault(QStringLiteral("Отсутствует КПП"), 3);

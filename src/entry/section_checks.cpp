@@ -36,7 +36,7 @@ std::vector<TCheckTest> PersonNaimTests() {
       Test([](auto& d) { return CheckINN(Person(d).INN, inn_kind::kPerson) == 4; },
            QStringLiteral("Длина ИНН должна быть равна 12 цифрам"), 4),
       Test([](auto& d) { return CheckINN(Person(d).INN, inn_kind::kPerson) == 5; },
-           QStringLiteral("Номер ИНН введен неверно"), 4),
+           QStringLiteral("Номер ИНН налогоплательщика введен неверно"), 4),
       Test([](auto& d) { return Person(d).DocType == 0; },
            QStringLiteral("Не указан документ, удостоверяющий личность"), 5),
       {[kNoSerial](const mTDeclaration& d) -> std::optional<TCheckFault> {

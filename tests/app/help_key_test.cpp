@@ -457,10 +457,13 @@ class THelpKeyTest : public QObject {
         messages << shown(prompter);
       }
       QVERIFY2(messages.size() >= 6, dialog);
-      for (const QString& message : messages)
+      // A message naming the source is quoted with "…" for the name.
+      for (QString message : messages) {
+        message.replace(QStringLiteral("\"ООО\""), QStringLiteral("\"…\""));
         QVERIFY2(text.contains(QStringLiteral("«") + message + QStringLiteral("»")),
                  qPrintable(QString::fromLatin1(topic) + QStringLiteral(" does not explain: ") +
                             message));
+      }
     }
 
     // An empty income: no code and no sum.

@@ -151,7 +151,7 @@ class EntryPiecesTest : public QObject {
     QTest::newRow("no КПП") << u"ЗАО"_qs << u"1234567894"_qs << QString() << u"Отсутствует КПП"_qs
                             << u"meKPP"_qs;
     QTest::newRow("wrong ИНН") << u"ЗАО"_qs << u"1234567895"_qs << u"123456789"_qs
-                               << u"Номер ИНН введен неверно"_qs
+                               << u"Номер ИНН источника выплаты \"ЗАО\" введен неверно"_qs
                                << u"meINN"_qs;
   }
   void SourceDialog() {

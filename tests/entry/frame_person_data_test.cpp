@@ -368,7 +368,7 @@ void TPersonDataTest::naimCheck_data() {
       u"Длина ИНН должна быть равна 12 цифрам"_qs, 4, "meINN");
   row(
       "INN check digit", [](auto& p) { p.INN = "123456789057"; },
-      u"Номер ИНН введен неверно"_qs, 4, "meINN");
+      u"Номер ИНН налогоплательщика введен неверно"_qs, 4, "meINN");
   row("no INN passes", [](auto& p) { p.INN.clear(); }, {}, 0, "");
   row("no series", [](auto& p) { p.Serial.clear(); }, u"Не указаны серия и номер документа, удостоверяющего личность"_qs, 6, "meSerial");
   row("issued before birth", dates(1980, 5, 10, 1980, 5, 9), u"Дата выдачи документа не может быть меньше даты рождения"_qs, 7, "dtRegDate");

@@ -74,13 +74,13 @@ void TPrimaryCheckTest::checkSource_data() {
   QTest::newRow("INN of 11 digits") << false << n << u"12345678901"_qs << QString()
                                     << u"Длина ИНН должна быть равна 10 или 12 цифрам"_qs << 2;
   QTest::newRow("INN wrong") << false << n << u"1234567895"_qs << u"123456789"_qs
-                             << u"Номер ИНН введен неверно"_qs
+                             << u"Номер ИНН источника выплаты \"ООО Ромашка\" введен неверно"_qs
                              << 2;
   QTest::newRow("dividends: person's INN") << true << n << u"123456789047"_qs << QString()
                                            << u"Длина ИНН должна быть равна 10 цифрам"_qs << 2;
   QTest::newRow("dividends: wrong INN")
       << true << n << u"1234567895"_qs << u"123456789"_qs
-      << u"Номер ИНН введен неверно"_qs << 2;
+      << u"Номер ИНН источника выплаты \"ООО Ромашка\" введен неверно"_qs << 2;
   QTest::newRow("dividends: complete") << true << n << u"1234567894"_qs << u"123456789"_qs << QString() << 0;
 }
 
