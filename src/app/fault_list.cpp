@@ -20,7 +20,8 @@ QTreeWidget* MakeList(QWidget* parent, const QString& name, const QString& acces
   list->setColumnCount(int(columns.size()));
   list->setHeaderLabels(columns);
   list->setRootIsDecorated(false);
-  list->setUniformRowHeights(true);
+  // A long message wraps onto more lines of its row rather than being cut.
+  list->setUniformRowHeights(false);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->header()->setSectionsClickable(false);
   list->header()->setStretchLastSection(true);
@@ -33,7 +34,7 @@ QTreeWidget* MakeList(QWidget* parent, const QString& name, const QString& acces
 TfmFaultList::TfmFaultList(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("fmFaultList"));
   setWindowTitle(QStringLiteral("Проверка декларации"));
-  resize(640, 300);
+  resize(760, 320);
 
   auto* column = new QVBoxLayout(this);
   lbState_ = new QLabel(this);
@@ -62,6 +63,11 @@ TfmFaultList::TfmFaultList(QWidget* owner) : QWidget(owner, Qt::Window) {
   buttons->addWidget(close);
   column->addLayout(buttons);
 
+  // A message row is as tall as its wrapped text at the column's width.
+  connect(lvFaults_->header(), &QHeaderView::sectionResized, this, [this](int column) {
+    if (column == 1) FitRows();
+  });
+
   // Enter and a double click both arrive as the row's activation.
   connect(lvFaults_, &QTreeWidget::itemActivated, this,
           [this](QTreeWidgetItem* item) { Choose(item); });
@@ -83,6 +89,11 @@ void TfmFaultList::ShowFaults(std::vector<TDeclarationFault> faults,
     auto* item = new QTreeWidgetItem(lvFaults_, {f.Fault.Section, f.Fault.Message});
     item->setToolTip(1, f.Fault.Message);
   }
+  // The section column as wide as its longest name, up to half the list.
+  lvFaults_->resizeColumnToContents(0);
+  lvFaults_->setColumnWidth(
+      0, std::min(lvFaults_->columnWidth(0), lvFaults_->viewport()->width() / 2));
+  FitRows();
   if (!faults_.empty()) {
     lbState_->setText(
         QStringLiteral("Найдено ошибок: %1. Выберите ошибку и нажмите Enter, чтобы перейти к ней.")
@@ -101,6 +112,24 @@ void TfmFaultList::ShowFaults(std::vector<TDeclarationFault> faults,
     new QTreeWidgetItem(lvResult_, {line.Caption, line.Text});
   pages_->setCurrentWidget(lvResult_);
   bnFix_->setEnabled(false);
+}
+
+void TfmFaultList::FitRows() {
+  // The tree lays rows out one line high whatever the width; a message
+  // longer than its column would be cut short with an ellipsis.
+  const int width = lvFaults_->header()->sectionSize(1) - 8;
+  if (width <= 0) return;
+  const QFontMetrics metrics(lvFaults_->font());
+  const int line = metrics.height() + 2;
+  for (int i = 0; i < lvFaults_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = lvFaults_->topLevelItem(i);
+    const int height =
+        metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, item->text(1)).height() +
+        2;
+    item->setSizeHint(1, QSize(width, std::max(line, height)));
+  }
+  // Rows laid out before the new heights keep the old ones otherwise.
+  lvFaults_->doItemsLayout();
 }
 
 QString TfmFaultList::State() const {

@@ -41,6 +41,7 @@ class TfmFaultList : public QWidget {
 
  private:
   void Choose(QTreeWidgetItem* item);
+  void FitRows();
 
   std::vector<TDeclarationFault> faults_;
   QLabel* lbState_ = nullptr;

@@ -782,6 +782,28 @@ void TFormMainTest::checkCommand() {
   QCOMPARE(list->Faults()[3].Fault.Focus, uint16_t(3));  // the third source
   QVERIFY(prompter.Events().empty());
 
+  // Nothing is cut, even in a narrow list: the section column holds its
+  // longest name, and a message longer than its column wraps onto a row
+  // tall enough for all its lines. "Проверить" again keeps the rows.
+  list->resize(520, 300);
+  QTRY_COMPARE(list->width(), 520);
+  w.CheckDocExecute();  // the list filled again at its new width
+  QTreeWidget* tree = list->List();
+  const QFontMetrics metrics(tree->font());
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = tree->topLevelItem(i);
+    QVERIFY2(metrics.horizontalAdvance(item->text(0)) < tree->columnWidth(0), qPrintable(item->text(0)));
+  }
+  const int oneLine = tree->visualItemRect(tree->topLevelItem(0)).height();
+  const int message = tree->columnWidth(1) - 8;
+  QVERIFY(metrics.horizontalAdvance(tooMuchTax.section(u" | "_qs, 1)) > message);
+  const QRect wrapped = metrics.boundingRect(QRect(0, 0, message, 10000), Qt::TextWordWrap,
+                                             tooMuchTax.section(u" | "_qs, 1));
+  QVERIFY(wrapped.height() >= 2 * metrics.height());
+  QVERIFY2(tree->visualItemRect(tree->topLevelItem(2)).height() >= wrapped.height(),
+           qPrintable(QString::number(tree->visualItemRect(tree->topLevelItem(2)).height())));
+  QVERIFY(tree->visualItemRect(tree->topLevelItem(2)).height() > oneLine);
+
   // Enter on the second row: the name sub-section, "Отчество" focused.
   list->List()->setCurrentItem(list->List()->topLevelItem(1));
   QTest::keyClick(list->List(), Qt::Key_Return);
