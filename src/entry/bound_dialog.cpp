@@ -2,6 +2,17 @@
 
 #include <QAbstractButton>
 
+#include "entry/widget_values.h"
+
+TField<std::string> SumAsText(TField<Money> sum, bool roubles) {
+  return {
+      [get = sum.Get, roubles] {
+        const Money value = roubles ? get().RoundedToRoubles() : get();
+        return value.IsZero() ? std::string() : MoneyText(value).toStdString();
+      },
+      [set = sum.Set](const std::string& text) { set(MoneyOfText(QString::fromStdString(text))); }};
+}
+
 TBoundDialog::TBoundDialog(QWidget* owner, TPrompter* prompter,
                            std::function<void()> documentChanged)
     : QDialog(owner), prompter_(prompter), bindings_(std::move(documentChanged)) {}

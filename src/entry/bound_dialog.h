@@ -34,6 +34,11 @@
 class QAbstractButton;
 class TPrompter;
 
+// A sum bound as the text of its field where the dialog shows it otherwise
+// than a sum field does: nothing for 0, and with roubles whole in whole
+// roubles. A field left as filled keeps the stored sum (kopecks and all).
+TField<std::string> SumAsText(TField<Money> sum, bool roubles);
+
 class TBoundDialog : public QDialog {
   Q_OBJECT
  public:

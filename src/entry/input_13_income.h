@@ -4,71 +4,69 @@
 // the deduction (expense) code and sum where the income allows one, and the
 // month of receipt of a sale. TIncomeEntryRules decides, action by action,
 // which fields take input and what the deduction sum becomes; the dialog
-// only mirrors it onto its controls.
+// only mirrors it onto its controls (TIncomeControls). Layout in
+// input_13_income.ui.
 //
 // "Да" and Enter check the entry (one dialog per fault: fix, skip, skip
 // all); a fault the user fixes focuses its control, and for a missing code
 // opens the picker again. "Нет" and Escape cancel. Skipped faults let the
-// dialog close with OK: the frame then ignores an income without a code.
+// dialog close with OK, except a missing income code: an income without its
+// code can be neither stored nor summed, so the dialog stays open at it.
 //
 // The month of receipt is asked nowhere on screen (the field stays hidden);
 // an income filled from a stored sale keeps its month, a stored 0 reading 1.
 
-#include <QDialog>
+#include <memory>
 
+#include "entry/bound_dialog.h"
 #include "entry/income_entry_rules.h"
 #include "model/sourse_income_info.h"
 
+namespace Ui {
+class fmInput13Income;
+}
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TIncomeControls;
 class TMaskedEdit;
 class TPrompter;
-class TIncomeDict;
 
-class TfmInput13Income : public QDialog {
+class TfmInput13Income : public TBoundDialog {
   Q_OBJECT
  public:
   // A new income.
   TfmInput13Income(QWidget* owner, TPrompter& prompter);
   // An income filled from a stored entry.
   TfmInput13Income(QWidget* owner, TPrompter& prompter, const mTSourseIncome& entry);
+  ~TfmInput13Income() override;
 
   static const QString& SectionName();
 
   // The entry as the dialog holds it now (empty fields are 0).
   mTSourseIncome Result() const;
-  const TIncomeEntryRules& Rules() const { return rules_; }
+  const TIncomeEntryRules& Rules() const;
 
-  // Runs the check as "Да" does; returns the focus code of the fault the
-  // user chose to fix, or 0.
-  uint16_t CheckData();
+  // CheckData (TBoundDialog) runs the check as "Да" does; its focus codes:
+  // 1 income code, 2 income sum, 3 deduction code, 4 deduction sum.
 
-  QLineEdit* pnlIncomeCod = nullptr;
-  QPushButton* bnIncomeCod = nullptr;
-  QLabel* lbIncomeSum = nullptr;
-  TMaskedEdit* meIncomeSum = nullptr;
-  QLabel* lbSubtractCod = nullptr;
-  QLineEdit* pnlSubtractCod = nullptr;
-  QPushButton* bnSubtractCod = nullptr;
-  QLabel* lbSubtractSum = nullptr;
-  TMaskedEdit* meSubtractSum = nullptr;
-  QLabel* lbPropSale = nullptr;
-  TMaskedEdit* mePropSale = nullptr;
-  QPushButton* bnYes = nullptr;
-  QPushButton* bnCansel = nullptr;
+  QLineEdit* IncomeCodePanel() const;
+  QPushButton* IncomeCodeButton() const;
+  TMaskedEdit* IncomeSumField() const;
+  QLabel* DeductionCodeLabel() const;
+  QLineEdit* DeductionCodePanel() const;
+  QPushButton* DeductionCodeButton() const;
+  QLabel* DeductionSumLabel() const;
+  TMaskedEdit* DeductionSumField() const;
+  TMaskedEdit* SaleMonthField() const;
+  QPushButton* YesButton() const;
+  QPushButton* CancelButton() const;
 
  private:
-  void BuildLayout();
-  void Apply();
-  void IncomeCodClick();
-  void SubtractCodClick();
-  void YesClick();
-  void FocusError(uint16_t code);
+  std::vector<TCheckFault> Faults() const override;
+  QWidget* Unusable() const override;
 
-  TPrompter& prompter_;
-  const TIncomeDict& dict_;
-  TIncomeEntryRules rules_;
+  std::unique_ptr<Ui::fmInput13Income> ui_;
+  TIncomeControls* income_ = nullptr;
   QString incomeName_;
-  bool applying_ = false;
 };

@@ -1,11 +1,6 @@
 #include "entry/input_13_sourse_income.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include "entry/widget_values.h"
+#include "ui_input_13_sourse_income.h"
 
 const QString& TfmInput13SourseIncome::SectionName() {
   static const QString name = QStringLiteral("Доходы, облагаемые по ставке 13%");
@@ -13,27 +8,34 @@ const QString& TfmInput13SourseIncome::SectionName() {
 }
 
 TfmInput13SourseIncome::TfmInput13SourseIncome(QWidget* owner, TPrompter& prompter)
-    : QDialog(owner), prompter_(prompter) {
-  setObjectName(QStringLiteral("fmInput13SourseIncome"));
-  setWindowTitle(QStringLiteral("Источник выплаты"));
-  auto* layout = new QVBoxLayout(this);
-  fields_ = new TSourceFields(this, 12);
-  layout->addWidget(fields_);
-  chbPrimaryWorkplase = new QCheckBox(QStringLiteral("Данный источник предоставлял стандартные вычеты"), this);
-  chbPrimaryWorkplase->setObjectName(QStringLiteral("chbPrimaryWorkplase"));
-  layout->addWidget(chbPrimaryWorkplase);
-  const TYesNoButtons buttons = AddYesNoRow(this, layout, "bnOk");
-  bnOk = buttons.Yes;
-  bnCansel = buttons.No;
+    : TSourceDialog(owner, prompter, SectionName(), false),
+      ui_(std::make_unique<Ui::fmInput13SourseIncome>()) {
+  ui_->setupUi(this);
+  BindSource(ui_->pnlSource);
+  Bind().Check(ui_->chbPrimaryWorkplase,
+               {[this] { return primary_; }, [this](const bool& on) { primary_ = on; }});
+  Buttons(ui_->bnOk, ui_->bnCansel);
   setFixedSize(sizeHint());
-
-  connect(bnOk, &QPushButton::clicked, this, &TfmInput13SourseIncome::OkClick);
-  connect(bnCansel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool TfmInput13SourseIncome::PrimaryWorkplace() const { return chbPrimaryWorkplase->isChecked(); }
-void TfmInput13SourseIncome::SetPrimaryWorkplace(bool on) { chbPrimaryWorkplase->setChecked(on); }
+TfmInput13SourseIncome::~TfmInput13SourseIncome() = default;
 
-void TfmInput13SourseIncome::OkClick() {
-  if (fields_->Check(prompter_, SectionName()) == 0) accept();
+bool TfmInput13SourseIncome::PrimaryWorkplace() const {
+  StoreShown();
+  return primary_;
+}
+
+void TfmInput13SourseIncome::SetPrimaryWorkplace(bool on) {
+  primary_ = on;
+  ui_->chbPrimaryWorkplase->setChecked(on);
+}
+
+QCheckBox* TfmInput13SourseIncome::PrimaryWorkplaceBox() const {
+  return ui_->chbPrimaryWorkplase;
+}
+QPushButton* TfmInput13SourseIncome::OkButton() const {
+  return ui_->bnOk;
+}
+QPushButton* TfmInput13SourseIncome::CancelButton() const {
+  return ui_->bnCansel;
 }

@@ -2,34 +2,35 @@
 // TfmInput13SourseIncome: the dialog "Источник выплаты" of a source taxed at
 // 13 %: its name, ИНН and КПП, and whether it granted standard deductions.
 // "Да" and Enter accept only a source that passes the source check (or whose
-// faults were all skipped); "Нет" and Escape cancel.
+// faults were all skipped); "Нет" and Escape cancel. Layout in
+// input_13_sourse_income.ui.
 
-#include <QDialog>
+#include <memory>
 
 #include "entry/source_fields.h"
 
+namespace Ui {
+class fmInput13SourseIncome;
+}
 class QCheckBox;
 class QPushButton;
-class TPrompter;
 
-class TfmInput13SourseIncome : public QDialog {
+class TfmInput13SourseIncome : public TSourceDialog {
   Q_OBJECT
  public:
   TfmInput13SourseIncome(QWidget* owner, TPrompter& prompter);
+  ~TfmInput13SourseIncome() override;
 
   static const QString& SectionName();  // caption of the check dialog
 
-  TSourceFields* Fields() const { return fields_; }
   bool PrimaryWorkplace() const;
   void SetPrimaryWorkplace(bool on);
 
-  QCheckBox* chbPrimaryWorkplase = nullptr;
-  QPushButton* bnOk = nullptr;
-  QPushButton* bnCansel = nullptr;
+  QCheckBox* PrimaryWorkplaceBox() const;
+  QPushButton* OkButton() const;
+  QPushButton* CancelButton() const;
 
  private:
-  void OkClick();
-
-  TPrompter& prompter_;
-  TSourceFields* fields_ = nullptr;
+  std::unique_ptr<Ui::fmInput13SourseIncome> ui_;
+  mutable bool primary_ = false;
 };

@@ -2,21 +2,21 @@
 // TfmInput30SourseIncome: the dialog "Доход" of a dividend payer: its name,
 // ИНН (ten digits: an organisation) and КПП, the dividends and the tax it
 // withheld. The tax calculated at 30 % and the tax accepted for credit are
-// kept with the source but not shown.
+// kept with the source but not shown. Layout in input_30_sourse_income.ui.
 //
 // "Да" and Enter run the dividend payer's source check, then the test that
 // the dividends cover the tax; a fault the user fixes focuses its field.
 // "Нет" and Escape cancel.
 
-#include <QDialog>
+#include <memory>
 
 #include "base/money.h"
+#include "entry/source_fields.h"
 
-class QLabel;
+namespace Ui {
+class fmInput30SourseIncome;
+}
 class QPushButton;
-class TMaskedEdit;
-class TPrompter;
-class TSourceFields;
 
 // What the dialog edits, as the source stores it.
 struct TDividendSource {
@@ -25,10 +25,11 @@ struct TDividendSource {
   bool operator==(const TDividendSource&) const = default;
 };
 
-class TfmInput30SourseIncome : public QDialog {
+class TfmInput30SourseIncome : public TSourceDialog {
   Q_OBJECT
  public:
   TfmInput30SourseIncome(QWidget* owner, TPrompter& prompter);
+  ~TfmInput30SourseIncome() override;
 
   static const QString& SectionName();
   // The tax at 30 % on dividends, in whole roubles (half a rouble rounds up).
@@ -37,26 +38,20 @@ class TfmInput30SourseIncome : public QDialog {
   void Fill(const TDividendSource& source);
   TDividendSource Result() const;
 
-  // Runs the checks as "Да" does; returns the focus code of the fault the
-  // user chose to fix (1 name, 2 ИНН, 3 КПП, 4 dividends, 5 tax accepted for
-  // credit, 6 tax withheld), or 0.
-  uint16_t CheckData();
+  // CheckData (TBoundDialog) runs the checks as "Да" does; its focus codes:
+  // 1 name, 2 ИНН, 3 КПП, 4 dividends, 5 tax accepted for credit, 6 tax
+  // withheld.
 
-  TSourceFields* Fields() const { return fields_; }
-
-  TMaskedEdit* meItogIncomeSum = nullptr;
-  TMaskedEdit* meHoldSum = nullptr;
-  QLabel* lbTaxDiscount = nullptr;
-  TMaskedEdit* meTaxDiscount = nullptr;
-  QLabel* lbEnrollTax = nullptr;
-  TMaskedEdit* meEnrollTax = nullptr;
-  QPushButton* bnOk = nullptr;
-  QPushButton* bnCansel = nullptr;
+  TMaskedEdit* IncomeSumField() const;
+  TMaskedEdit* HeldTaxField() const;
+  TMaskedEdit* CalculatedTaxField() const;
+  TMaskedEdit* CreditedTaxField() const;
+  QPushButton* OkButton() const;
+  QPushButton* CancelButton() const;
 
  private:
-  void OkClick();
-  void FocusError(uint16_t code);
+  std::vector<TCheckFault> RecordFaults() const override;
 
-  TPrompter& prompter_;
-  TSourceFields* fields_ = nullptr;
+  std::unique_ptr<Ui::fmInput30SourseIncome> ui_;
+  mutable TDividendSource source_;
 };

@@ -4,22 +4,23 @@
 // one income code from the dictionary (35 % codes only) with its sum, the one
 // deduction the code allows, and the tax withheld. TIncomeEntryRules (its
 // 35 % variant) decides what the deduction becomes as the income changes.
+// Layout in input_35_sourse_income.ui.
 //
 // "Да" and Enter run the source check, then the income tests; a fault the
 // user fixes focuses its control, and for a missing code opens the picker.
 // "Нет" and Escape cancel.
 
-#include <QDialog>
+#include <memory>
 
-#include "entry/income_entry_rules.h"
+#include "base/money.h"
+#include "entry/source_fields.h"
 
-class QLabel;
+namespace Ui {
+class fmInput35SourseIncome;
+}
 class QLineEdit;
 class QPushButton;
-class TIncomeDict;
-class TMaskedEdit;
-class TPrompter;
-class TSourceFields;
+class TIncomeControls;
 
 // What the dialog edits, as the source stores it.
 struct TPrizeSource {
@@ -32,45 +33,34 @@ struct TPrizeSource {
   bool operator==(const TPrizeSource&) const = default;
 };
 
-class TfmInput35SourseIncome : public QDialog {
+class TfmInput35SourseIncome : public TSourceDialog {
   Q_OBJECT
  public:
   TfmInput35SourseIncome(QWidget* owner, TPrompter& prompter);
+  ~TfmInput35SourseIncome() override;
 
   static const QString& SectionName();
 
   void Fill(const TPrizeSource& source);
   TPrizeSource Result() const;
 
-  // Runs the checks as "Да" does; returns the focus code of the fault the
-  // user chose to fix (1 name, 2 ИНН, 3 КПП, 4 income code, 5 income sum,
-  // 6 deduction code, 7 deduction sum, 8 tax withheld), or 0.
-  uint16_t CheckData();
+  // CheckData (TBoundDialog) runs the checks as "Да" does; its focus codes:
+  // 1 name, 2 ИНН, 3 КПП, 4 income code, 5 income sum, 6 deduction code,
+  // 7 deduction sum, 8 tax withheld.
 
-  TSourceFields* Fields() const { return fields_; }
-
-  QLineEdit* pnlIncomeCod = nullptr;
-  QPushButton* bnIncomeCod = nullptr;
-  TMaskedEdit* meItogIncomeSum = nullptr;
-  QLabel* lbSubtractCod = nullptr;
-  QLineEdit* pnlSubtractCod = nullptr;
-  QPushButton* bnSubtractCod = nullptr;
-  QLabel* lbSubtractSum = nullptr;
-  TMaskedEdit* meSubtractSum = nullptr;
-  TMaskedEdit* meHoldSum = nullptr;
-  QPushButton* bnOk = nullptr;
-  QPushButton* bnCansel = nullptr;
+  QLineEdit* IncomeCodePanel() const;
+  QPushButton* IncomeCodeButton() const;
+  TMaskedEdit* IncomeSumField() const;
+  QPushButton* DeductionCodeButton() const;
+  TMaskedEdit* DeductionSumField() const;
+  TMaskedEdit* HeldTaxField() const;
+  QPushButton* OkButton() const;
+  QPushButton* CancelButton() const;
 
  private:
-  void Apply();
-  void IncomeCodClick();
-  void SubtractCodClick();
-  void OkClick();
-  void FocusError(uint16_t code);
+  std::vector<TCheckFault> RecordFaults() const override;
 
-  TPrompter& prompter_;
-  const TIncomeDict& dict_;
-  TIncomeEntryRules rules_{TIncomeEntryRules::TVariant::ThirtyFive};
-  TSourceFields* fields_ = nullptr;
-  bool applying_ = false;
+  std::unique_ptr<Ui::fmInput35SourseIncome> ui_;
+  TIncomeControls* income_ = nullptr;
+  mutable Money held_;
 };

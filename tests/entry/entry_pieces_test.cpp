@@ -165,11 +165,11 @@ class EntryPiecesTest : public QObject {
     TfmInput13SourseIncome dialog(nullptr, prompter);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    TypeKeys(dialog.Fields()->meSourseName, name);
-    TypeKeys(dialog.Fields()->meINN, inn);
-    TypeKeys(dialog.Fields()->meKPP, kpp);
-    dialog.Fields()->meKPP->setFocus();
-    TypeKeys(dialog.Fields()->meKPP, u"\r"_qs);  // Enter anywhere is "Да"
+    TypeKeys(dialog.Fields()->NameEdit(), name);
+    TypeKeys(dialog.Fields()->InnEdit(), inn);
+    TypeKeys(dialog.Fields()->KppEdit(), kpp);
+    dialog.Fields()->KppEdit()->setFocus();
+    TypeKeys(dialog.Fields()->KppEdit(), u"\r"_qs);  // Enter anywhere is "Да"
     QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckError),
              fault.isEmpty() ? QStringList() : QStringList{fault});
     if (fault.isEmpty()) {
@@ -187,15 +187,15 @@ class EntryPiecesTest : public QObject {
     prompter.Check(check_answer::kSkip);
     TfmInput13SourseIncome dialog(nullptr, prompter);
     dialog.show();
-    QCOMPARE(dialog.Fields()->meINN->accessibleName(), u"ИНН"_qs);
-    QCOMPARE(dialog.Fields()->meSourseName->accessibleName(), u"Наименование источника выплаты"_qs);
+    QCOMPARE(dialog.Fields()->InnEdit()->accessibleName(), u"ИНН"_qs);
+    QCOMPARE(dialog.Fields()->NameEdit()->accessibleName(), u"Наименование источника выплаты"_qs);
     dialog.SetPrimaryWorkplace(true);
-    dialog.bnOk->click();  // a skipped fault lets the dialog close
+    dialog.OkButton()->click();  // a skipped fault lets the dialog close
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(dialog.PrimaryWorkplace());
     TfmInput13SourseIncome escape(nullptr, prompter);
     escape.show();
-    QTest::keyClick(escape.Fields()->meSourseName, Qt::Key_Escape);
+    QTest::keyClick(escape.Fields()->NameEdit(), Qt::Key_Escape);
     QCOMPARE(escape.result(), int(QDialog::Rejected));
   }
 };

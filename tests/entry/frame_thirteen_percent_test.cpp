@@ -63,7 +63,7 @@ std::function<int(QDialog&)> SourceDialog(const QString& name, const QString& in
     dialog.Fields()->SetSourseName(name);
     dialog.Fields()->SetINN(inn);
     dialog.SetPrimaryWorkplace(primary);
-    dialog.bnOk->click();
+    dialog.OkButton()->click();
     return dialog.result();
   };
 }
@@ -86,14 +86,14 @@ void IncomeDialog(TScriptedPrompter& p, const QString& code, const QString& sum,
   p.Dialog([=, &p](QDialog& d) {
     auto& dialog = static_cast<TfmInput13Income&>(d);
     p.Dialog(Pick(code));
-    dialog.bnIncomeCod->click();
-    Retype(dialog.meIncomeSum, sum);
+    dialog.IncomeCodeButton()->click();
+    Retype(dialog.IncomeSumField(), sum);
     if (!deduct.isEmpty()) {
       p.Dialog(Pick(deduct));
-      dialog.bnSubtractCod->click();
-      if (!deductSum.isEmpty()) Retype(dialog.meSubtractSum, deductSum);
+      dialog.DeductionCodeButton()->click();
+      if (!deductSum.isEmpty()) Retype(dialog.DeductionSumField(), deductSum);
     }
-    dialog.bnYes->click();
+    dialog.YesButton()->click();
     return dialog.result();
   });
 }
@@ -389,8 +389,8 @@ class FrameThirteenPercentTest : public QObject {
     // Re-open the fee and raise it: the normative deduction follows.
     f.prompter.Dialog([](QDialog& dialog) {
       auto& income = static_cast<TfmInput13Income&>(dialog);
-      Retype(income.meIncomeSum, u"20000"_qs);
-      income.bnYes->click();
+      Retype(income.IncomeSumField(), u"20000"_qs);
+      income.YesButton()->click();
       return income.result();
     });
     TypeKeys(f.IncomeList(), u"\r"_qs);  // Enter in the list edits
@@ -407,7 +407,7 @@ class FrameThirteenPercentTest : public QObject {
       auto& source = static_cast<TfmInput13SourseIncome&>(dialog);
       source.Fields()->SetSourseName(u"Издательство «Мир»"_qs);
       source.SetPrimaryWorkplace(true);
-      source.bnOk->click();
+      source.OkButton()->click();
       return source.result();
     });
     f.frame->Sourses()->EditButton()->Click();
@@ -428,7 +428,7 @@ class FrameThirteenPercentTest : public QObject {
     TFixture f(std::move(d));
     f.frame->SelectFirstSource();
     f.prompter.Dialog([](QDialog& dialog) {
-      static_cast<TfmInput13Income&>(dialog).bnYes->click();
+      static_cast<TfmInput13Income&>(dialog).YesButton()->click();
       return dialog.result();
     });
     f.prompter.Check(check_answer::kSkipAll);

@@ -82,9 +82,9 @@ std::function<int(QDialog&)> Dividends(const QString& name, const QString& divid
     dialog.Fields()->SetSourseName(name);
     dialog.Fields()->SetINN(u"7707083893"_qs);
     dialog.Fields()->SetKPP(u"773601001"_qs);
-    Type(dialog.meItogIncomeSum, dividends);
-    Type(dialog.meHoldSum, tax);
-    dialog.bnOk->click();
+    Type(dialog.IncomeSumField(), dividends);
+    Type(dialog.HeldTaxField(), tax);
+    dialog.OkButton()->click();
     return dialog.result();
   };
 }
@@ -98,14 +98,14 @@ void Prize(TScriptedPrompter& p, const QString& name, const QString& code, const
     dialog.Fields()->SetINN(u"500100732259"_qs);
     dialog.Fields()->SetKPP(u"773601001"_qs);
     p.Dialog(Pick(code));
-    dialog.bnIncomeCod->click();
-    Type(dialog.meItogIncomeSum, sum);
+    dialog.IncomeCodeButton()->click();
+    Type(dialog.IncomeSumField(), sum);
     if (!deduction.isEmpty()) {
       p.Dialog(Pick(deduction));
-      dialog.bnSubtractCod->click();
+      dialog.DeductionCodeButton()->click();
     }
-    if (!tax.isEmpty()) Type(dialog.meHoldSum, tax);
-    dialog.bnOk->click();
+    if (!tax.isEmpty()) Type(dialog.HeldTaxField(), tax);
+    dialog.OkButton()->click();
     return dialog.result();
   });
 }
@@ -129,11 +129,11 @@ class FrameThirtyPercentTest : public QObject {
     QFETCH(QString, tax);
     TScriptedPrompter prompter;
     TfmInput30SourseIncome dialog(nullptr, prompter);
-    Type(dialog.meItogIncomeSum, u"99"_qs);
-    Type(dialog.meItogIncomeSum, dividends);
-    QCOMPARE(dialog.meTaxDiscount->text(), tax);
-    QVERIFY(!dialog.meTaxDiscount->isVisibleTo(&dialog));
-    QVERIFY(!dialog.meEnrollTax->isVisibleTo(&dialog));
+    Type(dialog.IncomeSumField(), u"99"_qs);
+    Type(dialog.IncomeSumField(), dividends);
+    QCOMPARE(dialog.CalculatedTaxField()->text(), tax);
+    QVERIFY(!dialog.CalculatedTaxField()->isVisibleTo(&dialog));
+    QVERIFY(!dialog.CreditedTaxField()->isVisibleTo(&dialog));
   }
 
   // A stored calculated tax survives opening the dialog for editing.
@@ -142,7 +142,7 @@ class FrameThirtyPercentTest : public QObject {
     TfmInput30SourseIncome dialog(nullptr, prompter);
     dialog.Fill(
         {u"АО"_qs, {}, {}, Money::FromRoubles(1000), Money(), Money::FromRoubles(250), Money()});
-    QCOMPARE(dialog.meTaxDiscount->text(), u"250"_qs);
+    QCOMPARE(dialog.CalculatedTaxField()->text(), u"250"_qs);
     QCOMPARE(dialog.Result().TaxDiscount, Money::FromRoubles(250));
   }
 
@@ -164,10 +164,10 @@ class FrameThirtyPercentTest : public QObject {
     dialog.Fields()->SetKPP(u"773601001"_qs);
     prompter.Check(check_answer::kFix);
     if (enter) {
-      dialog.meItogIncomeSum->setFocus();
-      QTest::keyClick(dialog.meItogIncomeSum, Qt::Key_Return);
+      dialog.IncomeSumField()->setFocus();
+      QTest::keyClick(dialog.IncomeSumField(), Qt::Key_Return);
     } else {
-      dialog.bnOk->click();
+      dialog.OkButton()->click();
     }
     QCOMPARE(prompter.Texts(TKind::CheckError),
              QStringList{u"Длина ИНН должна быть равна 10 цифрам"_qs});
@@ -195,8 +195,8 @@ class FrameThirtyPercentTest : public QObject {
     dialog.Fields()->SetSourseName(u"ОАО Дивиденд"_qs);
     dialog.Fields()->SetINN(u"7707083893"_qs);
     dialog.Fields()->SetKPP(u"773601001"_qs);
-    Type(dialog.meItogIncomeSum, dividends);
-    Type(dialog.meHoldSum, tax);
+    Type(dialog.IncomeSumField(), dividends);
+    Type(dialog.HeldTaxField(), tax);
     prompter.Check(check_answer::kFix);
     const uint16_t code = dialog.CheckData();
     if (focused.isEmpty()) {
@@ -210,7 +210,7 @@ class FrameThirtyPercentTest : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     prompter.Check(check_answer::kFix);
-    dialog.bnOk->click();
+    dialog.OkButton()->click();
     QCOMPARE(FocusedName(dialog), focused);
   }
 
@@ -219,8 +219,8 @@ class FrameThirtyPercentTest : public QObject {
     TScriptedPrompter prompter;
     TfmInput30SourseIncome dialog(nullptr, prompter);
     dialog.Fields()->SetSourseName(u"ОАО Дивиденд"_qs);
-    Type(dialog.meItogIncomeSum, u"300"_qs);
-    Type(dialog.meHoldSum, u"400"_qs);
+    Type(dialog.IncomeSumField(), u"300"_qs);
+    Type(dialog.HeldTaxField(), u"400"_qs);
     prompter.Check(check_answer::kSkipAll);
     QCOMPARE(dialog.CheckData(), uint16_t{0});
     QCOMPARE(prompter.Texts(TKind::CheckError).size(), 1);  // the missing ИНН only
@@ -252,8 +252,8 @@ class FrameThirtyPercentTest : public QObject {
     f.prompter.Dialog([](QDialog& d) {
       auto& dialog = static_cast<TfmInput30SourseIncome&>(d);
       dialog.Fields()->SetSourseName(u"ОАО Первое и Ко"_qs);
-      Type(dialog.meItogIncomeSum, u"1500"_qs);
-      dialog.bnOk->click();
+      Type(dialog.IncomeSumField(), u"1500"_qs);
+      dialog.OkButton()->click();
       return dialog.result();
     });
     f.frame->Sourses()->EditButton()->Click();
@@ -292,18 +292,18 @@ class FrameThirtyPercentTest : public QObject {
     QFETCH(QString, shownAfter);
     TScriptedPrompter prompter;
     TfmInput35SourseIncome dialog(nullptr, prompter);
-    QVERIFY(!dialog.meItogIncomeSum->isEnabled());
-    QVERIFY(!dialog.bnSubtractCod->isEnabled());
+    QVERIFY(!dialog.IncomeSumField()->isEnabled());
+    QVERIFY(!dialog.DeductionCodeButton()->isEnabled());
     prompter.Dialog(Pick(income));
-    dialog.bnIncomeCod->click();
-    QVERIFY(dialog.meItogIncomeSum->isEnabled());
-    QVERIFY(dialog.bnSubtractCod->isEnabled());
-    Type(dialog.meItogIncomeSum, first);
+    dialog.IncomeCodeButton()->click();
+    QVERIFY(dialog.IncomeSumField()->isEnabled());
+    QVERIFY(dialog.DeductionCodeButton()->isEnabled());
+    Type(dialog.IncomeSumField(), first);
     prompter.Dialog(Pick(deduction));
-    dialog.bnSubtractCod->click();
-    QCOMPARE(dialog.meSubtractSum->text(), shown);
-    Type(dialog.meItogIncomeSum, lowered);
-    QCOMPARE(dialog.meSubtractSum->text(), shownAfter);
+    dialog.DeductionCodeButton()->click();
+    QCOMPARE(dialog.DeductionSumField()->text(), shown);
+    Type(dialog.IncomeSumField(), lowered);
+    QCOMPARE(dialog.DeductionSumField()->text(), shownAfter);
   }
 
   // The income picker offers the 35 % codes only.
@@ -317,7 +317,7 @@ class FrameThirtyPercentTest : public QObject {
         offered << picker.List()->topLevelItem(i)->text(0);
       return int(QDialog::Rejected);
     });
-    dialog.bnIncomeCod->click();
+    dialog.IncomeCodeButton()->click();
     QVERIFY(offered.contains(u"2740"_qs));
     QVERIFY(offered.contains(u"3010"_qs));
     QVERIFY(!offered.contains(u"2000"_qs));
@@ -369,19 +369,19 @@ class FrameThirtyPercentTest : public QObject {
     dialog.Fields()->SetKPP(u"773601001"_qs);
     if (!code.isEmpty()) {
       prompter.Dialog(Pick(code));
-      dialog.bnIncomeCod->click();
+      dialog.IncomeCodeButton()->click();
     }
-    Type(dialog.meItogIncomeSum, sum);
+    Type(dialog.IncomeSumField(), sum);
     if (!deduction.isEmpty()) {
       prompter.Dialog(Pick(deduction));
-      dialog.bnSubtractCod->click();
+      dialog.DeductionCodeButton()->click();
     }
-    if (!deductionSum.isEmpty()) Type(dialog.meSubtractSum, deductionSum);
-    Type(dialog.meHoldSum, tax);
+    if (!deductionSum.isEmpty()) Type(dialog.DeductionSumField(), deductionSum);
+    Type(dialog.HeldTaxField(), tax);
     prompter.Clear();
     prompter.Check(check_answer::kFix);
     if (!picker.isEmpty()) prompter.Dialog([](QDialog&) { return int(QDialog::Rejected); });
-    dialog.bnOk->click();
+    dialog.OkButton()->click();
     QVERIFY(dialog.isVisible());
     QCOMPARE(prompter.Texts(TKind::CheckError), QStringList{message});
     QCOMPARE(prompter.Events().front().Section, u"Доходы, облагаемые по ставке 35%"_qs);
@@ -416,7 +416,7 @@ class FrameThirtyPercentTest : public QObject {
     f.prompter.Dialog([](QDialog& d) {
       auto& dialog = static_cast<TfmInput35SourseIncome&>(d);
       dialog.Fields()->SetSourseName(u"Без кода"_qs);
-      dialog.bnOk->click();
+      dialog.OkButton()->click();
       return dialog.result();
     });
     f.frame->Sourses()->AddButton()->Click();
@@ -455,10 +455,10 @@ class FrameThirtyPercentTest : public QObject {
     f.frame->SelectFirstSource();
     f.prompter.Dialog([](QDialog& d) {
       auto& dialog = static_cast<TfmInput35SourseIncome&>(d);
-      if (dialog.meSubtractSum->text() != u"1500"_qs || dialog.pnlIncomeCod->text() != u"2740"_qs)
+      if (dialog.DeductionSumField()->text() != u"1500"_qs || dialog.IncomeCodePanel()->text() != u"2740"_qs)
         return int(QDialog::Rejected);
-      Type(dialog.meItogIncomeSum, u"3000"_qs);
-      dialog.bnOk->click();
+      Type(dialog.IncomeSumField(), u"3000"_qs);
+      dialog.OkButton()->click();
       return dialog.result();
     });
     f.frame->Sourses()->EditButton()->Click();

@@ -60,14 +60,14 @@ class Input13IncomeTest : public QObject {
     TScriptedPrompter prompter;
     TfmInput13Income dialog(nullptr, prompter);
     QCOMPARE(dialog.windowTitle(), u"Сведения о доходе"_qs);
-    QVERIFY(!dialog.meIncomeSum->isEnabled());
-    QVERIFY(Grey(dialog.meIncomeSum));
-    QVERIFY(!dialog.lbSubtractCod->isEnabled());
-    QVERIFY(!dialog.bnSubtractCod->isEnabled());
-    QVERIFY(!dialog.lbSubtractSum->isEnabled());
-    QVERIFY(!dialog.meSubtractSum->isEnabled());
-    QVERIFY(dialog.mePropSale->isHidden());
-    QCOMPARE(dialog.meIncomeSum->accessibleName(), u"Сумма дохода"_qs);
+    QVERIFY(!dialog.IncomeSumField()->isEnabled());
+    QVERIFY(Grey(dialog.IncomeSumField()));
+    QVERIFY(!dialog.DeductionCodeLabel()->isEnabled());
+    QVERIFY(!dialog.DeductionCodeButton()->isEnabled());
+    QVERIFY(!dialog.DeductionSumLabel()->isEnabled());
+    QVERIFY(!dialog.DeductionSumField()->isEnabled());
+    QVERIFY(dialog.SaleMonthField()->isHidden());
+    QCOMPARE(dialog.IncomeSumField()->accessibleName(), u"Сумма дохода"_qs);
   }
 
   // Picking codes and typing sums: what the deduction becomes and how the
@@ -118,31 +118,31 @@ class Input13IncomeTest : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     prompter.Dialog(Pick(income));
-    dialog.bnIncomeCod->click();
-    QCOMPARE(dialog.pnlIncomeCod->text(), income);
-    QVERIFY(dialog.meIncomeSum->isEnabled());
-    Type(dialog.meIncomeSum, incomeSums.first());
+    dialog.IncomeCodeButton()->click();
+    QCOMPARE(dialog.IncomeCodePanel()->text(), income);
+    QVERIFY(dialog.IncomeSumField()->isEnabled());
+    Type(dialog.IncomeSumField(), incomeSums.first());
     if (!deduct.isEmpty()) {
-      QVERIFY(dialog.bnSubtractCod->isEnabled());
+      QVERIFY(dialog.DeductionCodeButton()->isEnabled());
       prompter.Dialog(Pick(deduct));
-      dialog.bnSubtractCod->click();
-      QCOMPARE(dialog.pnlSubtractCod->text(), deduct);
+      dialog.DeductionCodeButton()->click();
+      QCOMPARE(dialog.DeductionCodePanel()->text(), deduct);
     } else {
-      QVERIFY(!dialog.bnSubtractCod->isEnabled());
-      QVERIFY(!dialog.lbSubtractCod->isEnabled());
+      QVERIFY(!dialog.DeductionCodeButton()->isEnabled());
+      QVERIFY(!dialog.DeductionCodeLabel()->isEnabled());
     }
-    for (const QString& sum : incomeSums.mid(1)) Type(dialog.meIncomeSum, sum);
-    if (!typedDeduct.isEmpty()) Type(dialog.meSubtractSum, typedDeduct);
-    QCOMPARE(dialog.meSubtractSum->text(), deduction);
-    QCOMPARE(dialog.meSubtractSum->isEnabled(), editable);
-    QCOMPARE(Grey(dialog.meSubtractSum), !editable);
-    QCOMPARE(dialog.meSubtractSum->isVisible(), visible);
-    QCOMPARE(dialog.lbSubtractSum->isEnabled(), visible && !deduct.isEmpty());
+    for (const QString& sum : incomeSums.mid(1)) Type(dialog.IncomeSumField(), sum);
+    if (!typedDeduct.isEmpty()) Type(dialog.DeductionSumField(), typedDeduct);
+    QCOMPARE(dialog.DeductionSumField()->text(), deduction);
+    QCOMPARE(dialog.DeductionSumField()->isEnabled(), editable);
+    QCOMPARE(Grey(dialog.DeductionSumField()), !editable);
+    QCOMPARE(dialog.DeductionSumField()->isVisible(), visible);
+    QCOMPARE(dialog.DeductionSumLabel()->isEnabled(), visible && !deduct.isEmpty());
     QCOMPARE(prompter.Events().size(), size_t(deduct.isEmpty() ? 1 : 2));
     QCOMPARE(prompter.Events().front().Text, u"fmInputIncomeCode"_qs);
 
     // Every row that needs nothing more closes with OK.
-    dialog.bnYes->click();
+    dialog.YesButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const mTSourseIncome r = dialog.Result();
     QCOMPARE(r.IncomeCode, income.toUInt());
@@ -165,22 +165,22 @@ class Input13IncomeTest : public QObject {
       rows = picker.List()->topLevelItemCount();
       return int(QDialog::Rejected);
     });
-    dialog.bnIncomeCod->click();
+    dialog.IncomeCodeButton()->click();
     QCOMPARE(preselected, u"2201"_qs);
     QCOMPARE(rows, 46);  // the 13 % incomes only
-    QCOMPARE(dialog.meIncomeSum->text(), u"1000"_qs);
-    QCOMPARE(dialog.meSubtractSum->text(), u"200"_qs);
+    QCOMPARE(dialog.IncomeSumField()->text(), u"1000"_qs);
+    QCOMPARE(dialog.DeductionSumField()->text(), u"200"_qs);
     prompter.Dialog([&](QDialog& d) {
       preselected = static_cast<TfmInputDeductCode&>(d).Code();
       return int(QDialog::Rejected);
     });
-    dialog.bnSubtractCod->click();
+    dialog.DeductionCodeButton()->click();
     QCOMPARE(preselected, u"405"_qs);
     // Choosing another income starts afresh.
     prompter.Dialog(Pick(u"2720"_qs));
-    dialog.bnIncomeCod->click();
-    QCOMPARE(dialog.meIncomeSum->text(), QString());
-    QCOMPARE(dialog.pnlSubtractCod->text(), QString());
+    dialog.IncomeCodeButton()->click();
+    QCOMPARE(dialog.IncomeSumField()->text(), QString());
+    QCOMPARE(dialog.DeductionCodePanel()->text(), QString());
     QCOMPARE(dialog.Result().SubtractPercent, 0u);
   }
 
@@ -215,15 +215,15 @@ class Input13IncomeTest : public QObject {
     TfmInput13Income dialog(nullptr, prompter,
                             Entry(uint32_t(code), income, uint32_t(deduct), deductSum));
     dialog.show();
-    QCOMPARE(dialog.pnlIncomeCod->text(), QString::number(code));
-    QCOMPARE(dialog.meIncomeSum->text(), QString::number(income));
-    QVERIFY(dialog.meIncomeSum->isEnabled());
-    QCOMPARE(dialog.bnSubtractCod->isEnabled(), deductEnabled);
-    QCOMPARE(dialog.lbSubtractCod->isEnabled(), deductEnabled);
-    QCOMPARE(dialog.meSubtractSum->isEnabled(), sumEditable);
-    if (!typed.isEmpty()) Type(dialog.meSubtractSum, typed);
-    QCOMPARE(dialog.meSubtractSum->text(), shownDeduct);
-    dialog.bnYes->click();
+    QCOMPARE(dialog.IncomeCodePanel()->text(), QString::number(code));
+    QCOMPARE(dialog.IncomeSumField()->text(), QString::number(income));
+    QVERIFY(dialog.IncomeSumField()->isEnabled());
+    QCOMPARE(dialog.DeductionCodeButton()->isEnabled(), deductEnabled);
+    QCOMPARE(dialog.DeductionCodeLabel()->isEnabled(), deductEnabled);
+    QCOMPARE(dialog.DeductionSumField()->isEnabled(), sumEditable);
+    if (!typed.isEmpty()) Type(dialog.DeductionSumField(), typed);
+    QCOMPARE(dialog.DeductionSumField()->text(), shownDeduct);
+    dialog.YesButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const mTSourseIncome r = dialog.Result();
     QCOMPARE(r.IncomeCode, uint32_t(code));
@@ -267,21 +267,21 @@ class Input13IncomeTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     if (!income.isEmpty()) {
       prompter.Dialog(Pick(income));
-      dialog.bnIncomeCod->click();
-      Type(dialog.meIncomeSum, u"1"_qs);
+      dialog.IncomeCodeButton()->click();
+      Type(dialog.IncomeSumField(), u"1"_qs);
     }
     if (!deduct.isEmpty()) {
       prompter.Dialog(Pick(deduct));
-      dialog.bnSubtractCod->click();
-      Type(dialog.meSubtractSum, deductSum);
+      dialog.DeductionCodeButton()->click();
+      Type(dialog.DeductionSumField(), deductSum);
     }
-    if (!income.isEmpty()) Type(dialog.meIncomeSum, sum);
+    if (!income.isEmpty()) Type(dialog.IncomeSumField(), sum);
     prompter.Clear();
     if (!message.isEmpty()) prompter.Check(check_answer::kFix);
     // A fix of a missing code opens its picker again: cancel it.
     prompter.Dialog([](QDialog&) { return int(QDialog::Rejected); });
-    dialog.meIncomeSum->setFocus();
-    TypeKeys(dialog.meIncomeSum, u"\r"_qs);  // Enter is "Да"
+    dialog.IncomeSumField()->setFocus();
+    TypeKeys(dialog.IncomeSumField(), u"\r"_qs);  // Enter is "Да"
     const QStringList shown = prompter.Texts(TScriptedPrompter::TKind::CheckError);
     if (message.isEmpty()) {
       QVERIFY(shown.isEmpty());
@@ -305,28 +305,28 @@ class Input13IncomeTest : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     prompter.Check(check_answer::kSkip).Check(check_answer::kSkip);
-    dialog.bnYes->click();
+    dialog.YesButton()->click();
     QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckError),
              (QStringList{u"Не выбран доход"_qs, u"Не указана сумма дохода"_qs}));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(QApplication::focusWidget(), dialog.bnIncomeCod);
+    QCOMPARE(QApplication::focusWidget(), dialog.IncomeCodeButton());
     prompter.Check(check_answer::kSkipAll);
-    dialog.bnYes->click();
+    dialog.YesButton()->click();
     QVERIFY(dialog.isVisible());
     // With a code, a missing sum may be skipped: the income is stored as 0.
     prompter.Clear();
     prompter.Dialog(Pick(u"2000"_qs));
-    dialog.bnIncomeCod->click();
+    dialog.IncomeCodeButton()->click();
     prompter.Check(check_answer::kSkip);
-    dialog.bnYes->click();
+    dialog.YesButton()->click();
     QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckError),
              QStringList{u"Не указана сумма дохода"_qs});
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Result().IncomeCode, 2000u);
     TfmInput13Income escape(nullptr, prompter);
     escape.show();
-    QTest::keyClick(escape.bnIncomeCod, Qt::Key_Escape);
+    QTest::keyClick(escape.IncomeCodeButton(), Qt::Key_Escape);
     QCOMPARE(escape.result(), int(QDialog::Rejected));
   }
 };

@@ -1,0 +1,119 @@
+#include "entry/income_controls.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "entry/income_dict.h"
+#include "entry/input_deduct_code.h"
+#include "entry/input_income_code.h"
+#include "entry/masked_edit.h"
+#include "entry/prompter.h"
+#include "entry/widget_values.h"
+
+namespace {
+
+QString Q(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+std::string S(const QString& text) {
+  return text.toStdString();
+}
+
+}  // namespace
+
+TIncomeControls::TIncomeControls(QDialog* dialog, TPrompter& prompter,
+                                 TIncomeEntryRules::TVariant variant, const QString& rate,
+                                 const TIncomeWidgets& widgets)
+    : QObject(dialog),
+      dialog_(dialog),
+      prompter_(prompter),
+      dict_(IncomeDictionary()),
+      rate_(rate),
+      w_(widgets),
+      rules_(variant) {
+  // The code panels take no input: they are grey like every read-only field.
+  SetWhite(w_.IncomeCode, false);
+  SetWhite(w_.DeductionCode, false);
+  connect(w_.PickIncome, &QPushButton::clicked, this, [this] { PickIncome(); });
+  connect(w_.PickDeduction, &QPushButton::clicked, this, [this] { PickDeduction(); });
+  auto follow = [this](TMaskedEdit* field, void (TIncomeEntryRules::*changed)(const std::string&)) {
+    connect(field, &TMaskedEdit::changed, this, [this, field, changed] {
+      if (applying_) return;
+      (rules_.*changed)(S(field->text()));
+      Apply();
+    });
+  };
+  follow(w_.IncomeSum, &TIncomeEntryRules::IncomeSumChanged);
+  follow(w_.DeductionSum, &TIncomeEntryRules::DeductionSumChanged);
+  if (w_.SaleMonth) follow(w_.SaleMonth, &TIncomeEntryRules::SaleMonthChanged);
+  Apply();
+}
+
+std::optional<QString> TIncomeControls::Fill(const TIncomeEntryValues& entry) {
+  const TIncomeCodeEntry* income =
+      entry.IncomeCode ? dict_.FindIncome(QString::number(entry.IncomeCode)) : nullptr;
+  const TDeductCodeEntry* deduction =
+      income ? income->FindDeduction(QString::number(entry.SubtractCode)) : nullptr;
+  const TIncomeEntryRules::TIncomeInfo info =
+      income ? income->Info() : TIncomeEntryRules::TIncomeInfo();
+  const TDeductionRule rule = deduction ? deduction->Rule() : TDeductionRule();
+  rules_.Fill(entry, income ? &info : nullptr, deduction ? &rule : nullptr);
+  Apply();
+  if (!income) return std::nullopt;
+  return income->Name;
+}
+
+bool TIncomeControls::PickIncome() {
+  TfmInputIncomeCode picker(dialog_, w_.IncomeCode->text(), rate_, dict_);
+  if (prompter_.Exec(picker) != QDialog::Accepted || !picker.Entry()) return false;
+  if (!rules_.ChooseIncome(S(picker.Code()), picker.Entry()->Info())) return false;
+  emit IncomeChosen(picker.Name());
+  Apply();
+  return true;
+}
+
+bool TIncomeControls::PickDeduction() {
+  TfmInputDeductCode picker(dialog_, w_.DeductionCode->text(), w_.IncomeCode->text(), dict_);
+  if (prompter_.Exec(picker) != QDialog::Accepted || picker.Code().isEmpty()) return false;
+  if (!rules_.ChooseDeduction(S(picker.Code()), picker.Rule())) return false;
+  Apply();
+  return true;
+}
+
+TIncomeShown TIncomeControls::Shown() const {
+  TIncomeShown shown;
+  shown.Income = TIncomeEntryRules::ParseSum(rules_.IncomeSum());
+  shown.Deduction = TIncomeEntryRules::ParseSum(rules_.DeductionSum());
+  shown.NoCode = rules_.IncomeCode().empty();
+  shown.NoDeduction = rules_.DeductionCode().empty();
+  shown.NeedsDeduction = rules_.HasDeductions() && shown.NoDeduction;
+  shown.Typed = rules_.Deduction().Enabled && shown.Deduction.has_value();
+  shown.Values = rules_.Values();
+  return shown;
+}
+
+void TIncomeControls::Apply() {
+  applying_ = true;
+  auto show = [](QLineEdit* field, const std::string& text) {
+    if (field->text() != Q(text)) field->setText(Q(text));
+  };
+  show(w_.IncomeCode, rules_.IncomeCode());
+  show(w_.IncomeSum, rules_.IncomeSum());
+  show(w_.DeductionCode, rules_.DeductionCode());
+  show(w_.DeductionSum, rules_.DeductionSum());
+  const TIncomeEntryLook& look = rules_.Look();
+  SetInputEnabled(w_.IncomeSum, look.IncomeSumEditable);
+  w_.DeductionLabel->setEnabled(look.DeductionEnabled);
+  w_.PickDeduction->setEnabled(look.DeductionEnabled);
+  w_.DeductionSumLabel->setEnabled(look.DeductionSumLabelEnabled);
+  w_.DeductionSum->setVisible(look.DeductionSumVisible);
+  SetInputEnabled(w_.DeductionSum, look.DeductionSumEditable);
+  if (w_.SaleMonth) {
+    show(w_.SaleMonth, rules_.SaleMonth());
+    w_.SaleMonthLabel->setEnabled(look.SaleMonthEditable);
+    SetInputEnabled(w_.SaleMonth, look.SaleMonthEditable);
+  }
+  applying_ = false;
+}
