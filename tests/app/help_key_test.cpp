@@ -41,6 +41,7 @@
 #include "entry/input_deduct_code.h"
 #include "entry/input_income_code.h"
 #include "entry/input_tax_office_number.h"
+#include "entry/primary_check.h"
 #include "entry/reference_files.h"
 #include "entry/section_table.h"
 #include "entry/source_fields.h"
@@ -448,13 +449,10 @@ class THelpKeyTest : public QObject {
       const QString text = page(topic);
       QStringList messages;
       for (const TSource& source : sources) {
-        TScriptedPrompter prompter;
-        TSourceFields fields(&owner, 12);
-        fields.SetSourseName(QString::fromUtf8(source.name));
-        fields.SetINN(QString::fromLatin1(source.inn));
-        fields.SetKPP(QString::fromLatin1(source.kpp));
-        fields.Check(prompter, QStringLiteral("Проверка"), dividend);
-        messages << shown(prompter);
+        for (const TCheckFault& fault :
+             SourceFaults(QStringLiteral("Проверка"), QString::fromUtf8(source.name),
+                          QString::fromLatin1(source.kpp), QString::fromLatin1(source.inn), dividend))
+          messages << fault.Message;
       }
       QVERIFY2(messages.size() >= 6, dialog);
       // A message naming the source is quoted with "…" for the name.

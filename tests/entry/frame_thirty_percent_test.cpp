@@ -146,6 +146,33 @@ class FrameThirtyPercentTest : public QObject {
     QCOMPARE(dialog.Result().TaxDiscount, Money::FromRoubles(250));
   }
 
+  // The tax fields show whole roubles; a stored tax with kopecks that the
+  // user leaves as shown comes back whole, one retyped takes the new sum.
+  void StoredKopecksKept() {
+    TScriptedPrompter prompter;
+    TfmInput30SourseIncome dividends(nullptr, prompter);
+    const TDividendSource stored{u"АО"_qs,
+                                 u"7707083893"_qs,
+                                 u"773601001"_qs,
+                                 Money::FromRoubles(1000),
+                                 Money::FromKopecks(10040),
+                                 Money::FromRoubles(300),
+                                 Money::FromKopecks(5060)};
+    dividends.Fill(stored);
+    QCOMPARE(dividends.HeldTaxField()->text(), u"100"_qs);
+    QCOMPARE(dividends.Result(), stored);
+    Type(dividends.HeldTaxField(), u"120"_qs);
+    QCOMPARE(dividends.Result().HoldSum, Money::FromRoubles(120));
+    QCOMPARE(dividends.Result().EnrollTax, Money::FromKopecks(5060));
+
+    TfmInput35SourseIncome prizes(nullptr, prompter);
+    prizes.Fill({u"АО"_qs, {}, {}, 0, Money(), 0, Money(), Money::FromKopecks(70050)});
+    QCOMPARE(prizes.HeldTaxField()->text(), u"701"_qs);
+    QCOMPARE(prizes.Result().HoldSum, Money::FromKopecks(70050));
+    Type(prizes.HeldTaxField(), u"700"_qs);
+    QCOMPARE(prizes.Result().HoldSum, Money::FromRoubles(700));
+  }
+
   // A dividend payer is an organisation: nine digits of ИНН are refused,
   // by "Да" and by Enter alike.
   void NineDigitINN_data() {
