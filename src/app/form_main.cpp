@@ -139,6 +139,7 @@ TFormMain::TFormMain(const QStringList& arguments, TReportLibrary* library,
   });
   BuildLayout();
   ApplyToolBarSettings();
+  ReturnFocusAfterDialogs();
 
   // Numbers with "," and dates as dd.mm.yyyy, whatever the user's locale.
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

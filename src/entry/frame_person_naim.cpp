@@ -1,7 +1,6 @@
 #include "entry/frame_person_naim.h"
 
 #include <QDate>
-#include <QKeyEvent>
 #include <QRadioButton>
 
 #include "entry/code_picker.h"
@@ -77,9 +76,6 @@ TfrPersonNaim::TfrPersonNaim(QWidget* owner, TFrameContext& context)
   Bind().Text(ui_->meCitizenship, Field(person, &P::Citizenship)).StoreIf(foreign);
   Bind().Text(ui_->meAdr, Field(person, &P::ForeignAddress)).StoreIf(foreign);
 
-  // The dates are picked (calendar, arrow keys), not typed.
-  ui_->dtRegDate->installEventFilter(this);
-  ui_->dtBirthDate->installEventFilter(this);
   // toggled(), not clicked(): a screen reader's toggle action makes no click.
   connect(ui_->chbIsForeighner, &QCheckBox::toggled, this, &TfrPersonNaim::ForeignerChanged);
 
@@ -101,14 +97,6 @@ TfrPersonNaim::TfrPersonNaim(QWidget* owner, TFrameContext& context)
 }
 
 TfrPersonNaim::~TfrPersonNaim() = default;
-
-bool TfrPersonNaim::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == ui_->dtRegDate || watched == ui_->dtBirthDate) && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->text().isEmpty() && key->text()[0].isPrint()) return true;
-  }
-  return TBoundFrame::eventFilter(watched, event);
-}
 
 int TfrPersonNaim::DocKind() const { return docKind_->Code(); }
 

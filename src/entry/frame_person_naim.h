@@ -37,7 +37,6 @@ class TfrPersonNaim : public TBoundFrame {
 
  protected:
   void Filled() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ForeignerChanged();

@@ -4,7 +4,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDateEdit>
+#include <QDialog>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QVariant>
+#include <algorithm>
 #include <vector>
 
 #include "entry/flash_button.h"
@@ -196,6 +199,7 @@ class TTypedDate : public QObject {
         }
         // Enter ended the typing; the next key starts it again.
         if (edit_->hasFocus()) Open();
+        if (open_ && ShowsWord() && !key->text().isEmpty() && key->text()[0].isDigit()) LeaveWord();
         break;
       }
       default:
@@ -213,7 +217,23 @@ class TTypedDate : public QObject {
     last_ = edit_->date();
     open_ = true;
     const QSignalBlocker quiet(edit_);
-    edit_->setDateRange(QDate(1000, 1, 1), QDate(9999, 12, 31));
+    // A control showing its lowest date as a word ("не указана") keeps that
+    // lowest date, or it would show a date nobody means while it is typed.
+    const bool word = !edit_->specialValueText().isEmpty() && last_ == min_;
+    edit_->setDateRange(word ? min_ : QDate(1000, 1, 1), QDate(9999, 12, 31));
+  }
+
+  bool ShowsWord() const {
+    return !edit_->specialValueText().isEmpty() && edit_->date() == edit_->minimumDate();
+  }
+
+  // A digit typed over the word starts a date: the control shows a real one
+  // (today's, or the latest allowed) with its day ready to be typed over.
+  void LeaveWord() {
+    const QSignalBlocker quiet(edit_);
+    edit_->setMinimumDate(QDate(1000, 1, 1));
+    edit_->setDate(std::min(QDate::currentDate(), max_));
+    edit_->setSelectedSection(QDateTimeEdit::DaySection);
   }
 
   void Finished() {
@@ -264,6 +284,78 @@ class TTypedDate : public QObject {
 };
 
 }  // namespace
+
+namespace {
+
+// The application-wide watcher of ReturnFocusAfterDialogs.
+class TDialogFocusReturn : public QObject {
+ public:
+  explicit TDialogFocusReturn(QObject* owner) : QObject(owner) {
+    setObjectName(Name());
+    qApp->installEventFilter(this);
+  }
+  static QString Name() { return QStringLiteral("fisnarDialogFocusReturn"); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous()) return false;
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog || !dialog->isWindow()) return false;
+    if (type == QEvent::Show)
+      Opened(dialog);
+    else
+      Closed(dialog);
+    return false;
+  }
+
+ private:
+  void Opened(QDialog* dialog) {
+    // The control that has the focus in the dialog's owner, even when that
+    // window is not active (no window manager gave it the focus, or the
+    // activation is still on its way).
+    QWidget* opener = dialog->parentWidget() ? dialog->parentWidget()->window()->focusWidget()
+                                             : QApplication::focusWidget();
+    if (opener && (opener == dialog || dialog->isAncestorOf(opener))) opener = nullptr;
+    if (!openers_.contains(dialog))
+      connect(dialog, &QObject::destroyed, this, [this, dialog] { openers_.remove(dialog); });
+    openers_.insert(dialog, QPointer<QWidget>(opener));
+  }
+
+  void Closed(QDialog* dialog) {
+    const QPointer<QWidget> opener = openers_.take(dialog);
+    QWidget* window = nullptr;
+    if (opener && opener->isVisible()) {
+      window = opener->window();
+    } else if (dialog->parentWidget() && dialog->parentWidget()->isVisible()) {
+      window = dialog->parentWidget()->window();
+    }
+    if (!window || !window->isVisible()) return;
+    // The window keeps the control as the one to focus when it is active
+    // again; code after the dialog may still choose another.
+    if (opener && opener->window() == window && opener->isEnabled() &&
+        opener->focusPolicy() != Qt::NoFocus)
+      opener->setFocus(Qt::OtherFocusReason);
+    // While the dialog is still the modal window the owner cannot be made
+    // active: once it is gone.
+    QTimer::singleShot(0, window, [window] {
+      const QWidget* modal = QApplication::activeModalWidget();
+      if (window->isVisible() && QApplication::activeWindow() != window &&
+          (!modal || modal == window))
+        window->activateWindow();
+    });
+  }
+
+  QHash<QDialog*, QPointer<QWidget>> openers_;
+};
+
+}  // namespace
+
+void ReturnFocusAfterDialogs() {
+  if (!qApp || qApp->findChild<QObject*>(TDialogFocusReturn::Name(), Qt::FindDirectChildrenOnly))
+    return;
+  new TDialogFocusReturn(qApp);
+}
 
 void MakeDateTypeable(QDateEdit* edit) {
   if (!TTypedDate::Of(edit)) new TTypedDate(edit);

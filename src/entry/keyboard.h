@@ -27,6 +27,15 @@ bool FocusFirstField(QWidget* area);
 // only.
 void TakeReadOnlyOffTabChain(QWidget* root);
 
+// When a dialog closes, the focus goes back to the control that had it when
+// the dialog opened (the button, list or field that opened it), and that
+// control's window is made active again: the window manager may hand the
+// focus to any window, or, with none running, to no window at all, and a
+// person at the keyboard then types into nothing. Code that runs after the
+// dialog returned may still move the focus on (e.g. to a new row). Installed
+// once for the whole program; calling it again does nothing.
+void ReturnFocusAfterDialogs();
+
 // Gives Alt letters to the captions and buttons of window (see above).
 // Captions given a letter before are given one again, so this runs again
 // whenever part of the window is replaced.

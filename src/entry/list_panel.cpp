@@ -1,10 +1,10 @@
 #include "entry/list_panel.h"
 
-#include <QLayout>
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QPointer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -77,7 +77,14 @@ TListPanel::TListPanel(QWidget* parent, const TOptions& options) : QWidget(paren
   row->addWidget(list_, 1);
   if (!options.ButtonsLeft) row->addLayout(buttons);
 
-  connect(add_, &TFlashButton::clicked, this, &TListPanel::addClicked);
+  // A row added goes on with the focus in the list, on the new row, so that
+  // Enter edits it and Insert adds the next.
+  connect(add_, &TFlashButton::clicked, this, [this] {
+    const int before = RowCount();
+    const QPointer<TListPanel> alive = this;
+    emit addClicked();
+    if (alive && RowCount() > before && list_->isVisible()) list_->setFocus(Qt::OtherFocusReason);
+  });
   connect(delete_, &TFlashButton::clicked, this, &TListPanel::deleteClicked);
   connect(edit_, &TFlashButton::clicked, this, &TListPanel::editRequested);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, &TListPanel::editRequested);

@@ -87,6 +87,9 @@ int main(int argc, char* argv[]) {
   splash.WaitUntilElapsed();
   splash.hide();
   window.show();
+  // The splash had the focus: the window takes it over, so that typing can
+  // start at once (a display without a window manager gives it to no one).
+  window.activateWindow();
   if (grabbing) {
     QApplication::processEvents();
     return Grab(window, command.GrabDir);

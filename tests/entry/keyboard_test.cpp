@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -110,6 +112,32 @@ class TKeyboardTest : public QObject {
     QVERIFY(changes.count() > 0 || shown == u"15.06.2000"_s);
   }
 
+  // A date not given yet (the lowest date, shown as a word) is typed like
+  // any other; passed by without typing it stays not given.
+  void DateNotGivenYet_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("typed") << u"15052000"_s << u"15.05.2000"_s << QDate(2000, 5, 15);
+    QTest::newRow("passed by") << QString() << u"не указана"_s << QDate(1899, 12, 30);
+  }
+  void DateNotGivenYet() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QDate, date);
+    TScriptedPrompter prompter;
+    TDateWindow w(QDate(1899, 12, 30), QDate(2002, 12, 31), QDate(1899, 12, 30));
+    w.date->setSpecialValueText(u"не указана"_s);
+    QCOMPARE(w.date->text(), u"не указана"_s);
+    w.Enter();
+    QCOMPARE(w.date->text(), u"не указана"_s);  // no date nobody means while it is typed
+    TypeKeys(w.date, typed);
+    w.Leave();
+    QCOMPARE(w.date->text(), shown);
+    QCOMPARE(w.date->date(), date);
+    QCOMPARE(prompter.Errors(), QStringList());
+  }
+
   // F4 and Alt+Down open the calendar; Escape closes it and leaves the date.
   void CalendarFromTheKeyboard_data() {
     QTest::addColumn<int>("key");
@@ -202,6 +230,107 @@ class TKeyboardTest : public QObject {
     QCOMPARE(deleted.count(), 1);
     for (TFlashButton* b : {panel.AddButton(), panel.DeleteButton(), panel.EditButton()})
       QVERIFY(b->TabStop());
+  }
+
+  // When a dialog closes, the control that opened it has the focus again in
+  // an active window: also when another window took the focus meanwhile (a
+  // display without a window manager hands it to no one), and for a dialog
+  // opened from a dialog.
+  void FocusComesBackAfterADialog_data() {
+    QTest::addColumn<bool>("stolen");
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("as it was") << false << false;
+    QTest::newRow("another window took the focus") << true << false;
+    QTest::newRow("a dialog from a dialog") << true << true;
+  }
+  void FocusComesBackAfterADialog() {
+    QFETCH(bool, stolen);
+    QFETCH(bool, nested);
+    ReturnFocusAfterDialogs();
+    ReturnFocusAfterDialogs();  // once is enough; twice changes nothing
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    auto* opener = new QPushButton(u"Открыть"_s, &window);
+    layout->addWidget(before);
+    layout->addWidget(opener);
+    layout->addWidget(new QLineEdit(&window));
+    QWidget other;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QPushButton* inner = nullptr;  // the nested dialog's opener, in the first dialog
+    QString focusInDialog;
+    auto openDialog = [&](QWidget* parent, auto&& inside) {
+      QDialog dialog(parent);
+      auto* field = new QLineEdit(&dialog);
+      new QVBoxLayout(&dialog);
+      dialog.layout()->addWidget(field);
+      QTimer::singleShot(0, &dialog, [&] {
+        field->setFocus();
+        inside(dialog);
+        if (stolen) {
+          other.show();
+          other.activateWindow();
+          QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        dialog.accept();
+      });
+      dialog.exec();
+    };
+    connect(opener, &QPushButton::clicked, &window, [&] {
+      openDialog(&window, [&](QDialog& first) {
+        if (!nested) return;
+        inner = new QPushButton(u"Выбрать"_s, &first);
+        inner->setObjectName(u"inner"_s);
+        first.layout()->addWidget(inner);
+        inner->show();
+        inner->setFocus();
+        openDialog(&first, [](QDialog&) {});
+        QTRY_VERIFY(first.isActiveWindow());
+        QTRY_VERIFY(QApplication::focusWidget());
+        focusInDialog = QApplication::focusWidget()->objectName();
+      });
+    });
+    opener->setFocus();
+    QTest::keyClick(opener, Qt::Key_Space);
+    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), opener);
+    if (nested) QCOMPARE(focusInDialog, u"inner"_s);
+  }
+
+  // A row added from the keyboard leaves the focus in the list, on the new
+  // row; an addition given up leaves it where it was.
+  void FocusOnTheNewRow_data() {
+    QTest::addColumn<bool>("added");
+    QTest::newRow("added") << true;
+    QTest::newRow("given up") << false;
+  }
+  void FocusOnTheNewRow() {
+    QFETCH(bool, added);
+    TListPanel panel(nullptr, {u"lv"_s,
+                               u"Список"_s,
+                               {{u"Имя"_s, 100}},
+                               u"fbAdd"_s,
+                               u"Добавить"_s,
+                               u"fbDelete"_s,
+                               u"Удалить"_s,
+                               u"fbEdit"_s,
+                               u"Изменить"_s});
+    panel.AddRow({u"первая"_s});
+    connect(&panel, &TListPanel::addClicked, &panel, [&] {
+      if (!added) return;
+      panel.AddRow({u"вторая"_s});
+      panel.SelectRow(1);
+    });
+    panel.show();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    panel.AddButton()->setFocus();
+    QTest::keyClick(panel.AddButton(), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), added ? static_cast<QWidget*>(panel.List())
+                                                : static_cast<QWidget*>(panel.AddButton()));
+    QCOMPARE(panel.SelectedRow(), added ? 1 : -1);
   }
 
   // A Tab stop image button is clicked by Space and Enter.
