@@ -34,13 +34,30 @@ void TMaskedLineEdit::keyPressEvent(QKeyEvent* event) {
   // Typing over a selection of a stored text the rules would refuse takes
   // the selection out first, so the text can be replaced however long.
   if (holdsStored_ && hasSelectedText() && typed[0] != QLatin1Char('\b')) del();
+  // A character typed over a selection replaces it, as in any line edit, so
+  // it is judged against the text without the selection: a full 12-digit
+  // ИНН selected by Tab takes a new first digit and starts anew.
+  const QString whole = text();
+  const int selectionFrom = selectionStart();
+  const int selectionLength = static_cast<int>(selectedText().size());
+  const bool overSelection = hasSelectedText() && typed[0] != QLatin1Char('\b');
+  if (overSelection) {
+    ReplaceSilently(whole.left(selectionFrom) + whole.mid(selectionFrom + selectionLength));
+    setCursorPosition(selectionFrom);
+  }
   const QString before = text();
   const std::optional<QChar> accepted =
       typed[0] == QChar(kForbidden) ? std::nullopt : FilterChar(typed[0]);
   if (!accepted) {
     event->accept();
     // A blank the control has just typed itself answered the key.
-    if (text() == before)
+    const bool untouched = text() == before;
+    if (untouched && overSelection) {
+      // Refused: the text and its selection stay as they were.
+      ReplaceSilently(whole);
+      setSelection(selectionFrom, selectionLength);
+    }
+    if (untouched)
       Notify(typed[0] == QChar(kForbidden) ? TMaskedLineEdit::KeyNotice(typed[0])
                                            : KeyNotice(typed[0]));
     return;

@@ -74,7 +74,8 @@ class TMaskedLineEdit : public QLineEdit {
   virtual int MaxLength() const { return 0; }
 
   // The current text with ch inserted at the start of the selection (or at
-  // the caret); the selection itself stays in the candidate.
+  // the caret); the selection itself stays in the candidate. A character
+  // typed over a selection is judged with the selection already taken out.
   QString Candidate(QChar ch) const;
   int Caret() const;
   // Replaces the text under Restoring: the change event and the last good

@@ -62,6 +62,16 @@ TMonthGrid::TMonthGrid(QWidget* parent, const TOptions& options) : QWidget(paren
   }
   grid->setColumnStretch(columns * 2, 1);
   grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding), 0, columns * 2);
+  // Tab runs month by month, as the paper is read: a month's box, its
+  // field, the next month's box (each field is made before its box).
+  QWidget* previous = nullptr;
+  for (int m = 0; m < 12; ++m) {
+    for (QWidget* w : {static_cast<QWidget*>(Box(m)), static_cast<QWidget*>(Field(m))}) {
+      if (!w) continue;
+      if (previous) setTabOrder(previous, w);
+      previous = w;
+    }
+  }
 }
 
 void TMonthGrid::BoxToggled(int month, bool checked) {

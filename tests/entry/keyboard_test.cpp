@@ -19,8 +19,10 @@
 #include <QVBoxLayout>
 
 #include "entry/code_picker.h"
+#include "entry/expense_month_grid.h"
 #include "entry/flash_button.h"
 #include "entry/list_panel.h"
+#include "entry/month_grid.h"
 #include "entry/widget_values.h"
 #include "scripted_prompter.h"
 #include "type_keys.h"
@@ -331,6 +333,53 @@ class TKeyboardTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), added ? static_cast<QWidget*>(panel.List())
                                                 : static_cast<QWidget*>(panel.AddButton()));
     QCOMPARE(panel.SelectedRow(), added ? 1 : -1);
+  }
+
+  // Tab runs month by month: a month's box, its amount (the four amounts of
+  // the expense grid), the next month's box; months with labels go field
+  // to field.
+  void MonthGridsTabMonthByMonth_data() {
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QStringList>("stops");
+    QStringList boxes, labels, expenses;
+    for (int m = 1; m <= 12; ++m) {
+      const QString n = QString::number(m);
+      boxes << u"chb"_s + n << u"me"_s + n;
+      labels << u"me"_s + n;
+      expenses << u"chbExpenseInfo"_s + n << u"meMatExpenses"_s + n << u"meAmortizationDeduct"_s + n
+               << u"meWorkPayExpenses"_s + n << u"meOtherExpenses"_s + n;
+    }
+    QTest::newRow("boxes") << u"boxes"_s << boxes;
+    QTest::newRow("labels") << u"labels"_s << labels;
+    QTest::newRow("expenses") << u"expenses"_s << expenses;
+  }
+  void MonthGridsTabMonthByMonth() {
+    QFETCH(QString, grid);
+    QFETCH(QStringList, stops);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    layout->addWidget(before);
+    if (grid == u"expenses"_s) {
+      layout->addWidget(new TExpenseMonthGrid(&window));
+    } else {
+      TMonthGrid::TOptions options;
+      options.CheckBoxes = grid == u"boxes"_s;
+      layout->addWidget(new TMonthGrid(&window, options));
+    }
+    auto* after = new QLineEdit(&window);
+    after->setObjectName(u"after"_s);
+    layout->addWidget(after);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (qsizetype i = 0; i <= stops.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, stops + QStringList{u"after"_s});
   }
 
   // A Tab stop image button is clicked by Space and Enter.

@@ -58,8 +58,14 @@ void TMaskedEditTest::typing_data() {
                                   << u"1234567890,12345"_qs;
   QTest::newRow("digits: fifth digit dropped")
       << E::edtDigital << 4 << 0 << u"12345"_qs << u"1234"_qs;
-  QTest::newRow("digits: fifth digit dropped over a selection")
-      << E::edtDigital << 4 << 0 << u"1234Ⓐ5"_qs << u"1234"_qs;
+  // A full field selected (as Tab selects it) is typed anew; a key refused
+  // over the selection leaves text and selection as they were.
+  QTest::newRow("digits: typing over a full field selected replaces it")
+      << E::edtDigital << 12 << 0 << u"123456789047Ⓐ5"_qs << u"5"_qs;
+  QTest::newRow("digits: a refused key keeps the selection for the next")
+      << E::edtDigital << 4 << 0 << u"1234Ⓐa5"_qs << u"5"_qs;
+  QTest::newRow("sum: typing over a full sum selected replaces it")
+      << E::edtCurrency << 8 << 2 << u"12345678,12Ⓐ7"_qs << u"7"_qs;
   QTest::newRow("digits: others dropped, backspace works")
       << E::edtDigital << 4 << 0 << u"1a-2\b3"_qs << u"13"_qs;
   QTest::newRow("letters: digits dropped") << E::edtChar << 5 << 0 << u"аб1в2"_qs << u"абв"_qs;
@@ -155,6 +161,8 @@ void TMaskedEditTest::docTyping_data() {
   QTest::newRow("99_: ten digits in three groups")
       << D::edt99_ << u"12345678901"_qs << u"12 34 567890"_qs;
   QTest::newRow("99_: letters dropped") << D::edt99_ << u"1a2"_qs << u"12"_qs;
+  QTest::newRow("99_: typing over a full number selected replaces it")
+      << D::edt99_ << u"1234567890Ⓐ45"_qs << u"45"_qs;
   QTest::newRow("BB: six digits") << D::edtBB << u"аб1234567"_qs << u"АБ 123456"_qs;
   QTest::newRow("BB0: seven digits") << D::edtBB0 << u"аб12345678"_qs << u"АБ 1234567"_qs;
   QTest::newRow("BB: Latin letters and leading digits dropped")
