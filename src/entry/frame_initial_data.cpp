@@ -1,7 +1,5 @@
 #include "entry/frame_initial_data.h"
 
-#include <QKeyEvent>
-
 #include "entry/input_tax_office_number.h"
 #include "entry/prompter.h"
 #include "entry/widget_values.h"
@@ -12,7 +10,6 @@ TfrInitialData::TfrInitialData(QWidget* owner, TFrameContext& context)
     : TBoundFrame(owner, context, check_section::kInitialData),
       ui_(std::make_unique<Ui::TfrInitialData>()) {
   ui_->setupUi(this);
-  ui_->dtGetDate->installEventFilter(this);  // the date is picked, not typed
 
   using D = mTDeclaration;
   Bind().Text(ui_->meInspection, Field(&D::InspectionNumber));
@@ -102,14 +99,6 @@ void TfrInitialData::Filled() {
   IncomeKindsChanged();
   AutoCalculateChanged();
   ui_->bnInspection->setEnabled(Context().InspectionPicker() != nullptr);
-}
-
-bool TfrInitialData::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->dtGetDate && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->text().isEmpty() && key->text()[0].isPrint()) return true;
-  }
-  return TBoundFrame::eventFilter(watched, event);
 }
 
 void TfrInitialData::IncomeKindsChanged() {

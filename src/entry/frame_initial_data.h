@@ -26,7 +26,6 @@ class TfrInitialData : public TBoundFrame {
 
  protected:
   void Filled() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   TField<bool> SectionBit(uint8_t bit);

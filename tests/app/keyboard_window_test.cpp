@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +22,13 @@
 #include "app/form_main.h"
 #include "declaration_builder.h"
 #include "entry/flash_button.h"
+#include "entry/income_date_edit.h"
 #include "entry/keyboard.h"
 #include "entry/section_table.h"
 #include "entry/thinking_frame.h"
 #include "model/declaration.h"
 #include "scripted_prompter.h"
+#include "type_keys.h"
 
 using namespace Qt::StringLiterals;
 using namespace test_support;
@@ -208,6 +211,22 @@ class TKeyboardWindowTest : public QObject {
     for (QWidget* control : frame->findChildren<QWidget*>())
       if (TakesInput(control) && !reached.contains(Stop(control))) missed << Describe(control);
     QVERIFY2(missed.isEmpty(), qPrintable(page + u": Tab never reaches "_s + missed.join(u", "_s)));
+
+    // Every date takes a date typed digit by digit (the document gets its
+    // own date back afterwards).
+    for (QDateEdit* date : frame->findChildren<QDateEdit*>()) {
+      if (!date->isEnabled() || !date->isVisible() || date->isReadOnly()) continue;
+      // The currency income's date (within 2002) is typed differently.
+      if (qobject_cast<TIncomeDateEdit*>(date)) continue;
+      const QDate was = date->date();
+      const QDate typed =
+          date->minimumDate().addDays(date->minimumDate().daysTo(date->maximumDate()) / 2);
+      date->setFocus(Qt::TabFocusReason);
+      TypeKeys(date, typed.toString(u"ddMMyyyy"_s));
+      QVERIFY2(date->date() == typed,
+               qPrintable(page + u": "_s + date->objectName() + u" reads "_s + date->text()));
+      date->setDate(was);
+    }
 
     // Names a screen reader reads, per kind of control.
     QHash<QPair<int, QString>, QString> seen;
