@@ -105,6 +105,15 @@ class Keyboard:
         self.tab_to(name)
         self.type(text)
 
+    def pick(self, button, title, code):
+        """Open a code picker from its button with Space, type the code, Enter."""
+        self.tab_to(button)
+        self.key("space")
+        picker = self.app.wait_dialog(title)
+        self.type(code)
+        self.key("Return")
+        self.app.wait_closed(picker)
+
 
 def body(t):
     import pyatspi
@@ -132,12 +141,7 @@ def body(t):
     kb.fill("Имя:", "Ivan")
     kb.fill("Отчество:", "Petrovich")
     kb.fill("ИНН:", "123456789047")
-    kb.tab_to("Выбрать вид документа")
-    kb.key("space")
-    picker = app.wait_dialog("Справочник видов документов")
-    kb.type("21")
-    kb.key("Return")
-    app.wait_closed(picker)
+    kb.pick("Выбрать вид документа", "Справочник видов документов", "21")
     kb.fill("Серия и номер:", "4500123456")
     kb.fill("Дата выдачи:", "15052000")
     kb.fill("Дата рождения:", "03051975")
@@ -150,12 +154,7 @@ def body(t):
 
     # Where he lives: the region found by its code.
     kb.key("ctrl+Next")
-    kb.tab_to("Выбрать регион")
-    kb.key("space")
-    picker = app.wait_dialog("Справочник регионов")
-    kb.type("77")
-    kb.key("Return")
-    app.wait_closed(picker)
+    kb.pick("Выбрать регион", "Справочник регионов", "77")
     kb.fill("Улица:", "Tverskaya")
     kb.fill("Дом:", "1")
     t.screenshot("keys-address")
@@ -176,12 +175,7 @@ def body(t):
     kb.tab_to("Список доходов по выбранному источнику выплат (п. 2.1 справки о доходах)")
     kb.key("Insert")
     dialog = app.wait_dialog("Сведения о доходе")
-    kb.tab_to("Выбрать код дохода из справочника")
-    kb.key("space")
-    picker = app.wait_dialog("Справочник видов доходов")
-    kb.type("2000")
-    kb.key("Return")
-    app.wait_closed(picker)
+    kb.pick("Выбрать код дохода из справочника", "Справочник видов доходов", "2000")
     kb.fill("Сумма дохода", "120000")
     kb.key("Return")
     app.wait_closed(dialog)

@@ -68,6 +68,12 @@ QString Selected(QTreeWidget* list) {
   return rows.isEmpty() ? QString() : rows.first()->text(0);
 }
 
+// A list of one column with all three buttons, as the source lists have.
+TListPanel::TOptions OneColumnList() {
+  return {u"lv"_s,       u"Список"_s,  {{u"Имя"_s, 100}}, u"fbAdd"_s,   u"Добавить"_s,
+          u"fbDelete"_s, u"Удалить"_s, u"fbEdit"_s,       u"Изменить"_s};
+}
+
 }  // namespace
 
 class TKeyboardTest : public QObject {
@@ -208,15 +214,7 @@ class TKeyboardTest : public QObject {
   // Insert adds, Delete deletes, Enter edits — through the buttons, so a
   // switched-off button switches its key off too.
   void ListKeysGoThroughTheButtons() {
-    TListPanel panel(nullptr, {u"lv"_s,
-                               u"Список"_s,
-                               {{u"Имя"_s, 100}},
-                               u"fbAdd"_s,
-                               u"Добавить"_s,
-                               u"fbDelete"_s,
-                               u"Удалить"_s,
-                               u"fbEdit"_s,
-                               u"Изменить"_s});
+    TListPanel panel(nullptr, OneColumnList());
     panel.AddRow({u"первая"_s});
     panel.SelectRow(0);
     QSignalSpy added(&panel, &TListPanel::addClicked);
@@ -310,15 +308,7 @@ class TKeyboardTest : public QObject {
   }
   void FocusOnTheNewRow() {
     QFETCH(bool, added);
-    TListPanel panel(nullptr, {u"lv"_s,
-                               u"Список"_s,
-                               {{u"Имя"_s, 100}},
-                               u"fbAdd"_s,
-                               u"Добавить"_s,
-                               u"fbDelete"_s,
-                               u"Удалить"_s,
-                               u"fbEdit"_s,
-                               u"Изменить"_s});
+    TListPanel panel(nullptr, OneColumnList());
     panel.AddRow({u"первая"_s});
     connect(&panel, &TListPanel::addClicked, &panel, [&] {
       if (!added) return;
