@@ -7,12 +7,11 @@
 #include "entry/frame_construction_deduct.h"
 #include "entry/frame_currency.h"
 #include "entry/frame_initial_data.h"
+#include "entry/frame_percent_sources.h"
 #include "entry/frame_person_address.h"
 #include "entry/frame_person_naim.h"
 #include "entry/frame_standart_deduct.h"
 #include "entry/frame_thirteen_percent.h"
-#include "entry/frame_thirty_five_percent.h"
-#include "entry/frame_thirty_percent.h"
 #include "entry/help_topics.h"
 #include "model/declaration.h"
 

@@ -1,9 +1,9 @@
 #pragma once
-// TSourceListFrame: what the 30 % and 35 % sub-frames share — a list of
-// sources of payment, each entered whole in one dialog, and read-only panels
-// showing the selected one. The frame keeps no data of its own: everything
-// goes to the model when a dialog closes with OK, so there is nothing to
-// store or check when the frame is left.
+// TSourceListFrame: what the 30 % and 35 % sub-frames (frame_percent_sources.h)
+// share — a list of sources of payment, each entered whole in one dialog,
+// and read-only panels showing the selected one. The frame keeps no data of
+// its own: everything goes to the model when a dialog closes with OK, so
+// there is nothing to store or check when the frame is left.
 //
 // A derived frame says how many sources there are, what each is called, how
 // its panels show one, and runs its dialog to add or edit a source. The

@@ -3,7 +3,7 @@
 // through the dialog seam), the value panels, the calculated tax, and every
 // dialog test whose "Исправить" must land on its field.
 
-#include "entry/frame_thirty_percent.h"
+#include "entry/frame_percent_sources.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +15,6 @@
 #include "entry/dictionary_picker.h"
 #include "entry/flash_button.h"
 #include "entry/frame_context.h"
-#include "entry/frame_thirty_five_percent.h"
 #include "entry/input_30_sourse_income.h"
 #include "entry/input_35_sourse_income.h"
 #include "entry/list_panel.h"
