@@ -1,6 +1,6 @@
 #include "entry/bound_dialog.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 
 #include "entry/widget_values.h"
 
@@ -17,7 +17,9 @@ TBoundDialog::TBoundDialog(QWidget* owner, TPrompter* prompter,
                            std::function<void()> documentChanged)
     : QDialog(owner), prompter_(prompter), bindings_(std::move(documentChanged)) {}
 
-void TBoundDialog::Buttons(QAbstractButton* yes, QAbstractButton* no) {
+void TBoundDialog::Buttons(QPushButton* yes, QPushButton* no) {
+  yes_ = yes;
+  no_ = no;
   // The "?" of the title bar would only compete with F1.
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   connect(yes, &QAbstractButton::clicked, this, &TBoundDialog::YesClick);

@@ -31,7 +31,7 @@
 #include "entry/check_table.h"
 #include "entry/field_binding.h"
 
-class QAbstractButton;
+class QPushButton;
 class TPrompter;
 
 // A sum bound as the text of its field where the dialog shows it otherwise
@@ -47,6 +47,10 @@ class TBoundDialog : public QDialog {
   // the fault the user chose to fix, or 0.
   uint16_t CheckData();
 
+  // "Да" and "Нет" as Buttons() wired them.
+  QPushButton* OkButton() const { return yes_; }
+  QPushButton* CancelButton() const { return no_; }
+
  protected:
   // prompter asks the faults (nullptr: a dialog without tests);
   // documentChanged is what an edit of a bound control calls (empty: the
@@ -56,7 +60,7 @@ class TBoundDialog : public QDialog {
 
   TBindingSet& Bind() { return bindings_; }
   // "Да" runs the check and accepts what passes; "Нет" rejects.
-  void Buttons(QAbstractButton* yes, QAbstractButton* no);
+  void Buttons(QPushButton* yes, QPushButton* no);
 
   // Fills every control from the record, as shown and not edited.
   void FillShown();
@@ -79,6 +83,8 @@ class TBoundDialog : public QDialog {
   void YesClick();
 
   TPrompter* prompter_;
+  QPushButton* yes_ = nullptr;
+  QPushButton* no_ = nullptr;
   mutable TBindingSet bindings_;
   std::map<uint16_t, std::function<void()>> focus_;
 };

@@ -28,9 +28,3 @@ void TfmChildEduSum::SetSum(Money sum) {
 TMaskedEdit* TfmChildEduSum::SumField() const {
   return ui_->meChildEduSum;
 }
-QPushButton* TfmChildEduSum::OkButton() const {
-  return ui_->bnOk;
-}
-QPushButton* TfmChildEduSum::CancelButton() const {
-  return ui_->bnCansel;
-}

@@ -14,7 +14,6 @@
 namespace Ui {
 class fmChildEduSum;
 }
-class QPushButton;
 class TMaskedEdit;
 
 class TfmChildEduSum : public TBoundDialog {
@@ -28,8 +27,6 @@ class TfmChildEduSum : public TBoundDialog {
   void SetSum(Money sum);
 
   TMaskedEdit* SumField() const;
-  QPushButton* OkButton() const;
-  QPushButton* CancelButton() const;
 
  private:
   std::unique_ptr<Ui::fmChildEduSum> ui_;

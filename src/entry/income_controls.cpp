@@ -65,6 +65,19 @@ std::optional<QString> TIncomeControls::Fill(const TIncomeEntryValues& entry) {
   return income->Name;
 }
 
+std::array<std::function<void()>, 4> TIncomeControls::FaultFocus() {
+  return {[this] {
+            w_.PickIncome->setFocus();
+            PickIncome();
+          },
+          [this] { w_.IncomeSum->setFocus(); },
+          [this] {
+            w_.PickDeduction->setFocus();
+            PickDeduction();
+          },
+          [this] { w_.DeductionSum->setFocus(); }};
+}
+
 bool TIncomeControls::PickIncome() {
   TfmInputIncomeCode picker(dialog_, w_.IncomeCode->text(), rate_, dict_);
   if (prompter_.Exec(picker) != QDialog::Accepted || !picker.Entry()) return false;

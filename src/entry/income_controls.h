@@ -13,6 +13,8 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
+#include <functional>
 #include <optional>
 
 #include "entry/income_entry_rules.h"
@@ -63,6 +65,11 @@ class TIncomeControls : public QObject {
   // The pickers (the "..." buttons): whether another code was chosen.
   bool PickIncome();
   bool PickDeduction();
+
+  // Where the user goes to fix a fault of the entry, in this order: the
+  // income code (its button focused and its picker opened), the income sum,
+  // the deduction code (the same), the deduction sum.
+  std::array<std::function<void()>, 4> FaultFocus();
 
   const TIncomeEntryRules& Rules() const { return rules_; }
   TIncomeShown Shown() const;

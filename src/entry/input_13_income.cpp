@@ -29,16 +29,8 @@ TfmInput13Income::TfmInput13Income(QWidget* owner, TPrompter& prompter)
        ui_->lbPropSale, ui_->mePropSale});
   connect(income_, &TIncomeControls::IncomeChosen, this,
           [this](const QString& name) { incomeName_ = name; });
-  FocusOn(1, [this] {
-    ui_->bnIncomeCod->setFocus();
-    income_->PickIncome();
-  });
-  FocusOn(2, ui_->meIncomeSum);
-  FocusOn(3, [this] {
-    ui_->bnSubtractCod->setFocus();
-    income_->PickDeduction();
-  });
-  FocusOn(4, ui_->meSubtractSum);
+  uint16_t code = 1;
+  for (auto& focus : income_->FaultFocus()) FocusOn(code++, std::move(focus));
   Buttons(ui_->bnYes, ui_->bnCansel);
 }
 
@@ -118,10 +110,4 @@ TMaskedEdit* TfmInput13Income::DeductionSumField() const {
 }
 TMaskedEdit* TfmInput13Income::SaleMonthField() const {
   return ui_->mePropSale;
-}
-QPushButton* TfmInput13Income::YesButton() const {
-  return ui_->bnYes;
-}
-QPushButton* TfmInput13Income::CancelButton() const {
-  return ui_->bnCansel;
 }

@@ -59,8 +59,6 @@ class TfmInput13Income : public TBoundDialog {
   QLabel* DeductionSumLabel() const;
   TMaskedEdit* DeductionSumField() const;
   TMaskedEdit* SaleMonthField() const;
-  QPushButton* YesButton() const;
-  QPushButton* CancelButton() const;
 
  private:
   std::vector<TCheckFault> Faults() const override;

@@ -33,9 +33,3 @@ void TfmInput13SourseIncome::SetPrimaryWorkplace(bool on) {
 QCheckBox* TfmInput13SourseIncome::PrimaryWorkplaceBox() const {
   return ui_->chbPrimaryWorkplase;
 }
-QPushButton* TfmInput13SourseIncome::OkButton() const {
-  return ui_->bnOk;
-}
-QPushButton* TfmInput13SourseIncome::CancelButton() const {
-  return ui_->bnCansel;
-}

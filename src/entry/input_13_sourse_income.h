@@ -13,7 +13,6 @@ namespace Ui {
 class fmInput13SourseIncome;
 }
 class QCheckBox;
-class QPushButton;
 
 class TfmInput13SourseIncome : public TSourceDialog {
   Q_OBJECT
@@ -27,8 +26,6 @@ class TfmInput13SourseIncome : public TSourceDialog {
   void SetPrimaryWorkplace(bool on);
 
   QCheckBox* PrimaryWorkplaceBox() const;
-  QPushButton* OkButton() const;
-  QPushButton* CancelButton() const;
 
  private:
   std::unique_ptr<Ui::fmInput13SourseIncome> ui_;

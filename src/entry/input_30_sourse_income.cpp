@@ -83,9 +83,3 @@ TMaskedEdit* TfmInput30SourseIncome::CalculatedTaxField() const {
 TMaskedEdit* TfmInput30SourseIncome::CreditedTaxField() const {
   return ui_->meEnrollTax;
 }
-QPushButton* TfmInput30SourseIncome::OkButton() const {
-  return ui_->bnOk;
-}
-QPushButton* TfmInput30SourseIncome::CancelButton() const {
-  return ui_->bnCansel;
-}

@@ -16,7 +16,6 @@
 namespace Ui {
 class fmInput30SourseIncome;
 }
-class QPushButton;
 
 // What the dialog edits, as the source stores it.
 struct TDividendSource {
@@ -46,8 +45,6 @@ class TfmInput30SourseIncome : public TSourceDialog {
   TMaskedEdit* HeldTaxField() const;
   TMaskedEdit* CalculatedTaxField() const;
   TMaskedEdit* CreditedTaxField() const;
-  QPushButton* OkButton() const;
-  QPushButton* CancelButton() const;
 
  private:
   std::vector<TCheckFault> RecordFaults() const override;

@@ -21,16 +21,8 @@ TfmInput35SourseIncome::TfmInput35SourseIncome(QWidget* owner, TPrompter& prompt
       this, prompter, TIncomeEntryRules::TVariant::ThirtyFive, QStringLiteral("35"),
       {ui_->pnlIncomeCod, ui_->bnIncomeCod, ui_->meItogIncomeSum, ui_->lbSubtractCod,
        ui_->pnlSubtractCod, ui_->bnSubtractCod, ui_->lbSubtractSum, ui_->meSubtractSum});
-  FocusOn(4, [this] {
-    ui_->bnIncomeCod->setFocus();
-    income_->PickIncome();
-  });
-  FocusOn(5, ui_->meItogIncomeSum);
-  FocusOn(6, [this] {
-    ui_->bnSubtractCod->setFocus();
-    income_->PickDeduction();
-  });
-  FocusOn(7, ui_->meSubtractSum);
+  uint16_t code = 4;
+  for (auto& focus : income_->FaultFocus()) FocusOn(code++, std::move(focus));
   FocusOn(8, ui_->meHoldSum);
   Buttons(ui_->bnOk, ui_->bnCansel);
   setFixedSize(sizeHint());
@@ -91,10 +83,4 @@ TMaskedEdit* TfmInput35SourseIncome::DeductionSumField() const {
 }
 TMaskedEdit* TfmInput35SourseIncome::HeldTaxField() const {
   return ui_->meHoldSum;
-}
-QPushButton* TfmInput35SourseIncome::OkButton() const {
-  return ui_->bnOk;
-}
-QPushButton* TfmInput35SourseIncome::CancelButton() const {
-  return ui_->bnCansel;
 }

@@ -54,8 +54,6 @@ class TfmInput35SourseIncome : public TSourceDialog {
   QPushButton* DeductionCodeButton() const;
   TMaskedEdit* DeductionSumField() const;
   TMaskedEdit* HeldTaxField() const;
-  QPushButton* OkButton() const;
-  QPushButton* CancelButton() const;
 
  private:
   std::vector<TCheckFault> RecordFaults() const override;

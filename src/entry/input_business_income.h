@@ -4,30 +4,24 @@
 // Esc with cancel wherever the focus is. Layout in input_business_income.ui.
 
 #include <memory>
-#include <string>
 
-#include "entry/bound_dialog.h"
+#include "entry/name_dialog.h"
 
 namespace Ui {
 class fmInputBusinessIncome;
 }
-class QPushButton;
-class TMaskedEdit;
 
-class TfmInputBusinessIncome : public TBoundDialog {
+class TfmInputBusinessIncome : public TNameDialog {
   Q_OBJECT
  public:
   explicit TfmInputBusinessIncome(QWidget* owner);
   ~TfmInputBusinessIncome() override;
 
-  QString ActivityType() const;
-  void SetActivityType(const QString& text);
+  QString ActivityType() const { return Name(); }
+  void SetActivityType(const QString& text) { SetName(text); }
 
-  TMaskedEdit* ActivityEdit() const;
-  QPushButton* OkButton() const;
-  QPushButton* CancelButton() const;
+  TMaskedEdit* ActivityEdit() const { return NameField(); }
 
  private:
   std::unique_ptr<Ui::fmInputBusinessIncome> ui_;
-  mutable std::string activity_;  // Windows-1251, as the record keeps it
 };

@@ -5,27 +5,24 @@
 // in input_currency_sourse_income.ui.
 
 #include <memory>
-#include <string>
 
-#include "entry/bound_dialog.h"
+#include "entry/name_dialog.h"
 
 namespace Ui {
 class fmInputCurrencySourseIncome;
 }
-class TMaskedEdit;
 
-class TfmInputCurrencySourseIncome : public TBoundDialog {
+class TfmInputCurrencySourseIncome : public TNameDialog {
   Q_OBJECT
  public:
   explicit TfmInputCurrencySourseIncome(QWidget* owner);
   ~TfmInputCurrencySourseIncome() override;
 
-  QString SourseName() const;
-  void SetSourseName(const QString& name);
+  QString SourseName() const { return Name(); }
+  void SetSourseName(const QString& name) { SetName(name); }
 
-  TMaskedEdit* NameEdit() const;
+  TMaskedEdit* NameEdit() const { return NameField(); }
 
  private:
   std::unique_ptr<Ui::fmInputCurrencySourseIncome> ui_;
-  mutable std::string name_;  // Windows-1251, as the record keeps it
 };

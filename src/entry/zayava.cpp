@@ -32,9 +32,3 @@ void TfmZayava::SetMonth(int month, Money sum) {
   bound_[i]->Fill();
 }
 
-QPushButton* TfmZayava::OkButton() const {
-  return ui_->bnOk;
-}
-QPushButton* TfmZayava::CancelButton() const {
-  return ui_->bnCansel;
-}

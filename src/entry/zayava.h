@@ -15,7 +15,6 @@
 namespace Ui {
 class fmZayava;
 }
-class QPushButton;
 class TMaskedEdit;
 
 class TfmZayava : public TBoundDialog {
@@ -29,8 +28,6 @@ class TfmZayava : public TBoundDialog {
   void SetMonth(int month, Money sum);
   TMaskedEdit* MonthField(int month) const;
 
-  QPushButton* OkButton() const;
-  QPushButton* CancelButton() const;
 
  private:
   std::unique_ptr<Ui::fmZayava> ui_;

@@ -93,7 +93,7 @@ void IncomeDialog(TScriptedPrompter& p, const QString& code, const QString& sum,
       dialog.DeductionCodeButton()->click();
       if (!deductSum.isEmpty()) Retype(dialog.DeductionSumField(), deductSum);
     }
-    dialog.YesButton()->click();
+    dialog.OkButton()->click();
     return dialog.result();
   });
 }
@@ -390,7 +390,7 @@ class FrameThirteenPercentTest : public QObject {
     f.prompter.Dialog([](QDialog& dialog) {
       auto& income = static_cast<TfmInput13Income&>(dialog);
       Retype(income.IncomeSumField(), u"20000"_qs);
-      income.YesButton()->click();
+      income.OkButton()->click();
       return income.result();
     });
     TypeKeys(f.IncomeList(), u"\r"_qs);  // Enter in the list edits
@@ -428,7 +428,7 @@ class FrameThirteenPercentTest : public QObject {
     TFixture f(std::move(d));
     f.frame->SelectFirstSource();
     f.prompter.Dialog([](QDialog& dialog) {
-      static_cast<TfmInput13Income&>(dialog).YesButton()->click();
+      static_cast<TfmInput13Income&>(dialog).OkButton()->click();
       return dialog.result();
     });
     f.prompter.Check(check_answer::kSkipAll);

@@ -142,7 +142,7 @@ class Input13IncomeTest : public QObject {
     QCOMPARE(prompter.Events().front().Text, u"fmInputIncomeCode"_qs);
 
     // Every row that needs nothing more closes with OK.
-    dialog.YesButton()->click();
+    dialog.OkButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const mTSourseIncome r = dialog.Result();
     QCOMPARE(r.IncomeCode, income.toUInt());
@@ -223,7 +223,7 @@ class Input13IncomeTest : public QObject {
     QCOMPARE(dialog.DeductionSumField()->isEnabled(), sumEditable);
     if (!typed.isEmpty()) Type(dialog.DeductionSumField(), typed);
     QCOMPARE(dialog.DeductionSumField()->text(), shownDeduct);
-    dialog.YesButton()->click();
+    dialog.OkButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const mTSourseIncome r = dialog.Result();
     QCOMPARE(r.IncomeCode, uint32_t(code));
@@ -305,21 +305,21 @@ class Input13IncomeTest : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     prompter.Check(check_answer::kSkip).Check(check_answer::kSkip);
-    dialog.YesButton()->click();
+    dialog.OkButton()->click();
     QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckError),
              (QStringList{u"Не выбран доход"_qs, u"Не указана сумма дохода"_qs}));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(QApplication::focusWidget(), dialog.IncomeCodeButton());
     prompter.Check(check_answer::kSkipAll);
-    dialog.YesButton()->click();
+    dialog.OkButton()->click();
     QVERIFY(dialog.isVisible());
     // With a code, a missing sum may be skipped: the income is stored as 0.
     prompter.Clear();
     prompter.Dialog(Pick(u"2000"_qs));
     dialog.IncomeCodeButton()->click();
     prompter.Check(check_answer::kSkip);
-    dialog.YesButton()->click();
+    dialog.OkButton()->click();
     QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::CheckError),
              QStringList{u"Не указана сумма дохода"_qs});
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
