@@ -57,7 +57,8 @@
 //    TField{getter, setter} of two lambdas over Document() (see
 //    frame_initial_data.cpp). StoreIf() stores a field only while a condition
 //    holds; Silent() sends no notification. Bindings store in the order they
-//    were made. Dialogs own a TBindingSet over their record (RecordField).
+//    were made. A dialog binds its own copy of the record (RecordField):
+//    see bound_dialog.h.
 //
 // 3. State that follows a control (a box enabling fields, a section button):
 //    connect the control's clicked() to a frame function that only sets
@@ -81,12 +82,15 @@
 //
 // 5. Section table: put the factory in the section's entry (or the sub-frame
 //    entry of a host) in section_table.cpp:
-//      [](QWidget* owner, TFrameContext& c) { return new TfrPersonNaim(owner, c); }
+//      .Create = Make<TfrPersonNaim>(),
 //    The main window, the hosts and the whole check's routing read it there.
 //
-// 6. Dialogs and pickers: run them with Context().Prompter().Exec(dialog), so
-//    tests answer them from a script. Nothing in a frame opens a modal dialog
-//    itself or reaches a global.
+// 6. Dialogs and pickers: a dialog that edits a record is built as
+//    bound_dialog.h says (a form, its copy of the record bound, its check
+//    table); a list whose records are each entered whole in such a dialog is
+//    a TSourceListFrame (source_list_frame.h). Run dialogs and pickers with
+//    Context().Prompter().Exec(dialog), so tests answer them from a script.
+//    Nothing in a frame opens a modal dialog itself or reaches a global.
 //
 // 7. Tests (tests/entry): build the frame on a TLocalFrameContext with a
 //    TScriptedPrompter, as a table of fill -> change -> store cases; find
