@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/date_time.h"
+#include "declaration_builder.h"
 #include "entry/declaration_check.h"
 #include "entry/frame_currency.h"
 #include "model/declaration.h"
@@ -16,17 +17,7 @@ using TSetup = std::function<void(mTDeclaration&)>;
 void Complete(mTDeclaration& d) {
   d.SetSections(mTDeclaration::kSectionRussian);
   d.InspectionNumber = "7701";
-  mTPersonInformation& p = d.PersonInformation;
-  p.SurName = "S";
-  p.Name = "N";
-  p.Patronymic = "P";
-  p.Sex = "1";
-  p.DocType = 21;
-  p.Serial = "45 01 123456";
-  p.BirthDate = dates::EncodeDate(1970, 5, 1);
-  p.RegDate = dates::EncodeDate(2001, 5, 1);
-  p.RegionCode = 77;
-  p.Street = "Street";
+  test_support::CompleteTaxpayer(d);
 }
 
 int AddSource(mTDeclaration& d, Money income, Money hold, bool primary, std::initializer_list<int> months) {

@@ -22,7 +22,7 @@ namespace fixture {
 
 
 namespace {
-Money M(const char* text) { return *Money::Parse(text, '.'); }
+using test_support::M;
 
 void FillPerson(mTPersonInformation& p) {
   p.SurName = W("Иванов");
@@ -81,42 +81,29 @@ mTDeclaration Rich() {
   d.SupVich = M("-3.75");
   FillPerson(d.PersonInformation);
 
-  auto& t = d.ThirteenPercentList()->Get(d.ThirteenPercentList()->Add());
+  auto& t = test_support::AddPayer(d, "7701000001", "770101001", W("ООО \"Ромашка\""), M("13000.13"));
   t.PrimaryWorkplace = true;
-  t.INN = "7701000001";
-  t.KPP = "770101001";
-  t.SourseName = W("ООО \"Ромашка\"");
-  t.HoldSum = M("13000.13");
   t.SetMonth(0, M("10000"));
   t.SetMonth(5, M("0.01"));
   t.SetMonth(11, M("99999999.99"));
   t.AddIncome({2000, W("Заработная плата"), M("100000"), 0, Money(), 0, 0});
   t.AddIncome({1220, W("Продажа имущества"), M("2500.5"), 903, M("1250.25"), 20, 7});
-  auto& t2 = d.ThirteenPercentList()->Get(d.ThirteenPercentList()->Add());
-  t2.INN = "500100732259";
-  t2.SourseName = W("ЗАО Источник");
-  t2.HoldSum = M("0.0001");
+  test_support::AddPayer(d, "500100732259", "", W("ЗАО Источник"), M("0.0001"));
 
-  auto& f = d.ThirtyFivePercentList()->Get(d.ThirtyFivePercentList()->Add());
-  f.IncomeCode = 2740;
-  f.INN = "7702000002";
-  f.KPP = "770201001";
-  f.SourseName = W("Банк");
-  f.IncomeSum = M("4000");
-  f.SubtractCode = 501;
-  f.SubtractSum = M("2000");
-  f.HoldSum = M("700");
+  test_support::AddPrize(d, {.inn = "7702000002",
+                             .kpp = "770201001",
+                             .name = W("Банк"),
+                             .sum = M("4000"),
+                             .deduct = 501,
+                             .deductSum = M("2000"),
+                             .hold = M("700")});
 
   for (int i = 0; i < 2; ++i) {
-    auto& r = d.ThirtyPercentList()->Get(d.ThirtyPercentList()->Add());
-    r.IncomeCode = 1010;
-    r.INN = "770300000" + std::to_string(i);
-    r.KPP = "770301001";
-    r.SourseName = W("АО Дивиденды ") + std::to_string(i);
-    r.IncomeSum = M("5000.5");
+    auto& r = test_support::AddDividends(d, "770300000" + std::to_string(i), "770301001",
+                                         W("АО Дивиденды ") + std::to_string(i), M("5000.5"),
+                                         M("1400.15") + Money::FromRoubles(i));
     r.TaxDiscount = M("1500.15");
     r.EnrollTax = M("100");
-    r.HoldSum = M("1400.15") + Money::FromRoubles(i);
   }
 
   for (int i = 0; i < 2; ++i) {

@@ -40,67 +40,107 @@ void CompleteTaxpayer(mTDeclaration& d) {
   p.Street = "Street";
 }
 
-mTThirteenPercent& AddThirteen(mTDeclaration& d, std::initializer_list<Item> items, Money hold,
-                               std::string inn) {
+mTThirteenPercent& AddPayer(mTDeclaration& d, std::string inn, std::string kpp, std::string name,
+                            Money hold) {
   auto* list = d.ThirteenPercentList();
   mTThirteenPercent& p = list->Get(list->Add());
   p.INN = std::move(inn);
-  p.KPP = "770101001";
-  p.SourseName = W("ООО Источник");
+  p.KPP = std::move(kpp);
+  p.SourseName = std::move(name);
   p.HoldSum = hold;
-  for (const Item& it : items) {
-    mTSourseIncome e;
-    e.IncomeCode = it.income;
-    e.IncomeName = it.name;
-    e.IncomeSum = it.sum;
-    e.SubtractCode = it.deduct;
-    e.SubtractSum = it.deductSum;
-    e.SubtractPercent = it.percent;
-    p.AddIncome(e);
-  }
   return p;
+}
+
+void AddIncome(mTThirteenPercent& p, const Item& item) {
+  mTSourseIncome e;
+  e.IncomeCode = item.income;
+  e.IncomeName = item.name;
+  e.IncomeSum = item.sum;
+  e.SubtractCode = item.deduct;
+  e.SubtractSum = item.deductSum;
+  e.SubtractPercent = item.percent;
+  p.AddIncome(e);
+}
+
+mTThirteenPercent& AddThirteen(mTDeclaration& d, std::initializer_list<Item> items, Money hold,
+                               std::string inn) {
+  mTThirteenPercent& p = AddPayer(d, std::move(inn), "770101001", W("ООО Источник"), hold);
+  for (const Item& it : items) AddIncome(p, it);
+  return p;
+}
+
+mTCurrencyIncome& AddCurrencyIncome(mTDeclaration& d, const Currency& in) {
+  auto* list = d.CurrencyIncomeList();
+  mTCurrencyIncome& c = list->Get(list->Add());
+  c.Stav = in.stav;
+  c.IncomeCode = in.income;
+  c.SourseName = in.source;
+  if (in.date) c.IncomeDate = *in.date;
+  c.CurrencyCode = in.currencyCode;
+  c.CurrencyName = in.currencyName;
+  // The rate and units first: setting the sums derives the rouble sums.
+  c.Rate = in.rate;
+  c.Units = in.units;
+  c.SetIncomeCurrencySum(in.sum);
+  c.SetTaxCurrencySum(in.tax);
+  c.SubtractCode = in.deduct;
+  c.SubtractSum = in.deductSum;
+  return c;
 }
 
 mTCurrencyIncome& AddCurrency(mTDeclaration& d, uint32_t stav, uint32_t income, Money roubles,
                               Money taxRoubles, uint32_t deduct, Money deductSum) {
-  auto* list = d.CurrencyIncomeList();
-  mTCurrencyIncome& c = list->Get(list->Add());
-  c.Stav = stav;
-  c.IncomeCode = income;
-  c.SourseName = W("США, Нью-Йорк, Payer Inc");
-  c.CurrencyCode = "840";
-  c.CurrencyName = W("Доллар США");
-  c.Rate = R(1);
-  c.Units = 1;
-  c.SetIncomeCurrencySum(roubles);
-  c.SetTaxCurrencySum(taxRoubles);
-  c.SubtractCode = deduct;
-  c.SubtractSum = deductSum;
-  return c;
+  return AddCurrencyIncome(d, {.stav = stav,
+                               .income = income,
+                               .source = W("США, Нью-Йорк, Payer Inc"),
+                               .currencyCode = "840",
+                               .currencyName = W("Доллар США"),
+                               .rate = R(1),
+                               .units = 1,
+                               .sum = roubles,
+                               .tax = taxRoubles,
+                               .deduct = deduct,
+                               .deductSum = deductSum});
+}
+
+mTThirtyFivePercent& AddPrize(mTDeclaration& d, const Prize& prize) {
+  auto* list = d.ThirtyFivePercentList();
+  mTThirtyFivePercent& p = list->Get(list->Add());
+  p.IncomeCode = prize.income;
+  p.INN = prize.inn;
+  p.KPP = prize.kpp;
+  p.SourseName = prize.name;
+  p.IncomeSum = prize.sum;
+  p.SubtractCode = prize.deduct;
+  p.SubtractSum = prize.deductSum;
+  p.HoldSum = prize.hold;
+  return p;
 }
 
 mTThirtyFivePercent& AddThirtyFive(mTDeclaration& d, Money income, Money deduction, Money hold) {
-  auto* list = d.ThirtyFivePercentList();
-  mTThirtyFivePercent& p = list->Get(list->Add());
-  p.IncomeCode = 2740;
-  p.INN = "7702000002";
-  p.SourseName = W("ЗАО Реклама");
-  p.IncomeSum = income;
-  p.SubtractCode = deduction.IsZero() ? 0 : 505;
-  p.SubtractSum = deduction;
+  return AddPrize(d, {.inn = "7702000002",
+                      .name = W("ЗАО Реклама"),
+                      .sum = income,
+                      .deduct = deduction.IsZero() ? 0u : 505u,
+                      .deductSum = deduction,
+                      .hold = hold});
+}
+
+mTThirtyPercent& AddDividends(mTDeclaration& d, std::string inn, std::string kpp, std::string name,
+                              Money dividends, Money hold) {
+  auto* list = d.ThirtyPercentList();
+  mTThirtyPercent& p = list->Get(list->Add());
+  p.IncomeCode = 1010;
+  p.INN = std::move(inn);
+  p.KPP = std::move(kpp);
+  p.SourseName = std::move(name);
+  p.IncomeSum = dividends;
   p.HoldSum = hold;
   return p;
 }
 
 mTThirtyPercent& AddThirty(mTDeclaration& d, Money dividends, Money hold) {
-  auto* list = d.ThirtyPercentList();
-  mTThirtyPercent& p = list->Get(list->Add());
-  p.IncomeCode = 1010;
-  p.INN = "7703000003";
-  p.SourseName = W("ОАО Дивиденды");
-  p.IncomeSum = dividends;
-  p.HoldSum = hold;
-  return p;
+  return AddDividends(d, "7703000003", "", W("ОАО Дивиденды"), dividends, hold);
 }
 
 mTBusinessIncome& AddBusiness(mTDeclaration& d, Money income, Money resultExpense) {

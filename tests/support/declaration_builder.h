@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,22 +35,57 @@ void CompleteTaxpayer(mTDeclaration& d);
 
 // An income item of a 13 % payer.
 struct Item {
-  uint32_t income;
-  Money sum;
+  uint32_t income = 0;
+  Money sum = {};
   uint32_t deduct = 0;
   Money deductSum = {};
   uint32_t percent = 0;
   std::string name = {};  // Windows-1251
 };
 
+// A 13 % payer with no incomes yet (name in Windows-1251).
+mTThirteenPercent& AddPayer(mTDeclaration& d, std::string inn, std::string kpp, std::string name,
+                            Money hold = {});
+void AddIncome(mTThirteenPercent& p, const Item& item);
+// A 13 % payer "ООО Источник" with its incomes.
 mTThirteenPercent& AddThirteen(mTDeclaration& d, std::initializer_list<Item> items, Money hold = {},
                                std::string inn = "7701000001");
-// A foreign-currency income at a rate of 1 rouble per unit, so that the
-// rouble sums are exactly the ones given.
+// A foreign-currency income (texts in Windows-1251); the rouble sums follow
+// from the rate.
+struct Currency {
+  uint32_t stav = 0;
+  uint32_t income = 0;
+  std::string source = {};
+  std::optional<double> date = {};  // none: the record's own, 1 January 2002
+  std::string currencyCode = {}, currencyName = {};
+  Money rate = {};
+  uint32_t units = 1;
+  Money sum = {}, tax = {};
+  uint32_t deduct = 0;
+  Money deductSum = {};
+};
+mTCurrencyIncome& AddCurrencyIncome(mTDeclaration& d, const Currency& c);
+// A foreign-currency income in dollars at a rate of 1 rouble per unit, so
+// that the rouble sums are exactly the ones given.
 mTCurrencyIncome& AddCurrency(mTDeclaration& d, uint32_t stav, uint32_t income, Money roubles,
                               Money taxRoubles = {}, uint32_t deduct = 0, Money deductSum = {});
-// An advertising prize (2740), with deduction 505 when one is given.
+// A source of incomes at 35 % (names in Windows-1251).
+struct Prize {
+  std::string inn = {}, kpp = {}, name = {};
+  uint32_t income = 2740;  // an advertising prize
+  Money sum = {};
+  uint32_t deduct = 0;
+  Money deductSum = {};
+  Money hold = {};
+};
+mTThirtyFivePercent& AddPrize(mTDeclaration& d, const Prize& prize);
+// An advertising prize of "ЗАО Реклама", with deduction 505 when one is
+// given.
 mTThirtyFivePercent& AddThirtyFive(mTDeclaration& d, Money income, Money deduction = {}, Money hold = {});
+// A payer of dividends (code 1010; name in Windows-1251).
+mTThirtyPercent& AddDividends(mTDeclaration& d, std::string inn, std::string kpp, std::string name,
+                              Money dividends, Money hold = {});
+// Dividends of "ОАО Дивиденды".
 mTThirtyPercent& AddThirty(mTDeclaration& d, Money dividends, Money hold = {});
 // A business activity with its income for the period and no documented
 // expenses, so ResultExpense is the expenses.

@@ -9,23 +9,23 @@
 #include <iostream>
 #include <string>
 
-#include "base/cp1251.h"
 #include "base/date_time.h"
 #include "base/money.h"
+#include "declaration_builder.h"
 #include "model/declaration.h"
 
 namespace {
 
-std::string W(const char* utf8) { return cp1251::FromUtf8(utf8); }
-Money R(int64_t roubles) { return Money::FromRoubles(roubles); }
+using test_support::R;
+using test_support::W;
 Money K(int64_t kopecks) { return Money::FromKopecks(kopecks); }
 double D(int y, int m, int d) { return dates::EncodeDate(y, m, d); }
 
+// The builder's declaration of 1 April 2003, a taxpayer in Moscow with a
+// passport.
 mTDeclaration NewDeclaration(uint8_t sections) {
-  mTDeclaration d(D(2003, 4, 1));
+  mTDeclaration d = test_support::NewDeclaration(sections);
   d.InspectionNumber = "7701";
-  d.SetSections(sections);
-  d.StandartDeduct.GrantingStanDeduct = false;
   mTPersonInformation& p = d.PersonInformation;
   p.SurName = W("Петров");
   p.Name = W("Пётр");
@@ -48,43 +48,27 @@ mTDeclaration NewDeclaration(uint8_t sections) {
 
 mTThirteenPercent& AddPayer(mTDeclaration& d, const char* inn, const char* kpp, const char* name,
                             Money hold) {
-  auto& list = *d.ThirteenPercentList();
-  mTThirteenPercent& p = list.Get(list.Add());
-  p.INN = inn;
-  p.KPP = kpp;
-  p.SourseName = W(name);
-  p.HoldSum = hold;
-  return p;
+  return test_support::AddPayer(d, inn, kpp, W(name), hold);
 }
 
 void AddItem(mTThirteenPercent& p, uint32_t code, const char* name, Money sum, uint32_t deduct = 0,
              Money deductSum = {}, uint32_t percent = 0) {
-  mTSourseIncome e;
-  e.IncomeCode = code;
-  e.IncomeName = W(name);
-  e.IncomeSum = sum;
-  e.SubtractCode = deduct;
-  e.SubtractSum = deductSum;
-  e.SubtractPercent = percent;
-  p.AddIncome(e);
+  test_support::AddIncome(p, {code, sum, deduct, deductSum, percent, W(name)});
 }
 
 mTCurrencyIncome& AddCurrency(mTDeclaration& d, uint32_t stav, uint32_t code, const char* source,
                               double date, const char* currencyCode, const char* currencyName,
                               Money rate, uint32_t units, Money income, Money tax) {
-  auto& list = *d.CurrencyIncomeList();
-  mTCurrencyIncome& c = list.Get(list.Add());
-  c.Stav = stav;
-  c.IncomeCode = code;
-  c.SourseName = W(source);
-  c.IncomeDate = date;
-  c.CurrencyCode = currencyCode;
-  c.CurrencyName = W(currencyName);
-  c.Rate = rate;
-  c.Units = units;
-  c.SetIncomeCurrencySum(income);
-  c.SetTaxCurrencySum(tax);
-  return c;
+  return test_support::AddCurrencyIncome(d, {.stav = stav,
+                                             .income = code,
+                                             .source = W(source),
+                                             .date = date,
+                                             .currencyCode = currencyCode,
+                                             .currencyName = W(currencyName),
+                                             .rate = rate,
+                                             .units = units,
+                                             .sum = income,
+                                             .tax = tax});
 }
 
 // Every section of the form: all appendices, the insurance certificate, a
@@ -120,26 +104,15 @@ mTDeclaration Full() {
   mTThirteenPercent& c = AddPayer(d, "7703000003", "770301001", "ОАО \"Гамма\"", R(0));
   AddItem(c, 1530, "Продажа ценных бумаг", R(50000), 307, R(70000));
 
-  auto& fiveList = *d.ThirtyFivePercentList();
-  mTThirtyFivePercent& z = fiveList.Get(fiveList.Add());
-  z.IncomeCode = 2740;
-  z.INN = "7704000004";
-  z.KPP = "770401001";
-  z.SourseName = W("Банк \"Дельта\"");
-  z.IncomeSum = R(10000);
-  z.SubtractSum = R(2000);
-  z.HoldSum = R(2800);
+  test_support::AddPrize(d, {.inn = "7704000004",
+                             .kpp = "770401001",
+                             .name = W("Банк \"Дельта\""),
+                             .sum = R(10000),
+                             .deductSum = R(2000),
+                             .hold = R(2800)});
 
-  auto& divList = *d.ThirtyPercentList();
-  for (int i = 0; i < 2; ++i) {
-    mTThirtyPercent& v = divList.Get(divList.Add());
-    v.IncomeCode = 1010;
-    v.INN = i == 0 ? "7705000005" : "7706000006";
-    v.KPP = i == 0 ? "770501001" : "770601001";
-    v.SourseName = W(i == 0 ? "ОАО \"Эпсилон\"" : "ОАО \"Дзета\"");
-    v.IncomeSum = R(10000 * (i + 1));
-    v.HoldSum = R(600 * (i + 1));
-  }
+  test_support::AddDividends(d, "7705000005", "770501001", W("ОАО \"Эпсилон\""), R(10000), R(600));
+  test_support::AddDividends(d, "7706000006", "770601001", W("ОАО \"Дзета\""), R(20000), R(1200));
 
   AddCurrency(d, 13, 2000, "США, Нью-Йорк, Bank of America", D(2002, 5, 15), "840", "Доллар США",
               K(3145), 1, R(1000), R(100));
@@ -255,14 +228,7 @@ mTDeclaration WorkPhoneCommas() {
   mTThirteenPercent& a = AddPayer(d, "7707000007", "770701001", "Брокер, ООО", R(2600));
   AddItem(a, 2000, "Заработная плата", R(20000));
   AddItem(a, 1530, "Продажа ценных бумаг", R(30000), 307, R(25000));
-  auto& divList = *d.ThirtyPercentList();
-  mTThirtyPercent& v = divList.Get(divList.Add());
-  v.IncomeCode = 1010;
-  v.INN = "7708000008";
-  v.KPP = "770801001";
-  v.SourseName = W("Фонд \"Омега\", ЗАО");
-  v.IncomeSum = R(1000);
-  v.HoldSum = R(60);
+  test_support::AddDividends(d, "7708000008", "770801001", W("Фонд \"Омега\", ЗАО"), R(1000), R(60));
   return d;
 }
 
@@ -273,15 +239,11 @@ mTDeclaration Negative35() {
   p.INN = "771234567890";
   p.WorkCode = "095";
   p.WorkPhone = "1112233";
-  auto& fiveList = *d.ThirtyFivePercentList();
-  mTThirtyFivePercent& z = fiveList.Get(fiveList.Add());
-  z.IncomeCode = 2740;
-  z.INN = "7709000009";
-  z.KPP = "770901001";
-  z.SourseName = W("Лотерея \"Удача\"");
-  z.IncomeSum = R(1000);
-  z.SubtractCode = 0;
-  z.SubtractSum = R(1500);
+  test_support::AddPrize(d, {.inn = "7709000009",
+                             .kpp = "770901001",
+                             .name = W("Лотерея \"Удача\""),
+                             .sum = R(1000),
+                             .deductSum = R(1500)});
   return d;
 }
 

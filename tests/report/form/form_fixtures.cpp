@@ -39,19 +39,18 @@ void Person(mTDeclaration& d, bool male) {
   d.FilingDate = dates::EncodeDate(2003, 4, 15);
 }
 
+// The payers are numbered in their list: 7701100001, 7701100002...
+std::string PayerInn(const mTDeclaration& d, const char* prefix) {
+  return prefix + std::to_string(100000 + d.ThirteenPercentList()->Count() + 1);
+}
+
 void AddPayer(mTDeclaration& d, const std::string& name, int64_t kopecks, int64_t holdRoubles,
               uint32_t code = 2000) {
-  auto* list = d.ThirteenPercentList();
-  mTThirteenPercent& p = list->Get(list->Add());
-  p.INN = "7701" + std::to_string(100000 + list->Count());
-  p.KPP = "770101001";
-  p.SourseName = name;
-  p.HoldSum = Money::FromRoubles(holdRoubles);
-  mTSourseIncome in;
-  in.IncomeCode = code;
-  in.IncomeName = Cp("Заработная плата");
-  in.IncomeSum = Money::FromKopecks(kopecks);
-  p.AddIncome(in);
+  mTThirteenPercent& p = test_support::AddPayer(d, PayerInn(d, "7701"), "770101001", name,
+                                                Money::FromRoubles(holdRoubles));
+  test_support::AddIncome(p, {.income = code,
+                              .sum = Money::FromKopecks(kopecks),
+                              .name = Cp("Заработная плата")});
 }
 
 mTDeclaration Male() {
@@ -139,13 +138,8 @@ mTSourseIncome Item(uint32_t code, const char* name, int64_t roubles, uint32_t d
 }
 
 mTThirteenPercent& Payer(mTDeclaration& d, const std::string& name, int64_t holdRoubles) {
-  auto* list = d.ThirteenPercentList();
-  mTThirteenPercent& p = list->Get(list->Add());
-  p.INN = "7705" + std::to_string(100000 + list->Count());
-  p.KPP = "770501001";
-  p.SourseName = name;
-  p.HoldSum = Money::FromRoubles(holdRoubles);
-  return p;
+  return test_support::AddPayer(d, PayerInn(d, "7705"), "770501001", name,
+                                Money::FromRoubles(holdRoubles));
 }
 
 // 13 % payers whose items feed Appendices А, Г, Д and К: three author's fees
@@ -170,18 +164,15 @@ void PayersForDeductions(mTDeclaration& d) {
       Item(1532, "Продажа ценных бумаг, не обращающихся", 40000, 307, 10000));
 }
 
+// A salary in dollars with no sums yet.
 mTCurrencyIncome& Currency(mTDeclaration& d, uint32_t stav, const std::string& source) {
-  auto* l = d.CurrencyIncomeList();
-  mTCurrencyIncome& c = l->Get(l->Add());
-  c.Stav = stav;
-  c.IncomeCode = 2000;
-  c.SourseName = source;
-  c.IncomeDate = dates::EncodeDate(2002, 6, 14);
-  c.CurrencyCode = "840";
-  c.CurrencyName = Cp("Доллар США");
-  c.Rate = Money::FromKopecks(2891);
-  c.Units = 1;
-  return c;
+  return test_support::AddCurrencyIncome(d, {.stav = stav,
+                                             .income = 2000,
+                                             .source = source,
+                                             .date = dates::EncodeDate(2002, 6, 14),
+                                             .currencyCode = "840",
+                                             .currencyName = Cp("Доллар США"),
+                                             .rate = Money::FromKopecks(2891)});
 }
 
 // Rates 13, 6, 13, 35, 13, 13 in the list: two Б (13 %) sheets, one each for
@@ -241,32 +232,23 @@ void Businesses(mTDeclaration& d) {
 // third shows it.
 void ThirtyFive(mTDeclaration& d) {
   for (int i = 0; i < 5; ++i) {
-    auto* l = d.ThirtyFivePercentList();
-    mTThirtyFivePercent& p = l->Get(l->Add());
-    p.IncomeCode = i == 2 || i == 4 ? 2740 : 3020;
-    p.INN = "770600000" + std::to_string(i + 1);
-    p.SourseName = Cp("Лотерея ") + std::to_string(i + 1);
-    p.IncomeSum = Money::FromRoubles(5000 * (i + 1));
-    if (i == 2 || i == 4) {
-      p.SubtractCode = 2740;
-      p.SubtractSum = Money::FromRoubles(2000);
-    }
-    p.HoldSum = Money::FromRoubles(1000 * (i + 1));
+    const bool prize = i == 2 || i == 4;
+    test_support::AddPrize(d, {.inn = "770600000" + std::to_string(i + 1),
+                               .name = Cp("Лотерея ") + std::to_string(i + 1),
+                               .income = prize ? 2740u : 3020u,
+                               .sum = Money::FromRoubles(5000 * (i + 1)),
+                               .deduct = prize ? 2740u : 0u,
+                               .deductSum = Money::FromRoubles(prize ? 2000 : 0),
+                               .hold = Money::FromRoubles(1000 * (i + 1))});
   }
 }
 
 // Five dividend payers: a second Appendix И sheet with three empty bands.
 void Dividends(mTDeclaration& d) {
-  for (int i = 0; i < 5; ++i) {
-    auto* l = d.ThirtyPercentList();
-    mTThirtyPercent& p = l->Get(l->Add());
-    p.IncomeCode = 1010;
-    p.INN = "770700000" + std::to_string(i + 1);
-    p.KPP = "770701001";
-    p.SourseName = Cp("АО Дивиденд ") + std::to_string(i + 1);
-    p.IncomeSum = Money::FromRoubles(10000 * (i + 1));
-    p.HoldSum = Money::FromRoubles(600 * (i + 1));
-  }
+  for (int i = 0; i < 5; ++i)
+    test_support::AddDividends(d, "770700000" + std::to_string(i + 1), "770701001",
+                               Cp("АО Дивиденд ") + std::to_string(i + 1),
+                               Money::FromRoubles(10000 * (i + 1)), Money::FromRoubles(600 * (i + 1)));
 }
 
 // Code 104 and one child (101, constant) with seven months up to 20 000:
@@ -340,37 +322,22 @@ mTDeclaration MakeRich(int payers) {
                 mTDeclaration::kSectionBusiness);
   for (int i = 0; i < payers; ++i)
     AddPayer(d, Cp("ООО Источник ") + std::to_string(i + 1), 1000000 + 10000 * i, 1300);
-  {
-    auto* l = d.ThirtyFivePercentList();
-    mTThirtyFivePercent& p = l->Get(l->Add());
-    p.IncomeCode = 3020;
-    p.INN = "7702000001";
-    p.SourseName = Cp("Банк Надежный");
-    p.IncomeSum = Money::FromRoubles(5000);
-    p.HoldSum = Money::FromRoubles(1750);
-  }
-  {
-    auto* l = d.ThirtyPercentList();
-    mTThirtyPercent& p = l->Get(l->Add());
-    p.IncomeCode = 1010;
-    p.INN = "7703000001";
-    p.SourseName = Cp("ОАО Дивиденд");
-    p.IncomeSum = Money::FromRoubles(20000);
-    p.HoldSum = Money::FromRoubles(1200);
-  }
-  for (int i = 0; i < 4; ++i) {
-    auto* l = d.CurrencyIncomeList();
-    mTCurrencyIncome& c = l->Get(l->Add());
-    c.Stav = i == 3 ? 6 : 13;
-    c.IncomeCode = 2000;
-    c.SourseName = Cp("США, Нью-Йорк, Acme Inc.");
-    c.CurrencyCode = "840";
-    c.CurrencyName = Cp("Доллар США");
-    c.Rate = Money::FromKopecks(3150);
-    c.Units = 1;
-    c.SetIncomeCurrencySum(Money::FromRoubles(1000 + i));
-    c.SetTaxCurrencySum(Money::FromRoubles(100));
-  }
+  test_support::AddPrize(d, {.inn = "7702000001",
+                             .name = Cp("Банк Надежный"),
+                             .income = 3020,
+                             .sum = Money::FromRoubles(5000),
+                             .hold = Money::FromRoubles(1750)});
+  test_support::AddDividends(d, "7703000001", "", Cp("ОАО Дивиденд"), Money::FromRoubles(20000),
+                             Money::FromRoubles(1200));
+  for (int i = 0; i < 4; ++i)
+    test_support::AddCurrencyIncome(d, {.stav = i == 3 ? 6u : 13u,
+                                        .income = 2000,
+                                        .source = Cp("США, Нью-Йорк, Acme Inc."),
+                                        .currencyCode = "840",
+                                        .currencyName = Cp("Доллар США"),
+                                        .rate = Money::FromKopecks(3150),
+                                        .sum = Money::FromRoubles(1000 + i),
+                                        .tax = Money::FromRoubles(100)});
   {
     auto* l = d.BusinessIncomeList();
     mTBusinessIncome& b = l->Get(l->Add());
@@ -436,21 +403,13 @@ mTDeclaration MakeLarge(int perList, int itemsPerPayer) {
     a.SetPeriodIncome(Money::FromRoubles(1000));
     a.SetExpensesConfirmed(false);
     a.ResultExpense = Money::FromRoubles(200);
-    auto* l35 = d.ThirtyFivePercentList();
-    mTThirtyFivePercent& t = l35->Get(l35->Add());
-    t.IncomeCode = 3020;
-    t.INN = "7706000001";
-    t.SourseName = Cp("Лотерея ") + std::to_string(i + 1);
-    t.IncomeSum = Money::FromRoubles(500);
-    t.HoldSum = Money::FromRoubles(175);
-    auto* l30 = d.ThirtyPercentList();
-    mTThirtyPercent& v = l30->Get(l30->Add());
-    v.IncomeCode = 1010;
-    v.INN = "7707000001";
-    v.KPP = "770701001";
-    v.SourseName = Cp("АО Дивиденд ") + std::to_string(i + 1);
-    v.IncomeSum = Money::FromRoubles(1000);
-    v.HoldSum = Money::FromRoubles(60);
+    test_support::AddPrize(d, {.inn = "7706000001",
+                               .name = Cp("Лотерея ") + std::to_string(i + 1),
+                               .income = 3020,
+                               .sum = Money::FromRoubles(500),
+                               .hold = Money::FromRoubles(175)});
+    test_support::AddDividends(d, "7707000001", "770701001", Cp("АО Дивиденд ") + std::to_string(i + 1),
+                               Money::FromRoubles(1000), Money::FromRoubles(60));
   }
   Deductions(d);
   return d;
