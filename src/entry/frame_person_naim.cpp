@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "entry/code_picker.h"
+#include "entry/keyboard.h"
 #include "entry/widget_values.h"
 #include "ui_frame_person_naim.h"
 
@@ -15,10 +16,12 @@ using P = mTPersonInformation;
 void SetDateRange(QDateEdit* edit) { edit->setMaximumDate(QDate::currentDate()); }
 
 // A date not given yet is stored as day 0 (30.12.1899): the edit's lowest
-// date, shown as a word rather than as a date nobody means.
+// date, shown as a word rather than as a date nobody means. The dates typed
+// start where the form's do.
 void AllowNoDate(QDateEdit* edit) {
   edit->setMinimumDate(QDate(1899, 12, 30));
   edit->setSpecialValueText(QStringLiteral("не указана"));
+  SetEarliestTypedDate(edit, QDate(1900, 1, 1));
 }
 }  // namespace
 

@@ -159,7 +159,20 @@ void AssignAltLetters(QWidget* window) {
 
 namespace {
 
+// Where a date control that shows its lowest date as a word keeps the first
+// date a person may type.
+const char* const kEarliestTyped = "fisnarEarliestTypedDate";
+
+const char* const kMonthsIn[] = {"январе", "феврале", "марте",    "апреле",  "мае",    "июне",
+                                 "июле",   "августе", "сентябре", "октябре", "ноябре", "декабре"};
+
 // The helper of MakeDateTypeable, a child of its date control.
+//
+// The control mends a day its month cannot hold while it is typed: "31" over
+// June shows 30, and the month typed next keeps the 30. So the helper keeps
+// the day as it was typed and settles it when the typing ends: the typed day
+// goes back in when the month has it, and a day the month has not
+// ("31.02.2002") is refused with its own message rather than mended.
 class TTypedDate : public QObject {
  public:
   explicit TTypedDate(QDateEdit* edit) : QObject(edit), edit_(edit) {
@@ -167,6 +180,10 @@ class TTypedDate : public QObject {
     edit->installEventFilter(this);
     edit->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     connect(edit, &QAbstractSpinBox::editingFinished, this, &TTypedDate::Finished);
+    // A date set by the program or picked in the calendar is not typed.
+    connect(edit, &QDateTimeEdit::dateChanged, this, [this] {
+      if (!typing_) ForgetTyping();
+    });
   }
 
   static QString Name() { return QStringLiteral("fisnarTypedDate"); }
@@ -174,34 +191,38 @@ class TTypedDate : public QObject {
     return static_cast<TTypedDate*>(edit->findChild<QObject*>(Name(), Qt::FindDirectChildrenOnly));
   }
 
-  QDate Min() const { return open_ ? min_ : edit_->minimumDate(); }
+  // The range of dates a person may type (for a control showing a word, from
+  // the first real date on).
+  QDate Min() const { return LowestTyped(open_ ? min_ : edit_->minimumDate()); }
   QDate Max() const { return open_ ? max_ : edit_->maximumDate(); }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::FocusIn:
+      case QEvent::FocusIn: {
         Open();
+        // A date is typed from its day, also when the control is entered
+        // backwards (the control itself would start at the year, and a date
+        // typed there fills the year with its day and month).
+        auto* focus = static_cast<QFocusEvent*>(event);
+        if (focus->reason() == Qt::BacktabFocusReason) {
+          QFocusEvent forward(QEvent::FocusIn, Qt::TabFocusReason);
+          QApplication::sendEvent(edit_, &forward);
+          return true;
+        }
         break;
+      }
       case QEvent::FocusOut:
+        // A control being destroyed gives up its focus when its own parts
+        // are gone already (and no date is typed into it any more).
+        if (!edit_->metaObject()->inherits(&QDateEdit::staticMetaObject)) break;
         // A calendar or a message of our own takes the focus for a while.
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
             !QApplication::activePopupWidget())
           Finished();
         break;
-      case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool f4 = key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier;
-        const bool altDown = key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier);
-        if ((f4 || altDown) && edit_->calendarPopup() && !edit_->isReadOnly()) {
-          OpenCalendar();
-          return true;
-        }
-        // Enter ended the typing; the next key starts it again.
-        if (edit_->hasFocus()) Open();
-        if (open_ && ShowsWord() && !key->text().isEmpty() && key->text()[0].isDigit()) LeaveWord();
-        break;
-      }
+      case QEvent::KeyPress:
+        return !typing_ && KeyPressed(static_cast<QKeyEvent*>(event));
       default:
         break;
     }
@@ -209,6 +230,107 @@ class TTypedDate : public QObject {
   }
 
  private:
+  bool KeyPressed(QKeyEvent* key) {
+    const bool f4 = key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier;
+    const bool altDown = key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier);
+    if ((f4 || altDown) && edit_->calendarPopup() && !edit_->isReadOnly()) {
+      ForgetTyping();
+      OpenCalendar();
+      return true;
+    }
+    // Enter ended the typing; the next key starts it again.
+    if (edit_->hasFocus()) Open();
+    if (!open_) return false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      // Settled before the control takes the Enter: a refused date keeps
+      // the Enter from a dialog's default button too.
+      return !Finished();
+    }
+    const QString text = key->text();
+    const QChar typed = text.size() == 1 ? text[0] : QChar();
+    if (typed.isPrint() && !typed.isSpace()) {
+      const QDateTimeEdit::Section before = edit_->currentSection();
+      if (typed.isDigit()) {
+        if (ShowsWord()) LeaveWord();
+        TypedDigit(typed.digitValue());
+      } else {
+        continuesDay_ = false;
+        // The control moves on by itself after a part that can take no
+        // more digits ("30", "12"); the dot typed after it is that move,
+        // not one more to the part after.
+        if (movedOn_) {
+          movedOn_ = false;
+          return true;
+        }
+      }
+      // Handed on from here, so that a change of the date a typed key makes
+      // is told from one made by anything else.
+      typing_ = true;
+      QApplication::sendEvent(edit_, key);
+      typing_ = false;
+      movedOn_ = typed.isDigit() && edit_->currentSection() != before;
+      return true;
+    }
+    continuesDay_ = false;
+    movedOn_ = false;
+    switch (key->key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_Meta:
+        break;
+      case Qt::Key_Backspace:
+      case Qt::Key_Delete:
+        if (edit_->currentSection() == QDateTimeEdit::DaySection) typedDay_ = 0;
+        break;
+      default:
+        // Stepping with the arrows is seen as it goes.
+        ForgetTyping();
+        break;
+    }
+    return false;
+  }
+
+  // The day is known only when typed over the whole day part: a digit put
+  // in among others is not followed.
+  void TypedDigit(int digit) {
+    if (edit_->currentSection() != QDateTimeEdit::DaySection) {
+      continuesDay_ = false;
+      return;
+    }
+    if (continuesDay_) {
+      typedDay_ = typedDay_ * 10 + digit;
+      continuesDay_ = false;
+      return;
+    }
+    const auto* line = edit_->findChild<QLineEdit*>();
+    const bool whole = line && line->hasSelectedText() &&
+                       line->selectedText() == edit_->sectionText(QDateTimeEdit::DaySection);
+    typedDay_ = whole ? digit : 0;
+    continuesDay_ = whole;
+  }
+
+  void ForgetTyping() {
+    typedDay_ = 0;
+    continuesDay_ = false;
+    movedOn_ = false;
+    leftWord_ = false;
+  }
+
+  bool HasWord() const { return !edit_->specialValueText().isEmpty(); }
+
+  QDate LowestTyped(QDate min) const {
+    if (!HasWord()) return min;
+    const QDate earliest = edit_->property(kEarliestTyped).toDate();
+    return earliest.isValid() && earliest > min ? earliest : min.addDays(1);
+  }
+
   // Lets any date be typed; the real range waits in min_ and max_.
   void Open() {
     if (open_) return;
@@ -216,16 +338,15 @@ class TTypedDate : public QObject {
     max_ = edit_->maximumDate();
     last_ = edit_->date();
     open_ = true;
+    ForgetTyping();
     const QSignalBlocker quiet(edit_);
     // A control showing its lowest date as a word ("не указана") keeps that
     // lowest date, or it would show a date nobody means while it is typed.
-    const bool word = !edit_->specialValueText().isEmpty() && last_ == min_;
+    const bool word = HasWord() && last_ == min_;
     edit_->setDateRange(word ? min_ : QDate(1000, 1, 1), QDate(9999, 12, 31));
   }
 
-  bool ShowsWord() const {
-    return !edit_->specialValueText().isEmpty() && edit_->date() == edit_->minimumDate();
-  }
+  bool ShowsWord() const { return HasWord() && edit_->date() == edit_->minimumDate(); }
 
   // A digit typed over the word starts a date: the control shows a real one
   // (today's, or the latest allowed) with its day ready to be typed over.
@@ -234,24 +355,57 @@ class TTypedDate : public QObject {
     edit_->setMinimumDate(QDate(1000, 1, 1));
     edit_->setDate(std::min(QDate::currentDate(), max_));
     edit_->setSelectedSection(QDateTimeEdit::DaySection);
+    leftWord_ = true;
   }
 
-  void Finished() {
-    if (!open_) return;
-    const QDate typed = edit_->date();
+  // Ends the typing: the date typed stays when it is a real date within the
+  // range; false when it was refused with a message.
+  bool Finished() {
+    if (!open_) return true;
     open_ = false;
-    if (typed >= min_ && typed <= max_) {
-      const QSignalBlocker quiet(edit_);
-      edit_->setDateRange(min_, max_);
+    const bool complete = edit_->hasAcceptableInput();
+    QDate typed = edit_->date();
+    const int typedDay = typedDay_;
+    const bool leftWord = leftWord_;
+    ForgetTyping();
+    // A date left half typed would be the one before the last digit, mixed
+    // of what was typed and what was there: the control keeps its date.
+    if (!complete) {
+      Restore();
+      return true;
+    }
+    if (typedDay > typed.day() && typedDay <= 31) {
+      if (typedDay > typed.daysInMonth()) {
+        Restore();
+        Refuse(ImpossibleDayMessage(typedDay, typed.month(), typed.year()));
+        return false;
+      }
+      typed = QDate(typed.year(), typed.month(), typedDay);
+    }
+    const bool keptWord = HasWord() && typed == min_ && !leftWord;
+    if (keptWord || (typed >= LowestTyped(min_) && typed <= max_)) {
       last_ = typed;
-      return;
+      Restore();
+      return true;
     }
-    {
-      const QSignalBlocker quiet(edit_);
-      edit_->setDateRange(min_, max_);
-    }
+    Restore();
+    Refuse(DateRangeMessage(edit_));
+    return false;
+  }
+
+  // The control goes back to the date it had.
+  // The date goes in before the range closes: a date the range clamps takes
+  // the range's last moment with it, and the lowest date would then no
+  // longer show as its word.
+  void Restore() {
     edit_->setDate(last_ >= min_ && last_ <= max_ ? last_ : min_);
-    const QString message = DateRangeMessage(edit_);
+    const QSignalBlocker quiet(edit_);
+    edit_->setDateRange(min_, max_);
+  }
+
+  // The message, once the control is back at its date; the focus stays in
+  // the control, its day ready to be typed again.
+  void Refuse(const QString& message) {
     QPointer<QDateEdit> edit = edit_;
     // Not from inside the focus change that ended the typing.
     QTimer::singleShot(0, edit_, [edit, message] {
@@ -281,6 +435,13 @@ class TTypedDate : public QObject {
   QDateEdit* edit_;
   bool open_ = false;
   QDate min_, max_, last_;
+  // The day as typed (0: not typed, or not followed), whether the next digit
+  // continues it, and whether a digit was typed over the word.
+  int typedDay_ = 0;
+  bool continuesDay_ = false;
+  bool leftWord_ = false;
+  bool typing_ = false;   // a typed key is on its way through the control
+  bool movedOn_ = false;  // the last digit made the control move on a part
 };
 
 }  // namespace
@@ -361,6 +522,10 @@ void MakeDateTypeable(QDateEdit* edit) {
   if (!TTypedDate::Of(edit)) new TTypedDate(edit);
 }
 
+void SetEarliestTypedDate(QDateEdit* edit, QDate earliest) {
+  edit->setProperty(kEarliestTyped, earliest);
+}
+
 void MakeDatesTypeable(QWidget* root) {
   for (QDateEdit* edit : root->findChildren<QDateEdit*>()) MakeDateTypeable(edit);
 }
@@ -374,4 +539,14 @@ QString DateRangeMessage(const QDateEdit* edit) {
   const QString format = QStringLiteral("dd.MM.yyyy");
   return QStringLiteral("Дата должна быть в пределах от %1 до %2")
       .arg(min.toString(format), max.toString(format));
+}
+
+QString ImpossibleDayMessage(int day, int month, int year) {
+  const QDate first(year, month, 1);
+  return QStringLiteral("Даты %1.%2 не существует: в %3 %4 года %5 дней")
+      .arg(day, 2, 10, QLatin1Char('0'))
+      .arg(first.toString(QStringLiteral("MM.yyyy")))
+      .arg(QString::fromUtf8(kMonthsIn[month - 1]))
+      .arg(year)
+      .arg(first.daysInMonth());
 }

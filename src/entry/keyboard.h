@@ -14,6 +14,7 @@
 //   never given to another caption.
 
 #include <QChar>
+#include <QDate>
 #include <QSet>
 
 class QDateEdit;
@@ -46,14 +47,23 @@ void AssignAltLetters(QWidget* window);
 QChar AltLetter(const QString& caption);
 
 // A date control that takes a date typed from paper: "03051975" shows
-// 03.05.1975 (the dots are stepped over; typed dots are taken too), F4 or
+// 03.05.1975 (the dots are stepped over; typed dots are taken too), typing
+// starts at the day from whichever side the control is entered, F4 or
 // Alt+Down opens its calendar, and a date typed outside the control's range
-// is not clamped or dropped in silence: when the user leaves the control (or
-// presses Enter) the range's message tells what is allowed and the control
-// goes back to the date it had. While the control has the focus its range
-// is opened up so that such a date can be typed whole.
+// or a day its month has not ("31.02.2002") is not mended or dropped in
+// silence: when the user leaves the control (or presses Enter) a message
+// tells what is wrong and the control goes back to the date it had, the
+// focus in it. A date left half typed goes back too. While the control has
+// the focus its range is opened up so that such a date can be typed whole.
+// A control showing its lowest date as a word for "no date" keeps the word
+// until a digit is typed over it.
 void MakeDateTypeable(QDateEdit* edit);
+// For a control showing its lowest date as a word: the first date that may
+// be typed (without it, the day after the word's).
+void SetEarliestTypedDate(QDateEdit* edit, QDate earliest);
 // Every date control under root.
 void MakeDatesTypeable(QWidget* root);
 // "Дата должна быть в пределах от 01.01.1900 до 13.12.2026".
 QString DateRangeMessage(const QDateEdit* edit);
+// "Даты 31.02.2002 не существует: в феврале 2002 года 28 дней".
+QString ImpossibleDayMessage(int day, int month, int year);

@@ -22,7 +22,6 @@
 #include "app/form_main.h"
 #include "declaration_builder.h"
 #include "entry/flash_button.h"
-#include "entry/income_date_edit.h"
 #include "entry/keyboard.h"
 #include "entry/section_table.h"
 #include "entry/thinking_frame.h"
@@ -212,16 +211,16 @@ class TKeyboardWindowTest : public QObject {
       if (TakesInput(control) && !reached.contains(Stop(control))) missed << Describe(control);
     QVERIFY2(missed.isEmpty(), qPrintable(page + u": Tab never reaches "_s + missed.join(u", "_s)));
 
-    // Every date takes a date typed digit by digit (the document gets its
-    // own date back afterwards).
+    // Every date takes a date typed digit by digit, entered backwards too
+    // (the document gets its own date back afterwards). The control is left
+    // first: the Tab round may have ended in it, at its year.
     for (QDateEdit* date : frame->findChildren<QDateEdit*>()) {
       if (!date->isEnabled() || !date->isVisible() || date->isReadOnly()) continue;
-      // The currency income's date (within 2002) is typed differently.
-      if (qobject_cast<TIncomeDateEdit*>(date)) continue;
+      date->clearFocus();
       const QDate was = date->date();
       const QDate typed =
           date->minimumDate().addDays(date->minimumDate().daysTo(date->maximumDate()) / 2);
-      date->setFocus(Qt::TabFocusReason);
+      date->setFocus(Qt::BacktabFocusReason);
       TypeKeys(date, typed.toString(u"ddMMyyyy"_s));
       QVERIFY2(date->date() == typed,
                qPrintable(page + u": "_s + date->objectName() + u" reads "_s + date->text()));

@@ -82,14 +82,19 @@ class TKeyboardTest : public QObject {
   void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
 
   // Digits typed one after another fill day, month and year; a date the
-  // control cannot hold is refused with the range's message and the control
-  // goes back to its date rather than clamping what was typed.
+  // control cannot hold, or a day its month has not, is refused with a
+  // message and the control goes back to its date rather than mending what
+  // was typed (the control alone would show 28.02 for 31.02, and keep the 30
+  // it shows for a 31 typed over June when July is typed next).
   void TypedDates_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("message");
     QTest::newRow("digits only") << u"03051975"_s << u"03.05.1975"_s << QString();
     QTest::newRow("dots typed too") << u"3.5.1975"_s << u"03.05.1975"_s << QString();
+    // The control moves on by itself after "30" and "12": the dots then are
+    // not a second step on.
+    QTest::newRow("dots after full parts") << u"30.12.1975"_s << u"30.12.1975"_s << QString();
     QTest::newRow("the first day allowed") << u"01011900"_s << u"01.01.1900"_s << QString();
     QTest::newRow("before the range")
         << u"31121899"_s << u"15.06.2000"_s
@@ -97,6 +102,20 @@ class TKeyboardTest : public QObject {
     QTest::newRow("after the range")
         << u"01012003"_s << u"15.06.2000"_s
         << u"Дата должна быть в пределах от 01.01.1900 до 31.12.2002"_s;
+    const QString noFeb31 = u"Даты 31.02.2002 не существует: в феврале 2002 года 28 дней"_s;
+    QTest::newRow("31 February") << u"31022002"_s << u"15.06.2000"_s << noFeb31;
+    QTest::newRow("31 February, Enter") << u"31022002\r"_s << u"15.06.2000"_s << noFeb31;
+    QTest::newRow("30 February, dots typed")
+        << u"30.2.2002"_s << u"15.06.2000"_s
+        << u"Даты 30.02.2002 не существует: в феврале 2002 года 28 дней"_s;
+    QTest::newRow("29 February, not a leap year")
+        << u"29022002"_s << u"15.06.2000"_s
+        << u"Даты 29.02.2002 не существует: в феврале 2002 года 28 дней"_s;
+    QTest::newRow("29 February, a leap year") << u"29022000"_s << u"29.02.2000"_s << QString();
+    QTest::newRow("31 April") << u"31042002"_s << u"15.06.2000"_s
+                              << u"Даты 31.04.2002 не существует: в апреле 2002 года 30 дней"_s;
+    QTest::newRow("31 typed over June, then July") << u"31072002"_s << u"31.07.2002"_s << QString();
+    QTest::newRow("the year left half typed") << u"150519"_s << u"15.06.2000"_s << QString();
   }
   void TypedDates() {
     QFETCH(QString, typed);
@@ -121,28 +140,63 @@ class TKeyboardTest : public QObject {
   }
 
   // A date not given yet (the lowest date, shown as a word) is typed like
-  // any other; passed by without typing it stays not given.
+  // any other, from the first real date on; passed by, or left with a digit
+  // or two, it stays not given.
   void DateNotGivenYet_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QDate>("date");
-    QTest::newRow("typed") << u"15052000"_s << u"15.05.2000"_s << QDate(2000, 5, 15);
-    QTest::newRow("passed by") << QString() << u"не указана"_s << QDate(1899, 12, 30);
+    QTest::addColumn<QString>("message");
+    const QDate none(1899, 12, 30);
+    const QString range = u"Дата должна быть в пределах от 01.01.1900 до 31.12.2002"_s;
+    QTest::newRow("typed") << u"15052000"_s << u"15.05.2000"_s << QDate(2000, 5, 15) << QString();
+    QTest::newRow("passed by") << QString() << u"не указана"_s << none << QString();
+    QTest::newRow("the first day")
+        << u"01011900"_s << u"01.01.1900"_s << QDate(1900, 1, 1) << QString();
+    // The control starts from 31.12.2002: "02" then pares the 29 to 28.
+    QTest::newRow("29 February of a leap year")
+        << u"29021976"_s << u"29.02.1976"_s << QDate(1976, 2, 29) << QString();
+    QTest::newRow("the word's own day") << u"30121899"_s << u"не указана"_s << none << range;
+    QTest::newRow("before the first day") << u"31121899"_s << u"не указана"_s << none << range;
+    QTest::newRow("after the last day") << u"01012003"_s << u"не указана"_s << none << range;
+    QTest::newRow("one digit") << u"0"_s << u"не указана"_s << none << QString();
   }
   void DateNotGivenYet() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QDate, date);
+    QFETCH(QString, message);
     TScriptedPrompter prompter;
     TDateWindow w(QDate(1899, 12, 30), QDate(2002, 12, 31), QDate(1899, 12, 30));
     w.date->setSpecialValueText(u"не указана"_s);
+    SetEarliestTypedDate(w.date, QDate(1900, 1, 1));
     QCOMPARE(w.date->text(), u"не указана"_s);
     w.Enter();
     QCOMPARE(w.date->text(), u"не указана"_s);  // no date nobody means while it is typed
     TypeKeys(w.date, typed);
     w.Leave();
+    QTRY_COMPARE(prompter.Errors(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(w.date->text(), shown);
     QCOMPARE(w.date->date(), date);
+    if (!message.isEmpty()) {
+      QTRY_VERIFY(w.date->hasFocus());
+      w.Leave();
+      QCOMPARE(w.date->text(), shown);
+    }
+    QCOMPARE(w.date->minimumDate(), QDate(1899, 12, 30));
+  }
+
+  // Entered backwards (Shift+Tab from the next field) a date is still typed
+  // from its day, not into its year.
+  void DateEnteredBackwards() {
+    TScriptedPrompter prompter;
+    TDateWindow w(QDate(1900, 1, 1), QDate(2002, 12, 31), QDate(2000, 6, 15));
+    w.Leave();
+    w.date->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(w.date->currentSection(), QDateTimeEdit::DaySection);
+    TypeKeys(w.date, u"03051975"_s);
+    w.Leave();
+    QCOMPARE(w.date->date(), QDate(1975, 5, 3));
     QCOMPARE(prompter.Errors(), QStringList());
   }
 
