@@ -1,11 +1,13 @@
 #include "app/fault_list.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -63,10 +65,14 @@ TfmFaultList::TfmFaultList(QWidget* owner) : QWidget(owner, Qt::Window) {
   buttons->addWidget(close);
   column->addLayout(buttons);
 
-  // A message row is as tall as its wrapped text at the column's width.
+  // A message row is as tall as its wrapped text at the column's width,
+  // whether the user drags the column or resizes the window (the message
+  // column stretches with the list). Fitted once the list has settled at its
+  // new width: the header takes the new width after the viewport's resize.
   connect(lvFaults_->header(), &QHeaderView::sectionResized, this, [this](int column) {
-    if (column == 1) FitRows();
+    if (column == 1) FitRowsLater();
   });
+  lvFaults_->viewport()->installEventFilter(this);
 
   // Enter and a double click both arrive as the row's activation.
   connect(lvFaults_, &QTreeWidget::itemActivated, this,
@@ -130,6 +136,20 @@ void TfmFaultList::FitRows() {
   }
   // Rows laid out before the new heights keep the old ones otherwise.
   lvFaults_->doItemsLayout();
+}
+
+bool TfmFaultList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lvFaults_->viewport() && event->type() == QEvent::Resize) FitRowsLater();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TfmFaultList::FitRowsLater() {
+  if (fitPending_) return;
+  fitPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    fitPending_ = false;
+    FitRows();
+  });
 }
 
 QString TfmFaultList::State() const {

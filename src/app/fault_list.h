@@ -39,9 +39,15 @@ class TfmFaultList : public QWidget {
  signals:
   void faultChosen(const TDeclarationFault& fault);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Choose(QTreeWidgetItem* item);
   void FitRows();
+  // FitRows once the events of a resize are through; several resizes in a
+  // row fit the rows once.
+  void FitRowsLater();
 
   std::vector<TDeclarationFault> faults_;
   QLabel* lbState_ = nullptr;
@@ -49,4 +55,5 @@ class TfmFaultList : public QWidget {
   QTreeWidget* lvFaults_ = nullptr;
   QTreeWidget* lvResult_ = nullptr;
   QPushButton* bnFix_ = nullptr;
+  bool fitPending_ = false;
 };

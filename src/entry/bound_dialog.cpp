@@ -1,6 +1,11 @@
 #include "entry/bound_dialog.h"
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 #include "entry/widget_values.h"
 
@@ -16,6 +21,39 @@ TField<std::string> SumAsText(TField<Money> sum, bool roubles) {
 TBoundDialog::TBoundDialog(QWidget* owner, TPrompter* prompter,
                            std::function<void()> documentChanged)
     : QDialog(owner), prompter_(prompter), bindings_(std::move(documentChanged)) {}
+
+int TBoundDialog::MostWidth(const QWidget* dialog) {
+  const QScreen* screen = dialog->screen();
+  return screen ? screen->availableGeometry().width() * 9 / 10 : dialog->width();
+}
+
+void TBoundDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The layout has given every field its width; a field whose text is wider
+  // and that would grow with the dialog asks for the difference.
+  int wanted = 0;
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+    if (!edit->isVisibleTo(this) || edit->text().isEmpty() ||
+        qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+      continue;
+    const QMargins margins = edit->textMargins();
+    // The frame, the margins, and a little room for the caret at the end.
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) +
+                       2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                       margins.left() + margins.right() + 8;
+    if (needed > edit->width() && edit->maximumWidth() > edit->width())
+      wanted = std::max(wanted, std::min(needed, edit->maximumWidth()) - edit->width());
+  }
+  const int width = std::min(this->width() + wanted, std::max(this->width(), MostWidth(this)));
+  if (width == this->width()) return;
+  // Still centred where it was placed.
+  const int left = x() - (width - this->width()) / 2;
+  // A dialog of a fixed size stays fixed, at its new width.
+  if (minimumWidth() == maximumWidth()) setFixedWidth(width);
+  resize(width, height());
+  if (const QScreen* screen = this->screen())
+    move(std::max(left, screen->availableGeometry().left()), y());
+}
 
 void TBoundDialog::Buttons(QPushButton* yes, QPushButton* no) {
   yes_ = yes;

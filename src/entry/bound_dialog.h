@@ -51,6 +51,10 @@ class TBoundDialog : public QDialog {
   QPushButton* OkButton() const { return yes_; }
   QPushButton* CancelButton() const { return no_; }
 
+  // The widest a dialog opens to show its texts whole: most of the screen it
+  // is on. A text longer than that scrolls in its field.
+  static int MostWidth(const QWidget* dialog);
+
  protected:
   // prompter asks the faults (nullptr: a dialog without tests);
   // documentChanged is what an edit of a bound control calls (empty: the
@@ -78,6 +82,10 @@ class TBoundDialog : public QDialog {
   virtual QWidget* Unusable() const { return nullptr; }
 
   TPrompter* DialogPrompter() const { return prompter_; }
+
+  // Opens wide enough for the longest text a field holds (a source's long
+  // name), up to MostWidth.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void YesClick();

@@ -34,8 +34,9 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
   ui_->pnlIncomeMonth->layout()->addWidget(incomeMonths_);
   expenseMonths_ = new TExpenseMonthGrid(ui_->pnlExpensesMonth);
   ui_->pnlExpensesMonth->layout()->addWidget(expenseMonths_);
-  // The income months name the rows of the expense grid beside them: their
-  // rows start level with its January.
+  // Beside the expense grid the income months name its rows too: their rows
+  // start level with its January. Without that grid the band would only
+  // leave a gap under "Ввод доходов по месяцам" (ShowMonthAlignment).
   ui_->pnlIncomeAlign->setFixedHeight(ui_->chbChargeSumEveryMonth->sizeHint().height() +
                                       expenseMonths_->FirstRowTop());
   ui_->layoutContent->setStretch(1, 1);  // the editor takes the height to spare
@@ -151,9 +152,15 @@ void TfrBusinessIncome::SetDataControls(bool on) {
 
 void TfrBusinessIncome::ShowIncomeMode() {
   const bool byMonth = ui_->chbIncomeByMonth->isChecked();
-  ui_->pnlIncomeAlign->setVisible(byMonth);
   ui_->pnlIncomeMonth->setVisible(byMonth);
   ui_->pnlIncomePeriod->setVisible(!byMonth);
+  ShowMonthAlignment();
+}
+
+void TfrBusinessIncome::ShowMonthAlignment() {
+  ui_->pnlIncomeAlign->setVisible(ui_->chbIncomeByMonth->isChecked() &&
+                                  ui_->chbIsConfirmedExpensies->isChecked() &&
+                                  ui_->chbChargeSumEveryMonth->isChecked());
 }
 
 void TfrBusinessIncome::ShowExpenseMode() {
@@ -163,6 +170,7 @@ void TfrBusinessIncome::ShowExpenseMode() {
   ui_->pnlExpensesMonth->setVisible(confirmed && byMonth);
   ui_->pnlExpensePeriod->setVisible(confirmed && !byMonth);
   ui_->pnlExpenseRes->setVisible(!confirmed || !byMonth);
+  ShowMonthAlignment();
 }
 
 Money TfrBusinessIncome::IncomeShown() const {

@@ -65,6 +65,9 @@ class TfrBusinessIncome : public TBoundFrame {
   // Shows and enables the panels the mode boxes ask for.
   void ShowIncomeMode();
   void ShowExpenseMode();
+  // The band that sets the income months level with the expense months,
+  // shown only while both grids are.
+  void ShowMonthAlignment();
   Money IncomeShown() const;
   void ShowNorm();
   void ShowExpenseTotal();

@@ -1,10 +1,11 @@
 // Room to read: on a 1024 x 768 screen the window opens at its default size
 // and every section screen, filled from a declaration with records in every
 // section, must show its captions and fields whole, without a horizontal
-// scroll bar; so must the result bar at the foot. Checked from the widgets'
-// geometry, offscreen. With FISNAR_SHOTS set to a folder, each screen is also
-// saved there as a picture (run it on a real display, and with
-// QT_SCALE_FACTOR=2 for the doubled screen).
+// scroll bar; so must the result bar at the foot, and every record's dialog,
+// opened from its screen on each record of the declaration. Checked from the
+// widgets' geometry, offscreen. With FISNAR_SHOTS set to a folder, each
+// screen and dialog is also saved there as a picture (run it on a real
+// display, and with QT_SCALE_FACTOR=2 for the doubled screen).
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -20,10 +23,13 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "app/form_main.h"
 #include "app/window_placement.h"
+#include "entry/bound_dialog.h"
 #include "entry/flash_button.h"
+#include "entry/list_panel.h"
 #include "entry/thinking_frame.h"
 #include "fisnar/fisblank_library.h"
 #include "model/declaration.h"
@@ -50,6 +56,40 @@ const TScreen kScreens[] = {
     {TSection::Deduction, 1, "deductions-property"},
 };
 
+// An address of the 136 characters the property's address field takes.
+const QString kLongestAddress =
+    u"Российская Федерация, Московская область, Красногорский район, городское поселение "
+    u"Нахабино, улица Красноармейская, д 112, корп 4, кв 18"_qs;
+
+// A record's dialog and the way its screen opens it for the row chosen: the
+// list of records (by object name) whose edit button opens it, each row of
+// an outer list chosen first when there is one; or, with no list, the check
+// box that opens it.
+struct TDialog {
+  TSection Section;
+  int Sub;
+  const char* Name;
+  const char* List;
+  const char* Outer;
+  const char* Box;
+};
+
+const TDialog kDialogs[] = {
+    {TSection::RussianIncome, 0, "source-13", "lvSourseIncomeInfo", nullptr, nullptr},
+    {TSection::RussianIncome, 0, "income-13", "lvIncome", "lvSourseIncomeInfo", nullptr},
+    {TSection::RussianIncome, 1, "source-30", "lvSourseIncomeInfo", nullptr, nullptr},
+    {TSection::RussianIncome, 2, "source-35", "lvSourseIncomeInfo", nullptr, nullptr},
+    {TSection::ForeignIncome, -1, "source-currency", "lvSourseIncomeInfo", nullptr, nullptr},
+    {TSection::BusinessIncome, -1, "activity", "lvSourseIncomeInfo", nullptr, nullptr},
+    {TSection::Deduction, 0, "application", nullptr, nullptr, "chbZayava"},
+    {TSection::Deduction, 0, "child-education", "lvSumList", nullptr, nullptr},
+};
+
+TListPanel* Panel(QWidget* frame, const char* list) {
+  auto* tree = frame->findChild<QTreeWidget*>(QString::fromLatin1(list));
+  return tree ? qobject_cast<TListPanel*>(tree->parentWidget()) : nullptr;
+}
+
 // The nearest ancestor that clips its children: a scroll area's viewport or
 // the window itself.
 QWidget* ClippingParent(QWidget* w) {
@@ -60,6 +100,31 @@ QWidget* ClippingParent(QWidget* w) {
     if (p->isWindow()) return p;
   }
   return w->window();
+}
+
+// Whether a line edit's text is wider than the part of the field that shows
+// text.
+bool TextRunsPast(const QLineEdit* edit) {
+  if (edit->text().isEmpty()) return false;
+  const int room = edit->width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) -
+                   edit->textMargins().left() - edit->textMargins().right() - 4;
+  return edit->fontMetrics().horizontalAdvance(edit->text()) > room;
+}
+
+// Whether a field already takes all the width there is: it reaches the right
+// edge of what holds it, nothing beside it could give way, and its window
+// cannot grow. Long free text
+// may scroll in such a field; a field with room beside it must show its
+// text whole.
+bool SpansItsRow(const QWidget* field) {
+  // A dialog has room while it is narrower than it may grow.
+  if (auto* dialog = qobject_cast<const QDialog*>(field->window());
+      dialog && dialog->width() < TBoundDialog::MostWidth(dialog) - 2)
+    return false;
+  const QWidget* parent = field->parentWidget();
+  int right = parent->contentsRect().right();
+  if (parent->layout()) right -= parent->layout()->contentsMargins().right();
+  return field->geometry().right() >= right - 2;
 }
 
 QString Describe(const QWidget* w) {
@@ -94,13 +159,8 @@ QStringList Faults(QWidget* frame) {
                     Describe(w);
     if (text && label->wordWrap() && w->height() < label->heightForWidth(w->width()))
       faults << u"wrapped caption cut: "_qs + Describe(w);
-    if (edit && !edit->text().isEmpty()) {
-      const int room = edit->width() -
-                       2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) -
-                       edit->textMargins().left() - edit->textMargins().right() - 4;
-      if (edit->fontMetrics().horizontalAdvance(edit->text()) > room)
-        faults << u"field narrower than its text \"%1\": "_qs.arg(edit->text()) + Describe(w);
-    }
+    if (edit && TextRunsPast(edit) && !SpansItsRow(edit))
+      faults << u"field narrower than its text \"%1\": "_qs.arg(edit->text()) + Describe(w);
     if (spin && w->width() < w->minimumSizeHint().width())
       faults << u"field narrower than its text \"%1\": "_qs.arg(spin->text()) + Describe(w);
     if ((captioned || edit || spin) && w->height() < w->minimumSizeHint().height())
@@ -125,44 +185,188 @@ class TScreenRoomTest : public QObject {
   Q_OBJECT
  private slots:
   void everyScreenFitsAt1024x768();
+  void everyDialogFitsAt1024x768();
+  void textWiderThanItsField_data();
+  void textWiderThanItsField();
 };
 
-void TScreenRoomTest::everyScreenFitsAt1024x768() {
-  QTemporaryDir dir;
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-  TScriptedPrompter prompter;
-  TFisblankLibrary library;
-  TFormMain w({QStringLiteral(FISNAR_TEST_DATA "/form/every_appendix/decl.dcl")}, &library,
-              dir.path());
-  QVERIFY(prompter.Errors().isEmpty());
-  w.show();
-  // The default placement on 1024 x 768 with a 32-pixel panel.
-  w.resize(DefaultWidth(1024), DefaultHeight(768 - 32));
-  QVERIFY(QTest::qWaitForWindowExposed(&w));
-  const QString shots = qEnvironmentVariable("FISNAR_SHOTS");
-  QStringList faults;
-  for (const TScreen& s : kScreens) {
-    w.SectionButton(s.Section)->Click();
-    if (s.Sub >= 0) {
+namespace {
+
+// The window on a 1024 x 768 screen as the user first sees it, its document
+// the declaration with records in every section.
+struct TWindow {
+  TWindow()
+      : w({QStringLiteral(FISNAR_TEST_DATA "/form/every_appendix/decl.dcl")}, &library,
+          dir.path()) {
+    w.show();
+    // The default placement on 1024 x 768 with a 32-pixel panel.
+    w.resize(DefaultWidth(1024), DefaultHeight(768 - 32));
+  }
+  void Visit(TSection section, int sub) {
+    w.SectionButton(section)->Click();
+    if (sub >= 0) {
       auto* host = qobject_cast<THostFrame*>(w.ActiveFrame());
-      QVERIFY2(host, s.Name);
-      host->Button(s.Sub)->Click();
+      QVERIFY(host);
+      host->Button(sub)->Click();
     }
     QApplication::processEvents();
+  }
+  // The settings in a folder of the test's own, before the window reads them.
+  static bool Settings(const QTemporaryDir& d) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, d.path());
+    return true;
+  }
+  QTemporaryDir dir;
+  bool settings = Settings(dir);
+  TScriptedPrompter prompter;
+  TFisblankLibrary library;
+  TFormMain w;
+};
+
+void Shoot(QWidget* w, const QString& name) {
+  const QString shots = qEnvironmentVariable("FISNAR_SHOTS");
+  if (shots.isEmpty()) return;
+  QDir().mkpath(shots);
+  w->grab().save(QDir(shots).filePath(name + u".png"_qs));
+}
+
+void Report(const QStringList& faults) {
+  // One line each: the test's own message is cut after a few hundred characters.
+  for (const QString& f : faults) qWarning("%s", qPrintable(f));
+}
+
+}  // namespace
+
+void TScreenRoomTest::everyScreenFitsAt1024x768() {
+  TWindow window;
+  TFormMain& w = window.w;
+  QVERIFY(window.prompter.Errors().isEmpty());
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QStringList faults;
+  for (const TScreen& s : kScreens) {
+    window.Visit(s.Section, s.Sub);
     w.RefreshResult();
     QTest::qWait(100);
     QCOMPARE(w.size(), QSize(DefaultWidth(1024), DefaultHeight(768 - 32)));
-    for (const QString& f : Faults(w.centralWidget()))
-      faults << QString::fromLatin1(s.Name) + u": "_qs + f;
-    if (!shots.isEmpty()) {
-      QDir().mkpath(shots);
-      w.grab().save(QDir(shots).filePath(QString::fromLatin1(s.Name) + u".png"_qs));
+    const QString name = QString::fromLatin1(s.Name);
+    for (const QString& f : Faults(w.centralWidget())) faults << name + u": "_qs + f;
+    Shoot(&w, name);
+    // The longest address the field takes has the whole row to scroll in.
+    if (auto* address = w.ActiveFrame()->findChild<QLineEdit*>(u"meObjectAdress"_qs)) {
+      const QString shown = address->text();
+      address->setText(kLongestAddress);
+      QCOMPARE(address->text(), kLongestAddress);
+      QApplication::processEvents();
+      for (const QString& f : Faults(w.centralWidget()))
+        faults << name + u", the longest address: "_qs + f;
+      Shoot(&w, name + u"-longest-address"_qs);
+      address->setText(shown);
     }
   }
-  // One line each: the test's own message is cut after a few hundred characters.
-  for (const QString& f : faults) qWarning("%s", qPrintable(f));
+  Report(faults);
   QVERIFY2(faults.isEmpty(),
            qPrintable(u"%1 faults, the first: "_qs.arg(faults.size()) + faults.value(0)));
+}
+
+// Each record's dialog opened from its screen, as the user opens it, for
+// every record of its list: filled with the record, at the size it opens
+// at, it must fit the screen and show its captions and fields whole.
+void TScreenRoomTest::everyDialogFitsAt1024x768() {
+  TWindow window;
+  QVERIFY(window.prompter.Errors().isEmpty());
+  QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+  QStringList faults;
+  for (const TDialog& d : kDialogs) {
+    window.Visit(d.Section, d.Sub);
+    QWidget* frame = window.w.ActiveFrame();
+    if (auto* host = qobject_cast<THostFrame*>(frame)) frame = host->ActiveFrame();
+    const QString name = u"dialog-"_qs + QString::fromLatin1(d.Name);
+    int opened = 0;
+    // Measures the dialog while it is shown, then closes it as it came
+    // (the application's months are taken back as they were shown).
+    auto look = [&](const QString& shot) {
+      window.prompter.Dialog([&, shot](QDialog& dialog) {
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog)) faults << shot + u": not shown"_qs;
+        QTest::qWait(50);
+        ++opened;
+        if (dialog.width() > 1024 || dialog.height() > 768 - 32)
+          faults << shot + u": %1 x %2 is larger than the screen"_qs.arg(dialog.width())
+                               .arg(dialog.height());
+        for (const QString& f : Faults(&dialog)) faults << shot + u": "_qs + f;
+        Shoot(&dialog, shot);
+        dialog.hide();
+        return int(d.Box ? QDialog::Accepted : QDialog::Rejected);
+      });
+    };
+    if (d.Box) {
+      auto* box = frame->findChild<QCheckBox*>(QString::fromLatin1(d.Box));
+      QVERIFY2(box && box->isChecked(), d.Name);
+      box->click();  // off, and on again: the dialog opens with the months kept
+      look(name);
+      box->click();
+      QVERIFY2(box->isChecked(), d.Name);
+      QCOMPARE(opened, 1);
+      continue;
+    }
+    TListPanel* outer = d.Outer ? Panel(frame, d.Outer) : nullptr;
+    QVERIFY2(!d.Outer || (outer && outer->RowCount() > 0), d.Name);
+    for (int o = 0; o < (outer ? outer->RowCount() : 1); ++o) {
+      if (outer) outer->SelectRow(o);
+      TListPanel* panel = Panel(frame, d.List);
+      QVERIFY2(panel && (outer || panel->RowCount() > 0), d.Name);
+      for (int row = 0; row < panel->RowCount(); ++row) {
+        panel->SelectRow(row);
+        QApplication::processEvents();
+        const int before = opened;
+        look(outer ? u"%1-%2-%3"_qs.arg(name).arg(o + 1).arg(row + 1)
+                   : u"%1-%2"_qs.arg(name).arg(row + 1));
+        panel->EditButton()->Click();
+        QCOMPARE(opened, before + 1);
+      }
+    }
+    QVERIFY2(opened > 0, d.Name);
+  }
+  QVERIFY(window.prompter.Done());
+  QVERIFY(window.prompter.Unexpected().isEmpty());
+  Report(faults);
+  QVERIFY2(faults.isEmpty(),
+           qPrintable(u"%1 faults, the first: "_qs.arg(faults.size()) + faults.value(0)));
+}
+
+// The rule for a text wider than its field: a fault while the field has
+// room beside it to grow into, none when the field already spans its row.
+void TScreenRoomTest::textWiderThanItsField_data() {
+  QTest::addColumn<bool>("spans");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("fault");
+  const QString longText = kLongestAddress;
+  QTest::newRow("short field, long text") << false << longText << true;
+  QTest::newRow("short field, short text") << false << u"Москва"_qs << false;
+  QTest::newRow("whole row, long text") << true << longText << false;
+}
+
+void TScreenRoomTest::textWiderThanItsField() {
+  QFETCH(bool, spans);
+  QFETCH(QString, text);
+  QFETCH(bool, fault);
+  QWidget window;
+  auto* row = new QHBoxLayout(&window);
+  auto* label = new QLabel(u"Адрес:"_qs, &window);
+  auto* edit = new QLineEdit(text, &window);
+  edit->setObjectName(u"meAddress"_qs);
+  row->addWidget(label);
+  row->addWidget(edit, spans ? 1 : 0);
+  if (!spans) {
+    edit->setFixedWidth(200);
+    row->addStretch(1);
+  }
+  window.resize(600, 60);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QStringList faults = Faults(&window);
+  Report(faults);
+  QCOMPARE(faults.size(), fault ? 1 : 0);
 }
 
 QTEST_MAIN(TScreenRoomTest)

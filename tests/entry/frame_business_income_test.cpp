@@ -357,6 +357,40 @@ class FrameBusinessIncomeTest : public QObject {
     QCOMPARE(f.context.Changes(), 1);
   }
 
+  // The income months start right under "Ввод доходов по месяцам"; only
+  // beside the expense months do they step down, so that their rows read
+  // level with the expense rows of the same month.
+  void IncomeMonthsUnderTheirCaption_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<bool>("expensesByMonth");
+    QTest::newRow("expenses not documented") << false << true;
+    QTest::newRow("expenses for the period") << true << false;
+    QTest::newRow("expenses by month") << true << true;
+  }
+  void IncomeMonthsUnderTheirCaption() {
+    QFETCH(bool, confirmed);
+    QFETCH(bool, expensesByMonth);
+    auto d = Business();
+    mTBusinessIncome& b = AddActivity(*d, "Фотоателье");
+    b.SetExpensesConfirmed(confirmed);
+    b.SetExpensesByMonth(expensesByMonth);
+    TFixture f(std::move(d));
+    f.frame->SelectFirstSource();
+    QCOMPARE(f.Box("chbIsConfirmedExpensies")->isChecked(), confirmed);
+    QCOMPARE(f.Box("chbChargeSumEveryMonth")->isChecked(), expensesByMonth);
+    QTest::qWait(0);  // the layout settles
+    const auto top = [&f](QWidget* w) { return w->mapTo(f.frame, QPoint(0, 0)).y(); };
+    TMaskedEdit* january = f.Income()->Field(0);
+    QCheckBox* caption = f.Box("chbIncomeByMonth");
+    const int gap = top(january) - (top(caption) + caption->height());
+    if (confirmed && expensesByMonth) {
+      QVERIFY(f.Expenses()->isVisible());
+      QCOMPARE(top(january), top(f.Expenses()->Cell(0, 0)));
+    } else {
+      QVERIFY2(gap >= 0 && gap < january->height() / 2, qPrintable(QString::number(gap)));
+    }
+  }
+
   // The advance payments and the document count belong to the declaration:
   // they are stored with no activity selected.
   void AdvancePaymentsWithoutASelectedActivity() {
