@@ -9,24 +9,22 @@
 // (TPrompter::Exec) with PickDocType / PickRegion, so tests answer it like
 // any other dialog.
 
-#include <QDialog>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "entry/code_list_dialog.h"
 #include "entry/field_binding.h"
 #include "model/reference_tables.h"
 
-class QPushButton;
-class QTreeWidget;
 class TPrompter;
 
-class TfmCodePicker : public QDialog {
+class TfmCodePicker : public TCodeListDialog {
   Q_OBJECT
  public:
   // name: object name of the dialog; nameColumn: caption of the second column.
-  TfmCodePicker(QWidget* owner, const QString& name, const QString& caption, const QString& nameColumn,
-                const std::vector<reftables::TCodeName>& table);
+  TfmCodePicker(QWidget* owner, const QString& name, const QString& caption,
+                const QString& nameColumn, const std::vector<reftables::TCodeName>& table);
 
   // Selects and focuses the row of the stored code ("01" for 0); a code
   // without a row leaves nothing selected.
@@ -35,10 +33,6 @@ class TfmCodePicker : public QDialog {
   // The selected row, if any: its code's value and its name.
   std::optional<uint16_t> ChosenCode() const;
   QString ChosenName() const;
-
-  QTreeWidget* lvCodes;
-  QPushButton* bnYes;
-  QPushButton* bnCansel;
 };
 
 class TfmDocType : public TfmCodePicker {
@@ -59,3 +53,8 @@ class TfmRegionName : public TfmCodePicker {
 // a row opens with none): the caller then keeps what it had.
 std::optional<TPicked> PickDocType(TPrompter& prompter, QWidget* owner, int current);
 std::optional<TPicked> PickRegion(TPrompter& prompter, QWidget* owner, int current);
+
+// The row of a table whose code has the value of typed ("7" and "07" are
+// kind 7, "9901" Байконур); nullopt for a text that is no code of the table.
+std::optional<TPicked> FindDocType(const QString& typed);
+std::optional<TPicked> FindRegion(const QString& typed);

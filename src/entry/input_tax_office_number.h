@@ -1,17 +1,15 @@
 #pragma once
 // TfmInputInspectionNumber: the picker "Справочник инспекций", one row per
-// inspection of the reference list. The main window creates it once when the
-// list exists and keeps it; the initial-data section borrows it.
+// inspection of the reference list (the form of TCodeListDialog). The main
+// window creates it once when the list exists and keeps it; the initial-data
+// section borrows it.
 
-#include <QDialog>
 #include <vector>
 
+#include "entry/code_list_dialog.h"
 #include "entry/reference_files.h"
 
-class QTreeWidget;
-class QPushButton;
-
-class TfmInputInspectionNumber : public QDialog {
+class TfmInputInspectionNumber : public TCodeListDialog {
   Q_OBJECT
  public:
   TfmInputInspectionNumber(QWidget* owner, const std::vector<TInspectionEntry>& entries);
@@ -21,10 +19,6 @@ class TfmInputInspectionNumber : public QDialog {
   void Preselect(const QString& code);
   const QString& ChosenCode() const { return chosenCode_; }
   const QString& ChosenName() const { return chosenName_; }
-
-  QTreeWidget* lvInspections;
-  QPushButton* bnYes;
-  QPushButton* bnCansel;
 
  private:
   QString chosenCode_;

@@ -3,13 +3,11 @@
 #include <QAbstractButton>
 #include <QDateTimeEdit>
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -58,22 +56,6 @@ void SetInputEnabled(QWidget* field, bool enabled) {
   SetWhite(field, enabled);
 }
 
-TYesNoButtons AddYesNoRow(QDialog* dialog, QBoxLayout* layout, const char* yesName,
-                          bool enterMeansYes) {
-  auto* row = new QHBoxLayout();
-  row->addStretch();
-  auto* yes = new QPushButton(QStringLiteral("Да"), dialog);
-  yes->setObjectName(QString::fromLatin1(yesName));
-  yes->setDefault(true);
-  auto* no = new QPushButton(QStringLiteral("Нет"), dialog);
-  no->setObjectName(QStringLiteral("bnCansel"));
-  if (enterMeansYes) no->setAutoDefault(false);
-  row->addWidget(yes);
-  row->addWidget(no);
-  layout->addLayout(row);
-  return {yes, no};
-}
-
 namespace {
 
 // Enter on a list row chooses it; typing finds a row (see FindTyped).
@@ -90,7 +72,8 @@ class TEnterChooses : public QObject {
         choose_();
         return true;
       }
-      const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+      const Qt::KeyboardModifiers mods =
+          key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
       if (mods == Qt::NoModifier) {
         if (key->key() == Qt::Key_Backspace) {
           if (!typed_.isEmpty()) ShowTyped(typed_.chopped(1), true);
@@ -128,7 +111,9 @@ bool RowMatches(const QTreeWidgetItem* row, const QString& typed) {
 
 }  // namespace
 
-void FindAsTyped(QTreeWidget* list) { list->installEventFilter(new TEnterChooses(list, nullptr)); }
+void FindAsTyped(QTreeWidget* list) {
+  list->installEventFilter(new TEnterChooses(list, nullptr));
+}
 
 bool FilterCodeList(QTreeWidget* list, const QString& typed, bool keepCurrent) {
   QTreeWidgetItem* first = nullptr;
@@ -150,24 +135,11 @@ bool FilterCodeList(QTreeWidget* list, const QString& typed, bool keepCurrent) {
   return true;
 }
 
-QTreeWidget* AddCodeList(QDialog* dialog, QBoxLayout* layout, const QString& objectName,
-                         const QString& nameColumn, const std::function<void()>& choose) {
-  auto* list = new QTreeWidget(dialog);
-  list->setObjectName(objectName);
+void SetUpCodeList(QDialog* dialog, QTreeWidget* list, const std::function<void()>& choose) {
   list->setAccessibleName(dialog->windowTitle());
-  list->setColumnCount(2);
-  list->setHeaderLabels({QStringLiteral("Код"), nameColumn});
   list->header()->setSectionsClickable(false);
-  list->setRootIsDecorated(false);
-  list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setColumnWidth(0, 60);
-  list->setColumnWidth(1, 570);
-  layout->addWidget(list);
   QObject::connect(list, &QTreeWidget::itemDoubleClicked, dialog, [choose] { choose(); });
   list->installEventFilter(new TEnterChooses(list, choose));
-  return list;
 }
 
 void ShowStoredText(QLineEdit* field, const QString& text) {

@@ -11,10 +11,8 @@
 
 #include "base/money.h"
 
-class QBoxLayout;
 class QLineEdit;
 class QDialog;
-class QPushButton;
 class QTreeWidget;
 class QWidget;
 
@@ -47,30 +45,19 @@ void SetWhite(QWidget* field, bool white);
 // Enables or disables a field and paints it to match.
 void SetInputEnabled(QWidget* field, bool enabled);
 
-// The "Да" / "Нет" row at the foot of a dialog, right-aligned: "Да" (object
-// name yesName) is the default button, "Нет" is bnCansel. With enterMeansYes
-// Enter means "Да" even on a focused "Нет".
-struct TYesNoButtons {
-  QPushButton* Yes;
-  QPushButton* No;
-};
-TYesNoButtons AddYesNoRow(QDialog* dialog, QBoxLayout* layout, const char* yesName,
-                          bool enterMeansYes = false);
-
-// The list of a picker of codes: "Код" (60 wide) and nameColumn (570 wide),
-// read-only, one whole row selected at a time, named for a screen reader by
-// the dialog's caption. A double click or Enter on a row calls choose. Not
-// Qt's "activated": some desktop styles fire it on a single click, which
-// would close the picker before the user looked.
-QTreeWidget* AddCodeList(QDialog* dialog, QBoxLayout* layout, const QString& objectName,
-                         const QString& nameColumn, const std::function<void()>& choose);
+// Makes list, designed in dialog's form, the list of a picker of codes:
+// named for a screen reader by the dialog's caption, its header not
+// clickable; a double click or Enter on a row calls choose. Not Qt's
+// "activated": some desktop styles fire it on a single click, which would
+// close the picker before the user looked.
+void SetUpCodeList(QDialog* dialog, QTreeWidget* list, const std::function<void()>& choose);
 
 // A code list narrowed to what the user typed: digits to the codes that start
 // with them ("7" the 7x, "77" 77), anything else to the names that contain it,
 // letter case aside; the first row left is selected. An empty text shows every
 // row. false, and the list as it was, when no row matches. keepCurrent: the
 // row the user is on stays chosen while it still shows (when the list widens
-// again). The lists of AddCodeList do this as the user types; Backspace takes
+// again). The lists of SetUpCodeList do this as the user types; Backspace takes
 // a character back.
 bool FilterCodeList(QTreeWidget* list, const QString& typed, bool keepCurrent = false);
 // The same for a code list made otherwise.

@@ -170,7 +170,7 @@ class CodeDictionaryTest : public QObject {
     QCOMPARE(picker.Code(), selected);
     // OK with nothing to choose is no choice.
     if (rows.isEmpty()) {
-      picker.bnYes->click();
+      picker.YesButton()->click();
       QCOMPARE(picker.result(), int(QDialog::Rejected));
     }
   }

@@ -5,9 +5,13 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "entry/income_dict.h"
+#include "entry/input_deduct_code.h"
+#include "entry/input_income_code.h"
 #include "entry/input_tax_office_number.h"
 #include "scripted_prompter.h"
 
@@ -15,8 +19,9 @@ namespace {
 enum class TClose { Enter, DoubleClick, Yes, Escape, No };
 
 QString Selected(const TfmCodePicker& picker) {
-  const auto rows = picker.lvCodes->selectedItems();
-  return rows.isEmpty() ? QString() : rows.constFirst()->text(0) + u' ' + rows.constFirst()->text(1);
+  const auto rows = picker.List()->selectedItems();
+  return rows.isEmpty() ? QString()
+                        : rows.constFirst()->text(0) + u' ' + rows.constFirst()->text(1);
 }
 }  // namespace
 Q_DECLARE_METATYPE(TClose)
@@ -31,6 +36,8 @@ class TCodePickerTest : public QObject {
   void closing_data();
   void closing();
   void inspectionPickerChoosesLikeTheOthers();
+  void longestNameShowsWhole_data();
+  void longestNameShowsWhole();
 };
 
 void TCodePickerTest::listsTheTable_data() {
@@ -39,7 +46,8 @@ void TCodePickerTest::listsTheTable_data() {
   QTest::addColumn<QString>("column");
   QTest::addColumn<int>("rows");
   QTest::addColumn<QString>("last");
-  QTest::newRow("document kinds") << false << u"Справочник видов документов"_qs << u"Наименование документа"_qs << 18
+  QTest::newRow("document kinds") << false << u"Справочник видов документов"_qs
+                                  << u"Наименование документа"_qs << 18
                                   << u"91 Иные документы, выдаваемые органами МВД"_qs;
   QTest::newRow("regions") << true << u"Справочник регионов"_qs << u"Наименование региона"_qs << 90
                            << u"9901 город и космодром Байконур"_qs;
@@ -57,7 +65,7 @@ void TCodePickerTest::listsTheTable() {
   else
     picker = std::make_unique<TfmDocType>(nullptr);
   QCOMPARE(picker->windowTitle(), caption);
-  QTreeWidget* list = picker->lvCodes;
+  QTreeWidget* list = picker->List();
   QCOMPARE(list->headerItem()->text(0), u"Код"_qs);
   QCOMPARE(list->headerItem()->text(1), column);
   QCOMPARE(list->topLevelItemCount(), rows);
@@ -66,8 +74,8 @@ void TCodePickerTest::listsTheTable() {
   QCOMPARE(lastRow->text(0) + u' ' + lastRow->text(1), last);
   QCOMPARE(list->columnWidth(0), 60);
   QCOMPARE(list->columnWidth(1), 570);
-  QCOMPARE(picker->bnYes->text(), u"Да"_qs);
-  QCOMPARE(picker->bnCansel->text(), u"Нет"_qs);
+  QCOMPARE(picker->YesButton()->text(), u"Да"_qs);
+  QCOMPARE(picker->CancelButton()->text(), u"Нет"_qs);
 }
 
 void TCodePickerTest::preselection_data() {
@@ -95,7 +103,7 @@ void TCodePickerTest::preselection() {
     auto& picker = static_cast<TfmCodePicker&>(d);
     seen = Selected(picker);
     // The list holds the dialog's focus, so keys go to it once it is shown.
-    focused = picker.focusWidget() == picker.lvCodes;
+    focused = picker.focusWidget() == picker.List();
     return int(QDialog::Rejected);
   });
   const auto picked = region ? PickRegion(prompter, &owner, uint16_t(stored))
@@ -112,9 +120,12 @@ void TCodePickerTest::closing_data() {
   QTest::addColumn<TClose>("close");
   QTest::addColumn<int>("code");  // -1: nothing picked
   QTest::addColumn<QString>("name");
-  QTest::newRow("Enter on the row moved to") << 21 << TClose::Enter << 22 << u"Загранпаспорт гражданина РФ"_qs;
-  QTest::newRow("double click on a row") << 0 << TClose::DoubleClick << 3 << u"Свидетельство о рождении"_qs;
-  QTest::newRow("Да keeps the preselected row") << 10 << TClose::Yes << 10 << u"Иностранный паспорт"_qs;
+  QTest::newRow("Enter on the row moved to")
+      << 21 << TClose::Enter << 22 << u"Загранпаспорт гражданина РФ"_qs;
+  QTest::newRow("double click on a row")
+      << 0 << TClose::DoubleClick << 3 << u"Свидетельство о рождении"_qs;
+  QTest::newRow("Да keeps the preselected row")
+      << 10 << TClose::Yes << 10 << u"Иностранный паспорт"_qs;
   QTest::newRow("Escape cancels") << 21 << TClose::Escape << -1 << QString();
   QTest::newRow("Нет cancels") << 21 << TClose::No << -1 << QString();
   QTest::newRow("Да without a row picks nothing") << 8 << TClose::Yes << -1 << QString();
@@ -134,20 +145,26 @@ void TCodePickerTest::closing() {
     exposed = QTest::qWaitForWindowExposed(&d);
     switch (close) {
       case TClose::Enter:
-        QTest::keyClick(picker.lvCodes, Qt::Key_Down);
-        QTest::keyClick(picker.lvCodes, Qt::Key_Return);
+        QTest::keyClick(picker.List(), Qt::Key_Down);
+        QTest::keyClick(picker.List(), Qt::Key_Return);
         break;
       case TClose::DoubleClick: {
-        QTreeWidgetItem* third = picker.lvCodes->topLevelItem(2);
-        picker.lvCodes->scrollToItem(third);
-        const QPoint at = picker.lvCodes->visualItemRect(third).center();
-        QTest::mouseClick(picker.lvCodes->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(picker.lvCodes->viewport(), Qt::LeftButton, {}, at);
+        QTreeWidgetItem* third = picker.List()->topLevelItem(2);
+        picker.List()->scrollToItem(third);
+        const QPoint at = picker.List()->visualItemRect(third).center();
+        QTest::mouseClick(picker.List()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(picker.List()->viewport(), Qt::LeftButton, {}, at);
         break;
       }
-      case TClose::Yes: QTest::mouseClick(picker.bnYes, Qt::LeftButton); break;
-      case TClose::Escape: QTest::keyClick(picker.lvCodes, Qt::Key_Escape); break;
-      case TClose::No: QTest::mouseClick(picker.bnCansel, Qt::LeftButton); break;
+      case TClose::Yes:
+        QTest::mouseClick(picker.YesButton(), Qt::LeftButton);
+        break;
+      case TClose::Escape:
+        QTest::keyClick(picker.List(), Qt::Key_Escape);
+        break;
+      case TClose::No:
+        QTest::mouseClick(picker.CancelButton(), Qt::LeftButton);
+        break;
     }
     closed = !d.isVisible();
     return d.result();
@@ -173,7 +190,7 @@ void TCodePickerTest::inspectionPickerChoosesLikeTheOthers() {
                                               {u"7702"_qs, u"ИМНС №2 по г. Москве"_qs},
                                               {u"7703"_qs, u"ИМНС №3 по г. Москве"_qs}};
   TfmInputInspectionNumber picker(nullptr, entries);
-  QTreeWidget* list = picker.lvInspections;
+  QTreeWidget* list = picker.List();
   QCOMPARE(list->headerItem()->text(1), u"Наименование региона"_qs);
   QCOMPARE(list->columnWidth(1), 570);
   QCOMPARE(list->accessibleName(), u"Справочник инспекций"_qs);
@@ -190,6 +207,85 @@ void TCodePickerTest::inspectionPickerChoosesLikeTheOthers() {
   QCOMPARE(picker.result(), int(QDialog::Accepted));
   QCOMPARE(picker.ChosenCode(), u"7703"_qs);
   QCOMPARE(picker.ChosenName(), u"ИМНС №3 по г. Москве"_qs);
+}
+
+// The income with the longest deduction name, whose deduction picker is the
+// widest of them.
+QString IncomeWithLongestDeduction() {
+  QString income;
+  qsizetype longest = 0;
+  for (const TIncomeCodeEntry& e : IncomeDictionary().Incomes())
+    for (const TDeductCodeEntry& d : e.Deductions)
+      if (d.Name.size() > longest) {
+        longest = d.Name.size();
+        income = e.Code;
+      }
+  return income;
+}
+
+enum class TPicker { DocType, Region, Income, Income13, Deduction };
+Q_DECLARE_METATYPE(TPicker)
+
+std::unique_ptr<TCodeListDialog> MakePicker(TPicker kind) {
+  switch (kind) {
+    case TPicker::DocType:
+      return std::make_unique<TfmDocType>(nullptr);
+    case TPicker::Region:
+      return std::make_unique<TfmRegionName>(nullptr);
+    case TPicker::Income:
+      return std::make_unique<TfmInputIncomeCode>(nullptr, QString(), QString());
+    case TPicker::Income13:
+      return std::make_unique<TfmInputIncomeCode>(nullptr, QString(), u"13"_qs);
+    case TPicker::Deduction:
+      return std::make_unique<TfmInputDeductCode>(nullptr, QString(), IncomeWithLongestDeduction());
+  }
+  return nullptr;
+}
+
+// Room to read: on a 1024 x 768 screen (and at scale 2 on 2048 x 1536, the
+// same room in the program's own pixels) the picker stays on the screen and
+// the longest name of its list shows whole in the name column, with no
+// scroll bar across. Checked from the widgets' geometry, offscreen.
+void TCodePickerTest::longestNameShowsWhole_data() {
+  QTest::addColumn<TPicker>("kind");
+  QTest::addColumn<QSize>("screen");
+  const QSize small(1024, 768 - 32), large(1280, 1024 - 32);
+  for (const auto& [name, kind] :
+       {std::pair{"document kinds", TPicker::DocType}, std::pair{"regions", TPicker::Region},
+        std::pair{"every income", TPicker::Income}, std::pair{"incomes at 13 %", TPicker::Income13},
+        std::pair{"deductions", TPicker::Deduction}}) {
+    QTest::addRow("%s at 1024x768", name) << kind << small;
+    QTest::addRow("%s at 1280x1024", name) << kind << large;
+  }
+}
+
+void TCodePickerTest::longestNameShowsWhole() {
+  QFETCH(TPicker, kind);
+  QFETCH(QSize, screen);
+  std::unique_ptr<TCodeListDialog> picker = MakePicker(kind);
+  QTreeWidget* list = picker->List();
+  QVERIFY(list->topLevelItemCount() > 0);
+  picker->FitTo(screen);
+  picker->show();
+  QVERIFY(QTest::qWaitForWindowExposed(picker.get()));
+
+  QVERIFY2(picker->frameGeometry().width() <= screen.width(),
+           qPrintable(QString::number(picker->frameGeometry().width())));
+  QTreeWidgetItem* longest = list->topLevelItem(0);
+  const QFontMetrics metrics(list->font());
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    if (metrics.horizontalAdvance(list->topLevelItem(i)->text(1)) >
+        metrics.horizontalAdvance(longest->text(1)))
+      longest = list->topLevelItem(i);
+  list->scrollToItem(longest);
+  const QRect cell = list->visualRect(list->model()->index(list->indexOfTopLevelItem(longest), 1));
+  const int text = metrics.horizontalAdvance(longest->text(1));
+  QVERIFY2(cell.width() >= text + 6,
+           qPrintable(longest->text(1) + u": "_qs + QString::number(text) + u" in "_qs +
+                      QString::number(cell.width())));
+  QVERIFY2(cell.right() <= list->viewport()->width(), "the name column runs out of the list");
+  QVERIFY(!list->horizontalScrollBar()->isVisible());
+  QCOMPARE(list->columnWidth(0), 60);
 }
 
 QTEST_MAIN(TCodePickerTest)

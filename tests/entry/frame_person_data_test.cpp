@@ -62,9 +62,9 @@ std::unique_ptr<mTDeclaration> Complete() {
 std::function<int(QDialog&)> PickRow(const QString& code) {
   return [code](QDialog& dialog) {
     auto& picker = static_cast<TfmCodePicker&>(dialog);
-    for (int i = 0; i < picker.lvCodes->topLevelItemCount(); ++i)
-      if (picker.lvCodes->topLevelItem(i)->text(0) == code) picker.lvCodes->setCurrentItem(picker.lvCodes->topLevelItem(i));
-    QTest::keyClick(picker.lvCodes, Qt::Key_Return);
+    for (int i = 0; i < picker.List()->topLevelItemCount(); ++i)
+      if (picker.List()->topLevelItem(i)->text(0) == code) picker.List()->setCurrentItem(picker.List()->topLevelItem(i));
+    QTest::keyClick(picker.List(), Qt::Key_Return);
     return dialog.result();
   };
 }
@@ -158,7 +158,7 @@ void TPersonDataTest::anotherKindEmptiesTheSeries() {
 
   // A cancelled picker neither.
   prompter.Dialog([](QDialog& d) {
-    QTest::keyClick(static_cast<TfmCodePicker&>(d).lvCodes, Qt::Key_Escape);
+    QTest::keyClick(static_cast<TfmCodePicker&>(d).List(), Qt::Key_Escape);
     return d.result();
   });
   QTest::mouseClick(Child<QAbstractButton>(frame, "bnDocType"), Qt::LeftButton);
@@ -448,7 +448,7 @@ void TPersonDataTest::focusCodeFiveOpensTheKindPicker() {
                         u"Не указаны серия и номер документа, удостоверяющего личность"_qs}));
   QString preselected;
   prompter.Dialog([&](QDialog& d) {
-    const auto rows = static_cast<TfmCodePicker&>(d).lvCodes->selectedItems();
+    const auto rows = static_cast<TfmCodePicker&>(d).List()->selectedItems();
     preselected = rows.isEmpty() ? QString() : rows.constFirst()->text(0);
     return PickRow(u"21"_qs)(d);
   });
@@ -502,7 +502,7 @@ void TPersonDataTest::regionPicker() {
   TfrPersonAddress frame(nullptr, context);
   QString preselected;
   prompter.Dialog([&](QDialog& d) {
-    const auto rows = static_cast<TfmCodePicker&>(d).lvCodes->selectedItems();
+    const auto rows = static_cast<TfmCodePicker&>(d).List()->selectedItems();
     preselected = rows.isEmpty() ? QString() : rows.constFirst()->text(1);
     return PickRow(u"50"_qs)(d);
   });

@@ -227,7 +227,7 @@ class TKeyboardTest : public QObject {
   void RegionPickerFindsWhatIsTyped() {
     TfmRegionName picker(nullptr);
     picker.Preselect(0);
-    QTreeWidget* list = picker.lvCodes;
+    QTreeWidget* list = picker.List();
     struct TStep {
       QString Keys;
       QString Selected;
