@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "entry/typed_code.h"
 #include "entry/widget_values.h"
 
 TField<std::string> SumAsText(TField<Money> sum, bool roubles) {
@@ -76,6 +77,7 @@ uint16_t TBoundDialog::CheckData() {
 }
 
 void TBoundDialog::YesClick() {
+  if (!TakeTypedCodes(this)) return;
   if (const uint16_t code = CheckData()) return FocusError(code);
   // A record the caller could neither keep nor sum stays here, with what the
   // dialog shows, rather than vanish on an accepted close.

@@ -1,6 +1,7 @@
 #include "entry/bound_frame.h"
 
 #include "entry/prompter.h"
+#include "entry/typed_code.h"
 #include "storage/storage_errors.h"
 
 TBoundFrame::TBoundFrame(QWidget* owner, TFrameContext& context, uint16_t checkSection,
@@ -20,6 +21,9 @@ TSelectedRecord& TBoundFrame::EditsList(TListPanel* panel, std::function<int()> 
 }
 
 void TBoundFrame::StoreData() {
+  // A code typed and not yet taken (the section left by a shortcut) is
+  // taken now, or refused aloud.
+  TakeTypedCodes(this);
   for (const auto& record : records_) record->Store();
   bindings_.Store();
 }

@@ -90,3 +90,7 @@ std::optional<TPicked> FindDocType(const QString& typed) {
 std::optional<TPicked> FindRegion(const QString& typed) {
   return Find(reftables::Regions(), typed);
 }
+
+QString TableCodeText(int code) {
+  return QString::fromStdString(reftables::PreselectCode(static_cast<uint16_t>(code)));
+}

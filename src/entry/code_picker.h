@@ -58,3 +58,5 @@ std::optional<TPicked> PickRegion(TPrompter& prompter, QWidget* owner, int curre
 // kind 7, "9901" Байконур); nullopt for a text that is no code of the table.
 std::optional<TPicked> FindDocType(const QString& typed);
 std::optional<TPicked> FindRegion(const QString& typed);
+// A code of either table as the picker lists it: two digits at least ("07").
+QString TableCodeText(int code);

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "entry/masked_line_edit.h"
+#include "entry/typed_code.h"
 #include "entry/widget_values.h"
 
 namespace {
@@ -175,6 +176,7 @@ TBinding& TBinding::StoreIf(std::function<bool()> condition) {
 TPickerBinding::TPickerBinding(QAbstractButton* button, QWidget* nameControl, TField<int> code,
                                TField<std::string> name, TPick pick)
     : nameControl_(nameControl),
+      button_(button),
       codeField_(std::move(code)),
       nameField_(std::move(name)),
       pick_(std::move(pick)) {
@@ -184,7 +186,14 @@ TPickerBinding::TPickerBinding(QAbstractButton* button, QWidget* nameControl, TF
 void TPickerBinding::Fill() {
   code_ = codeField_.Get();
   nameControl_->setProperty("text", FromCp1251(nameField_.Get()));
+  ShowCode();
   MarkShown();
+}
+
+void TPickerBinding::ShowCode() {
+  if (!codeEdit_) return;
+  const QString text = code_ == 0 ? QString() : codeText_(code_);
+  if (codeEdit_->text() != text) codeEdit_->setText(text);
 }
 
 void TPickerBinding::MarkShown() {
@@ -206,12 +215,35 @@ QString TPickerBinding::Name() const {
 
 bool TPickerBinding::Open() {
   const std::optional<TPicked> picked = pick_(TPicked{code_, Name()});
-  if (!picked || picked->Name == Name()) return false;
+  return picked && Take(*picked);
+}
+
+bool TPickerBinding::Take(const TPicked& picked) {
+  if (picked.Name == Name()) return false;
   if (notify_) notify_();
-  code_ = picked->Code;
-  nameControl_->setProperty("text", picked->Name);
-  if (chosen_) chosen_(*picked);
+  code_ = picked.Code;
+  nameControl_->setProperty("text", picked.Name);
+  ShowCode();
+  if (chosen_) chosen_(picked);
   return true;
+}
+
+TPickerBinding& TPickerBinding::Typed(QLineEdit* codeField, TPrompter& prompter,
+                                      std::function<std::optional<TPicked>(const QString&)> find,
+                                      std::function<QString(int)> codeText, const QString& what) {
+  codeEdit_ = codeField;
+  codeText_ = std::move(codeText);
+  ShowCode();
+  MakeCodeTypeable(codeField, button_, prompter,
+                   {[this] { return code_ == 0 ? QString() : codeText_(code_); },
+                    [this, find = std::move(find)](const QString& typed) {
+                      const std::optional<TPicked> picked = find(typed);
+                      if (!picked) return false;
+                      Take(*picked);  // the code already held changes nothing
+                      return true;
+                    },
+                    [what](const QString& typed) { return UnknownCodeMessage(typed, what); }});
+  return *this;
 }
 
 TPickerBinding& TPickerBinding::OnChosen(std::function<void(const TPicked&)> chosen) {

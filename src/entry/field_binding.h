@@ -42,6 +42,7 @@ class QAbstractButton;
 class QDateEdit;
 class QLineEdit;
 class QWidget;
+class TPrompter;
 
 template <class T>
 struct TField {
@@ -166,7 +167,8 @@ using TPick = std::function<std::optional<TPicked>(const TPicked& current)>;
 
 // A code the frame holds, shown by its name in a read-only control, chosen
 // with a button. A choice whose name differs from the one shown takes the
-// code and name, notifies, and runs OnChosen.
+// code and name, notifies, and runs OnChosen. With Typed() the code shows in
+// a field of its own too, where a code typed is taken as the same choice.
 class TPickerBinding : public TBinding {
  public:
   TPickerBinding(QAbstractButton* button, QWidget* nameControl, TField<int> code,
@@ -179,11 +181,23 @@ class TPickerBinding : public TBinding {
   // The button's click: opens the picker; true when a different one was chosen.
   bool Open();
   TPickerBinding& OnChosen(std::function<void(const TPicked&)> chosen);
+  // codeField shows the code (codeText of it, nothing for 0) and takes a
+  // typed one (typed_code.h): find gives the entry of a typed code, what
+  // names the reference in the message for an unknown one.
+  TPickerBinding& Typed(QLineEdit* codeField, TPrompter& prompter,
+                        std::function<std::optional<TPicked>(const QString&)> find,
+                        std::function<QString(int)> codeText, const QString& what);
   int Code() const { return code_; }
   QString Name() const;
 
  private:
+  bool Take(const TPicked& picked);
+  void ShowCode();
+
   QPointer<QWidget> nameControl_;
+  QPointer<QAbstractButton> button_;
+  QPointer<QLineEdit> codeEdit_;
+  std::function<QString(int)> codeText_;
   TField<int> codeField_;
   TField<std::string> nameField_;
   TPick pick_;

@@ -15,6 +15,7 @@
 #include "entry/list_panel.h"
 #include "entry/prompter.h"
 #include "entry/reference_files.h"
+#include "entry/typed_code.h"
 #include "entry/widget_values.h"
 #include "model/currency_income.h"
 #include "ui_frame_currency.h"
@@ -66,6 +67,7 @@ TfrCurrency::TfrCurrency(QWidget* owner, TFrameContext& context)
   connect(ui_->meSubtractSum, &TMaskedLineEdit::changed, this, &TfrCurrency::SubtractSumChanged);
   connect(ui_->bnIncomeCod, &QPushButton::clicked, this, &TfrCurrency::IncomeCodeClick);
   connect(ui_->bnSubtractCod, &QPushButton::clicked, this, &TfrCurrency::SubtractCodeClick);
+  MakeCodesTypeable();
 
   FillFromDocument();
 }
@@ -192,7 +194,7 @@ void TfrCurrency::DeleteSourceClick() {
 void TfrCurrency::SwitchDataControls(bool on) {
   QWidget* const data[] = {ui_->dtIncomeGetDate, ui_->lbIncomeGetDate, ui_->lbCurrencyCode,
                            ui_->meCurrencyCode, ui_->chbAutoExchange, ui_->lbAutoExchange,
-                           ui_->lbCurrency, ui_->lbIncomeCod, ui_->bnIncomeCod,
+                           ui_->lbCurrency, ui_->lbIncomeCod, ui_->pnlIncomeCod, ui_->bnIncomeCod,
                            ui_->lbIncomeCurrencySum, ui_->meIncomeCurrencySum,
                            ui_->meTaxCurrencySum, ui_->lbTaxCurrencySum, ui_->lbSubtractCod,
                            ui_->bnSubtractCod, ui_->lbSubtractSum, ui_->meSubtractSum, ui_->meAppB,
@@ -200,6 +202,9 @@ void TfrCurrency::SwitchDataControls(bool on) {
                            // a caption in black beside a grey screen looks as if it could be used.
                            ui_->lbCurrencyName, ui_->lbIncomeRublSum, ui_->lbTaxRoubleSum};
   for (QWidget* w : data) SetInputEnabled(w, on);
+  // The deduction's code field is white only while the rules let it be typed.
+  ui_->pnlSubtractCod->setEnabled(on);
+  if (!on) SetWhite(ui_->pnlSubtractCod, false);
   if (on) {
     SetRateFieldsEnabled(!ui_->chbAutoExchange->isChecked());
     ui_->bnCurrencyCode->setEnabled(Context().CurrencyRates() != nullptr);
@@ -403,6 +408,10 @@ void TfrCurrency::ShowRules() {
   ui_->lbSubtractCod->setEnabled(look.DeductionEnabled);
   ui_->bnSubtractCod->setEnabled(look.DeductionEnabled);
   ui_->pnlSubtractCod->setText(QString::fromStdString(rules_.DeductionCode()));
+  // The deduction's code is typed once the income has deductions.
+  ui_->pnlSubtractCod->setReadOnly(!look.DeductionEnabled);
+  ui_->pnlSubtractCod->setFocusPolicy(look.DeductionEnabled ? Qt::StrongFocus : Qt::ClickFocus);
+  SetWhite(ui_->pnlSubtractCod, look.DeductionEnabled);
   ui_->lbSubtractSum->setEnabled(look.DeductionSumLabelEnabled);
   ui_->meSubtractSum->setVisible(look.DeductionSumVisible);
   ui_->meSubtractSum->setText(QString::fromStdString(rules_.DeductionSum()));
@@ -412,12 +421,15 @@ void TfrCurrency::ShowRules() {
 void TfrCurrency::IncomeCodeClick() {
   TfmInputIncomeCode picker(this, ui_->pnlIncomeCod->text(), QString());
   if (Context().Prompter().Exec(picker) != QDialog::Accepted) return;
-  const TIncomeCodeEntry* income = picker.Entry();
-  if (!income || !rules_.ChooseIncome(picker.Code().toStdString(), income->Info())) return;
+  if (const TIncomeCodeEntry* income = picker.Entry()) ChooseIncome(*income);
+}
+
+void TfrCurrency::ChooseIncome(const TIncomeCodeEntry& income) {
+  if (!rules_.ChooseIncome(income.Code.toStdString(), income.Info())) return;
   Context().DocumentChanged();
-  incomeName_ = picker.Name();
-  incomeStav_ = static_cast<uint32_t>(picker.Rate());
-  ui_->pnlIncomeCod->setText(picker.Code());
+  incomeName_ = income.Name;
+  incomeStav_ = static_cast<uint32_t>(income.Rate());
+  ui_->pnlIncomeCod->setText(income.Code);
   SetInputEnabled(ui_->meIncomeCurrencySum, true);
   // The deduction is emptied, not worked out from the income.
   const TFrameSwitchingGuard showing(Context());
@@ -427,10 +439,42 @@ void TfrCurrency::IncomeCodeClick() {
 void TfrCurrency::SubtractCodeClick() {
   TfmInputDeductCode picker(this, ui_->pnlSubtractCod->text(), ui_->pnlIncomeCod->text());
   if (Context().Prompter().Exec(picker) != QDialog::Accepted) return;
-  if (!rules_.ChooseDeduction(picker.Code().toStdString(), picker.Rule())) return;
+  ChooseDeduction(picker.Code(), picker.Rule());
+}
+
+void TfrCurrency::ChooseDeduction(const QString& code, const TDeductionRule& rule) {
+  if (!rules_.ChooseDeduction(code.toStdString(), rule)) return;
   Context().DocumentChanged();
   const TFrameSwitchingGuard showing(Context());
   ShowRules();
+}
+
+// The code fields take a typed code as the pickers' choice of it: any
+// income of the dictionary, and the deductions of the income shown.
+void TfrCurrency::MakeCodesTypeable() {
+  MakeCodeTypeable(ui_->pnlIncomeCod, ui_->bnIncomeCod, Context().Prompter(),
+                   {[this] { return QString::fromStdString(rules_.IncomeCode()); },
+                    [this](const QString& typed) {
+                      const TIncomeCodeEntry* income = IncomeDictionary().FindIncome(typed);
+                      if (income) ChooseIncome(*income);
+                      return income != nullptr;
+                    },
+                    [](const QString& typed) {
+                      return UnknownCodeMessage(typed, QStringLiteral("видов доходов"));
+                    }});
+  MakeCodeTypeable(
+      ui_->pnlSubtractCod, ui_->bnSubtractCod, Context().Prompter(),
+      {[this] { return QString::fromStdString(rules_.DeductionCode()); },
+       [this](const QString& typed) {
+         const TIncomeCodeEntry* income = IncomeDictionary().FindIncome(ui_->pnlIncomeCod->text());
+         const TDeductCodeEntry* deduction = income ? income->FindDeduction(typed) : nullptr;
+         if (deduction) ChooseDeduction(deduction->Code, deduction->Rule());
+         return deduction != nullptr;
+       },
+       [this](const QString& typed) {
+         return UnknownCodeMessage(
+             typed, QStringLiteral("вычетов для кода дохода %1").arg(ui_->pnlIncomeCod->text()));
+       }});
 }
 
 // ---------------------------------------------------------------------------

@@ -28,6 +28,7 @@ class QTreeWidget;
 class TListPanel;
 struct TCurrencyEntry;
 struct TCurrencyQuote;
+struct TIncomeCodeEntry;
 class mTCurrencyIncome;
 
 class TfrCurrency : public TBoundFrame {
@@ -79,6 +80,9 @@ class TfrCurrency : public TBoundFrame {
   // Income, deduction, tax.
   void IncomeCodeClick();
   void SubtractCodeClick();
+  void ChooseIncome(const TIncomeCodeEntry& income);
+  void ChooseDeduction(const QString& code, const TDeductionRule& rule);
+  void MakeCodesTypeable();
   void IncomeFieldsChanged();
   void SubtractSumChanged();
   void ShowRules();

@@ -14,6 +14,8 @@ TfrPersonAddress::TfrPersonAddress(QWidget* owner, TFrameContext& context)
                            Field(person, &P::RegionName), [this](const TPicked& now) {
                              return PickRegion(Context().Prompter(), this, now.Code);
                            });
+  region_->Typed(ui_->meRegionCode, Context().Prompter(), FindRegion, TableCodeText,
+                 QStringLiteral("регионов"));
   Bind().Text(ui_->meDistrict, Field(person, &P::District));
   Bind().Text(ui_->meCity, Field(person, &P::City));
   Bind().Text(ui_->meArea, Field(person, &P::Area));

@@ -68,7 +68,9 @@ TfrPersonNaim::TfrPersonNaim(QWidget* owner, TFrameContext& context)
                   .Picker(ui_->bnDocType, ui_->pnlDocType, Field(person, &P::DocType),
                           Field(person, &P::DocTypeName),
                           [this](const TPicked& now) { return PickDocType(Context().Prompter(), this, now.Code); })
-                  .OnChosen([this](const TPicked&) { DocKindChosen(); });
+                  .OnChosen([this](const TPicked&) { DocKindChosen(); })
+                  .Typed(ui_->meDocTypeCode, Context().Prompter(), FindDocType, TableCodeText,
+                         QStringLiteral("видов документов"));
   // Filled before its layout is set, so a stored number is shown as it is.
   Bind().Text(ui_->meSerial, Field(person, &P::Serial));
   Bind().Date(ui_->dtRegDate, Field(person, &P::RegDate));

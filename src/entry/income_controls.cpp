@@ -10,6 +10,7 @@
 #include "entry/input_income_code.h"
 #include "entry/masked_edit.h"
 #include "entry/prompter.h"
+#include "entry/typed_code.h"
 #include "entry/widget_values.h"
 
 namespace {
@@ -33,9 +34,22 @@ TIncomeControls::TIncomeControls(QDialog* dialog, TPrompter& prompter,
       rate_(rate),
       w_(widgets),
       rules_(variant) {
-  // The code panels take no input: they are grey like every read-only field.
-  SetWhite(w_.IncomeCode, false);
-  SetWhite(w_.DeductionCode, false);
+  // The codes are typed, or chosen with the pickers.
+  MakeCodeTypeable(w_.IncomeCode, w_.PickIncome, prompter_,
+                   {[this] { return Q(rules_.IncomeCode()); },
+                    [this](const QString& typed) { return TypeIncome(typed); },
+                    [this](const QString& typed) {
+                      return UnknownCodeMessage(
+                          typed, QStringLiteral("видов доходов по ставке %1%").arg(rate_));
+                    }});
+  MakeCodeTypeable(w_.DeductionCode, w_.PickDeduction, prompter_,
+                   {[this] { return Q(rules_.DeductionCode()); },
+                    [this](const QString& typed) { return TypeDeduction(typed); },
+                    [this](const QString& typed) {
+                      return UnknownCodeMessage(
+                          typed,
+                          QStringLiteral("вычетов для кода дохода %1").arg(Q(rules_.IncomeCode())));
+                    }});
   connect(w_.PickIncome, &QPushButton::clicked, this, [this] { PickIncome(); });
   connect(w_.PickDeduction, &QPushButton::clicked, this, [this] { PickDeduction(); });
   auto follow = [this](TMaskedEdit* field, void (TIncomeEntryRules::*changed)(const std::string&)) {
@@ -79,19 +93,47 @@ std::array<std::function<void()>, 4> TIncomeControls::FaultFocus() {
 }
 
 bool TIncomeControls::PickIncome() {
-  TfmInputIncomeCode picker(dialog_, w_.IncomeCode->text(), rate_, dict_);
+  TfmInputIncomeCode picker(dialog_, Q(rules_.IncomeCode()), rate_, dict_);
   if (prompter_.Exec(picker) != QDialog::Accepted || !picker.Entry()) return false;
-  if (!rules_.ChooseIncome(S(picker.Code()), picker.Entry()->Info())) return false;
-  emit IncomeChosen(picker.Name());
+  return ChooseIncome(*picker.Entry());
+}
+
+bool TIncomeControls::PickDeduction() {
+  TfmInputDeductCode picker(dialog_, Q(rules_.DeductionCode()), Q(rules_.IncomeCode()), dict_);
+  if (prompter_.Exec(picker) != QDialog::Accepted || picker.Code().isEmpty()) return false;
+  return ChooseDeduction(picker.Code(), picker.Rule());
+}
+
+bool TIncomeControls::ChooseIncome(const TIncomeCodeEntry& income) {
+  if (!rules_.ChooseIncome(S(income.Code), income.Info())) return false;
+  emit IncomeChosen(income.Name);
   Apply();
   return true;
 }
 
-bool TIncomeControls::PickDeduction() {
-  TfmInputDeductCode picker(dialog_, w_.DeductionCode->text(), w_.IncomeCode->text(), dict_);
-  if (prompter_.Exec(picker) != QDialog::Accepted || picker.Code().isEmpty()) return false;
-  if (!rules_.ChooseDeduction(S(picker.Code()), picker.Rule())) return false;
+bool TIncomeControls::ChooseDeduction(const QString& code, const TDeductionRule& rule) {
+  if (!rules_.ChooseDeduction(S(code), rule)) return false;
   Apply();
+  return true;
+}
+
+// A code typed is the picker's row of that code: the picker offers the
+// incomes of the dialog's rate only, so a code of another rate is unknown
+// here too.
+bool TIncomeControls::TypeIncome(const QString& typed) {
+  for (const TIncomeCodeEntry& income : dict_.Incomes()) {
+    if (income.Code != typed || (!rate_.isEmpty() && income.Stav != rate_)) continue;
+    ChooseIncome(income);
+    return true;
+  }
+  return false;
+}
+
+bool TIncomeControls::TypeDeduction(const QString& typed) {
+  const TIncomeCodeEntry* income = dict_.FindIncome(Q(rules_.IncomeCode()));
+  const TDeductCodeEntry* deduction = income ? income->FindDeduction(typed) : nullptr;
+  if (!deduction) return false;
+  ChooseDeduction(deduction->Code, deduction->Rule());
   return true;
 }
 
@@ -120,6 +162,10 @@ void TIncomeControls::Apply() {
   SetInputEnabled(w_.IncomeSum, look.IncomeSumEditable);
   w_.DeductionLabel->setEnabled(look.DeductionEnabled);
   w_.PickDeduction->setEnabled(look.DeductionEnabled);
+  // The deduction's code is typed once the income has deductions.
+  w_.DeductionCode->setReadOnly(!look.DeductionEnabled);
+  w_.DeductionCode->setFocusPolicy(look.DeductionEnabled ? Qt::StrongFocus : Qt::ClickFocus);
+  SetWhite(w_.DeductionCode, look.DeductionEnabled);
   w_.DeductionSumLabel->setEnabled(look.DeductionSumLabelEnabled);
   w_.DeductionSum->setVisible(look.DeductionSumVisible);
   SetInputEnabled(w_.DeductionSum, look.DeductionSumEditable);

@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TIncomeDict;
+struct TIncomeCodeEntry;
 class TMaskedEdit;
 class TPrompter;
 
@@ -62,7 +63,8 @@ class TIncomeControls : public QObject {
   // income code, or nullopt for a code the dictionary does not have.
   std::optional<QString> Fill(const TIncomeEntryValues& entry);
 
-  // The pickers (the "..." buttons): whether another code was chosen.
+  // The pickers (the "..." buttons): whether another code was chosen. The
+  // code fields take a typed code as the same choice (typed_code.h).
   bool PickIncome();
   bool PickDeduction();
 
@@ -80,6 +82,10 @@ class TIncomeControls : public QObject {
 
  private:
   void Apply();
+  bool ChooseIncome(const TIncomeCodeEntry& income);
+  bool ChooseDeduction(const QString& code, const TDeductionRule& rule);
+  bool TypeIncome(const QString& typed);
+  bool TypeDeduction(const QString& typed);
 
   QDialog* dialog_;
   TPrompter& prompter_;
