@@ -190,6 +190,25 @@ class TKeyboardWindowTest : public QObject {
     QVERIFY(w.Saved());
   }
 
+  // After "Открыть" (Ctrl+O, here from a later page) the focus is on the
+  // first field of the section shown, not on a button or nowhere.
+  void FocusAfterOpenKey() {
+    TScriptedPrompter prompter;
+    TFormMain w({}, nullptr, dir_.path());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    prompter.OpenFile(WholeDocument(dir_.filePath(u"open.dcl"_s)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(prompter.Done());
+    QCOMPARE(w.ActiveSection(), TSection::InitialData);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"meInspection"_s);
+    QCOMPARE(prompter.Errors(), QStringList());
+  }
+
  private:
   void CheckPage(TFormMain& w) {
     QWidget* frame = w.ActiveFrame();
@@ -206,10 +225,21 @@ class TKeyboardWindowTest : public QObject {
         reached.insert(Stop(at));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QStringList missed;
+    QStringList missed, readOnly;
     for (QWidget* control : frame->findChildren<QWidget*>())
       if (TakesInput(control) && !reached.contains(Stop(control))) missed << Describe(control);
     QVERIFY2(missed.isEmpty(), qPrintable(page + u": Tab never reaches "_s + missed.join(u", "_s)));
+    // A field that only shows a value (a picked name, a computed sum) is
+    // passed by.
+    for (QWidget* at : std::as_const(reached)) {
+      const auto* edit = qobject_cast<QLineEdit*>(at);
+      const auto* box = qobject_cast<QAbstractSpinBox*>(at);
+      if ((edit && edit->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(at->parentWidget())) ||
+          (box && box->isReadOnly()))
+        readOnly << Describe(at);
+    }
+    QVERIFY2(readOnly.isEmpty(),
+             qPrintable(page + u": Tab stops at read-only "_s + readOnly.join(u", "_s)));
 
     // Every date takes a date typed digit by digit, entered backwards too
     // (the document gets its own date back afterwards). The control is left

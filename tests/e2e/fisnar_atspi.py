@@ -692,17 +692,54 @@ def centre(node):
     return box.x + box.width // 2, box.y + box.height // 2
 
 
+def window_of(node):
+    """The top-level window (frame or dialog) a control is in."""
+    while node is not None and node.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG,
+                                                       pyatspi.ROLE_WINDOW):
+        node = node.parent
+    return node
+
+
+def steady_centre(node, timeout=5):
+    """The middle of a control once it is shown and stays where it is: a
+    window still being placed or a screen still being laid out would send a
+    click meant for one control to another."""
+    last = [None]
+    def steady():
+        if not is_showing(node):
+            return None
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        now = (box.x, box.y, box.width, box.height)
+        was, last[0] = last[0], now
+        return now if now == was and box.width > 0 and box.height > 0 else None
+    x, y, width, height = wait_for(steady, timeout, "%r to stay in place" % node.name, 0.1)
+    return x + width // 2, y + height // 2
+
+
 def focus(node):
-    """Gives a control the keyboard focus: through the accessibility interface,
-    or with a click when its window is not the active one (no window manager
-    runs on the private display to activate it)."""
-    node.queryComponent().grabFocus()
-    try:
-        wait_for(lambda: pyatspi.STATE_FOCUSED in states(node), 0.5, "")
-        return
-    except Failure:
-        pass
-    x, y = centre(node)
+    """Gives a control the keyboard focus: through the accessibility interface
+    while its window is the active one, or with a click when it is not (no
+    window manager runs on the private display to activate it). A busy
+    machine may take its time over either: the test waits for the focus to
+    arrive, never for a guessed while."""
+    window = window_of(node)
+    if window is not None and pyatspi.STATE_ACTIVE in states(window):
+        node.queryComponent().grabFocus()
+        try:
+            wait_for(lambda: pyatspi.STATE_FOCUSED in states(node), 5, "")
+            return
+        except Failure:
+            pass
+    else:
+        # An inactive window may still take the focus (the dialog of a modal
+        # call): the click is the fallback.
+        node.queryComponent().grabFocus()
+        try:
+            wait_for(lambda: pyatspi.STATE_FOCUSED in states(node), 0.5, "")
+            return
+        except Failure:
+            pass
+    x, y = steady_centre(node)
     pyatspi.Registry.generateMouseEvent(x, y, pyatspi.MOUSE_B1C)
     wait_for(lambda: pyatspi.STATE_FOCUSED in states(node), 5, "%r to take the focus" % node.name)
 
