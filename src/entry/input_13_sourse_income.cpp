@@ -2,13 +2,8 @@
 
 #include "ui_input_13_sourse_income.h"
 
-const QString& TfmInput13SourseIncome::SectionName() {
-  static const QString name = QStringLiteral("Доходы, облагаемые по ставке 13%");
-  return name;
-}
-
 TfmInput13SourseIncome::TfmInput13SourseIncome(QWidget* owner, TPrompter& prompter)
-    : TSourceDialog(owner, prompter, SectionName(), false),
+    : TSourceDialog(owner, prompter, QStringLiteral("Доходы, облагаемые по ставке 13%"), false),
       ui_(std::make_unique<Ui::fmInput13SourseIncome>()) {
   ui_->setupUi(this);
   BindSource(ui_->pnlSource);

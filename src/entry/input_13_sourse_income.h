@@ -20,8 +20,6 @@ class TfmInput13SourseIncome : public TSourceDialog {
   TfmInput13SourseIncome(QWidget* owner, TPrompter& prompter);
   ~TfmInput13SourseIncome() override;
 
-  static const QString& SectionName();  // caption of the check dialog
-
   bool PrimaryWorkplace() const;
   void SetPrimaryWorkplace(bool on);
 

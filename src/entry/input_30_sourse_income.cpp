@@ -4,11 +4,6 @@
 #include "entry/widget_values.h"
 #include "ui_input_30_sourse_income.h"
 
-const QString& TfmInput30SourseIncome::SectionName() {
-  static const QString name = QStringLiteral("Доходы, облагаемые по ставке 30%");
-  return name;
-}
-
 Money TfmInput30SourseIncome::CalculatedTax(Money dividends) {
   // 30 % of a value kept in ten-thousandths: truncating the product cannot
   // cross a half-rouble boundary, which is a whole number of ten-thousandths.
@@ -17,7 +12,7 @@ Money TfmInput30SourseIncome::CalculatedTax(Money dividends) {
 }
 
 TfmInput30SourseIncome::TfmInput30SourseIncome(QWidget* owner, TPrompter& prompter)
-    : TSourceDialog(owner, prompter, SectionName(), true),
+    : TSourceDialog(owner, prompter, QStringLiteral("Доходы, облагаемые по ставке 30%"), true),
       ui_(std::make_unique<Ui::fmInput30SourseIncome>()) {
   ui_->setupUi(this);
   using S = TDividendSource;

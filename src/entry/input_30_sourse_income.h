@@ -30,7 +30,6 @@ class TfmInput30SourseIncome : public TSourceDialog {
   TfmInput30SourseIncome(QWidget* owner, TPrompter& prompter);
   ~TfmInput30SourseIncome() override;
 
-  static const QString& SectionName();
   // The tax at 30 % on dividends, in whole roubles (half a rouble rounds up).
   static Money CalculatedTax(Money dividends);
 

@@ -4,13 +4,8 @@
 #include "entry/masked_edit.h"
 #include "ui_input_35_sourse_income.h"
 
-const QString& TfmInput35SourseIncome::SectionName() {
-  static const QString name = QStringLiteral("Доходы, облагаемые по ставке 35%");
-  return name;
-}
-
 TfmInput35SourseIncome::TfmInput35SourseIncome(QWidget* owner, TPrompter& prompter)
-    : TSourceDialog(owner, prompter, SectionName(), false),
+    : TSourceDialog(owner, prompter, QStringLiteral("Доходы, облагаемые по ставке 35%"), false),
       ui_(std::make_unique<Ui::fmInput35SourseIncome>()) {
   ui_->setupUi(this);
   BindSource(ui_->pnlSource);

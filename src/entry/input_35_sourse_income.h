@@ -39,8 +39,6 @@ class TfmInput35SourseIncome : public TSourceDialog {
   TfmInput35SourseIncome(QWidget* owner, TPrompter& prompter);
   ~TfmInput35SourseIncome() override;
 
-  static const QString& SectionName();
-
   void Fill(const TPrizeSource& source);
   TPrizeSource Result() const;
 
