@@ -46,7 +46,7 @@ void BM_WindowRefreshAfterEdit(benchmark::State& state) {
   Hundred().SaveToFile(file.toStdString());
   TScriptedPrompter prompter;  // a check on leaving answers itself
   TFisblankLibrary library;
-  TFormMain window({file}, &library, dir.path());
+  TFormMain window({file}, &library, dir.path(), &prompter);
   emit window.SectionButton(TSection::RussianIncome)->clicked();
   for (auto _ : state) window.RefreshResult();
   state.counters["section_is_incomes"] = window.ActiveSection() == TSection::RussianIncome;

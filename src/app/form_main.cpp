@@ -125,8 +125,10 @@ QString TFormMain::Caption(const QString& fileName) {
 }
 
 TFormMain::TFormMain(const QStringList& arguments, TReportLibrary* library,
-                     const QString& programDir)
-    : library_(library) {
+                     const QString& programDir, TPrompter* prompter)
+    : ownPrompter_(prompter ? nullptr : std::make_unique<TQtPrompter>()),
+      prompter_(prompter ? prompter : ownPrompter_.get()),
+      library_(library) {
   setObjectName(QStringLiteral("FormMain"));
   resultTimer_ = new QTimer(this);
   resultTimer_->setSingleShot(true);
@@ -423,10 +425,6 @@ void TFormMain::N18Click() {
 void TFormMain::EnableSections(uint8_t sections) {
   for (const TSectionEntry& entry : SectionTable())
     SectionButton(entry.Section)->setEnabled(SectionEnabled(entry, sections));
-}
-
-TPrompter& TFormMain::Prompter() {
-  return ::Prompter();
 }
 
 void TFormMain::ReplaceFrame(TSection section) {

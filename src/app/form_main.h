@@ -4,8 +4,10 @@
 // out the document commands: new, open, save, save as, check, preview, print
 // and export.
 //
-// Every question to the user goes through Prompter(); the report library is
-// whatever TReportLibrary the program (or a test) hands in. The window is the
+// Every question to the user goes through Prompter(): the window's own Qt
+// prompter, or the one a test hands in; the frames get it through their
+// context. The report library is whatever TReportLibrary the program (or a
+// test) hands in. The window is the
 // frames' context (frame_context.h); its section column, frames and the
 // whole check's routing come from the section table (section_table.h).
 
@@ -18,6 +20,7 @@
 #include "app/document_history.h"
 #include "app/recovery_copy.h"
 #include "entry/frame_context.h"
+#include "entry/prompter.h"
 #include "entry/reference_files.h"
 #include "entry/section_table.h"
 
@@ -40,8 +43,11 @@ class TFormMain : public QMainWindow, public TFrameContext {
  public:
   // arguments: the command line without the program name (-p and the
   // document). programDir: where the reference and help files are, with a
-  // trailing separator; empty for the directory of the program.
-  TFormMain(const QStringList& arguments, TReportLibrary* library, const QString& programDir = {});
+  // trailing separator; empty for the directory of the program. prompter:
+  // not owned, what every question goes to; nullptr: the window's own real
+  // dialogs (TQtPrompter).
+  TFormMain(const QStringList& arguments, TReportLibrary* library, const QString& programDir = {},
+            TPrompter* prompter = nullptr);
   ~TFormMain() override;
 
   // The document commands.
@@ -103,7 +109,7 @@ class TFormMain : public QMainWindow, public TFrameContext {
   bool FrameSwitching() const override { return frameSwitching_; }
   void SetFrameSwitching(bool on) override { frameSwitching_ = on; }
   void EnableSections(uint8_t sections) override;
-  TPrompter& Prompter() override;
+  TPrompter& Prompter() override { return *prompter_; }
   TfmInputInspectionNumber* InspectionPicker() override { return inspectionPicker_; }
   const TCurrencyRates* CurrencyRates() const override {
     return currencyRates_ ? &*currencyRates_ : nullptr;
@@ -190,6 +196,10 @@ class TFormMain : public QMainWindow, public TFrameContext {
   // The document shown is the saved one: the mark set, the recovery copy gone.
   void MarkSaved();
 
+  // Set before anything of the window is built: opening the document of
+  // the command line may already ask.
+  std::unique_ptr<TPrompter> ownPrompter_;
+  TPrompter* prompter_;
   TReportLibrary* library_;
   std::unique_ptr<mTDeclaration> document_;
   QString documentFileName_;

@@ -73,7 +73,10 @@ uint16_t TBoundDialog::CheckData() {
   StoreShown();
   if (!prompter_) return 0;
   const std::vector<TCheckFault> faults = Faults();
-  return faults.empty() ? 0 : AskCheckErrors(*prompter_, this, faults, TCheckShape::GoOnAfterSkip);
+  return faults.empty()
+             ? 0
+             : AskCheckErrors(*prompter_, this, faults, TCheckShape::GoOnAfterSkip, nullptr,
+                              [this](uint16_t code) { return FaultControl(code); });
 }
 
 void TBoundDialog::YesClick() {
@@ -86,11 +89,17 @@ void TBoundDialog::YesClick() {
 }
 
 void TBoundDialog::FocusOn(uint16_t code, QWidget* control) {
-  focus_[code] = [control] { control->setFocus(); };
+  FocusOn(code, control, [control] { control->setFocus(); });
 }
 
-void TBoundDialog::FocusOn(uint16_t code, std::function<void()> action) {
+void TBoundDialog::FocusOn(uint16_t code, QWidget* near, std::function<void()> action) {
   focus_[code] = std::move(action);
+  faultControls_[code] = near;
+}
+
+QWidget* TBoundDialog::FaultControl(uint16_t code) const {
+  const auto entry = faultControls_.find(code);
+  return entry != faultControls_.end() ? entry->second : nullptr;
 }
 
 void TBoundDialog::FocusError(uint16_t code) {

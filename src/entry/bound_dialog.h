@@ -17,7 +17,8 @@
 //    A control left as it was filled stores nothing: the field keeps its
 //    value whole.
 // 3. Checks: override Faults() with the rows of the dialog's table; a fault
-//    the user fixes goes through the FocusOn map. A record that cannot be
+//    the user fixes goes through the FocusOn map, whose control is also
+//    where the check box stands (beside it, never over it). A record that cannot be
 //    used at all with its faults skipped overrides Unusable(): "Да" then
 //    keeps the dialog open with what it shows.
 // 4. Help: F1 finds the page by the dialog's own class name
@@ -71,9 +72,14 @@ class TBoundDialog : public QDialog {
   // Stores what the user changed into the record.
   void StoreShown() const { bindings_.Store(); }
 
+  // What "Исправить" of the fault with code does: focus control, or run
+  // action (open a picker). near is the control the fault points to: the
+  // check box stands beside it.
   void FocusOn(uint16_t code, QWidget* control);
-  void FocusOn(uint16_t code, std::function<void()> action);
+  void FocusOn(uint16_t code, QWidget* near, std::function<void()> action);
   void FocusError(uint16_t code);
+  // The control given to FocusOn for code, or nullptr.
+  QWidget* FaultControl(uint16_t code) const;
 
   // The faults of the record as stored now, in the order they are asked.
   virtual std::vector<TCheckFault> Faults() const { return {}; }
@@ -95,4 +101,5 @@ class TBoundDialog : public QDialog {
   QPushButton* no_ = nullptr;
   mutable TBindingSet bindings_;
   std::map<uint16_t, std::function<void()>> focus_;
+  std::map<uint16_t, QWidget*> faultControls_;
 };

@@ -30,7 +30,8 @@ void TBoundFrame::StoreData() {
 
 uint16_t TBoundFrame::CheckData() {
   if (checkSection_ == 0) return 0;
-  return RunFrameCheck(Context().Prompter(), this, Document(), checkSection_, shape_);
+  return RunFrameCheck(Context().Prompter(), this, Document(), checkSection_, shape_,
+                       [this](uint16_t code) { return FaultControl(code); });
 }
 
 void TBoundFrame::FocusError(uint16_t code) {
@@ -51,11 +52,17 @@ std::optional<int> TBoundFrame::AddRecord(const std::function<int()>& add) {
 }
 
 void TBoundFrame::FocusOn(uint16_t code, QWidget* control) {
-  focus_[code] = [control] { control->setFocus(); };
+  FocusOn(code, control, [control] { control->setFocus(); });
 }
 
-void TBoundFrame::FocusOn(uint16_t code, std::function<void()> action) {
+void TBoundFrame::FocusOn(uint16_t code, QWidget* near, std::function<void()> action) {
   focus_[code] = std::move(action);
+  faultControls_[code] = near;
+}
+
+QWidget* TBoundFrame::FaultControl(uint16_t code) const {
+  const auto entry = faultControls_.find(code);
+  return entry != faultControls_.end() ? entry->second : nullptr;
 }
 
 void TBoundFrame::FillFromDocument() {

@@ -47,7 +47,7 @@
 //                                  [this](const TPicked& now) { return PickDocType(now); })
 //                        .OnChosen([this](const TPicked& p) { SerialLayoutFor(p.Code); });
 //        FocusOn(1, ui_->meSurName);
-//        FocusOn(5, [this] { ui_->bnDocType->setFocus(); docKind_->Open(); });
+//        FocusOn(5, ui_->bnDocType, [this] { ui_->bnDocType->setFocus(); docKind_->Open(); });
 //        FillFromDocument();   // last: fills under FrameSwitching, then Filled()
 //      }
 //
@@ -78,7 +78,10 @@
 //    stores nothing and asks the rows of that code with the per-test dialog
 //    (TCheckShape::GoOnAfterSkip, or StopAtFirst for the frames that stop at
 //    the first fault). FocusError goes through the FocusOn map: a control to
-//    focus, or an action (open a picker, select a list row).
+//    focus, or an action (open a picker, select a list row). The control
+//    given to FocusOn is also where the check box stands (beside it, never
+//    over it); a frame that leads to its faults otherwise overrides
+//    FaultControl.
 //
 // 5. Section table: put the factory in the section's entry (or the sub-frame
 //    entry of a host) in section_table.cpp:
@@ -137,8 +140,15 @@ class TBoundFrame : public TThinkingFrame {
   // index) and tells the document; a full list shows its error instead.
   std::optional<int> AddRecord(const std::function<int()>& add);
 
+  // What "Исправить" of the fault with code does: focus control, or run
+  // action (open a picker, tick a box). near is the control the fault points
+  // to: the check box stands beside it.
   void FocusOn(uint16_t code, QWidget* control);
-  void FocusOn(uint16_t code, std::function<void()> action);
+  void FocusOn(uint16_t code, QWidget* near, std::function<void()> action);
+  // The control the fault with code points to, beside which its check box
+  // stands: the one given to FocusOn. Frames that lead to a fault otherwise
+  // (a list's row) say it here.
+  virtual QWidget* FaultControl(uint16_t code) const;
 
   // Fills every binding from the document, then calls Filled(), all under
   // FrameSwitching: nothing of it counts as an edit.
@@ -164,6 +174,7 @@ class TBoundFrame : public TThinkingFrame {
   // selection signals a dying list still sends reach no record.
   std::vector<std::unique_ptr<TSelectedRecord>> records_;
   std::map<uint16_t, std::function<void()>> focus_;
+  std::map<uint16_t, QWidget*> faultControls_;
   uint16_t checkSection_;
   TCheckShape shape_;
 };

@@ -51,10 +51,11 @@ std::vector<TCheckFault> SectionFaults(const mTDeclaration& declaration, uint16_
 }
 
 uint16_t AskCheckErrors(TPrompter& prompter, QWidget* owner, const std::vector<TCheckFault>& faults,
-                        TCheckShape shape, bool* skippedAll) {
+                        TCheckShape shape, bool* skippedAll, const TFaultControl& near) {
   if (skippedAll) *skippedAll = false;
   for (const TCheckFault& fault : faults) {
-    const int answer = prompter.CheckError(owner, fault.Section, fault.Message);
+    QWidget* control = near ? near(fault.Focus) : nullptr;
+    const int answer = prompter.CheckError(owner, control, fault.Section, fault.Message);
     if (answer == check_answer::kFix) return fault.Focus;
     if (answer == check_answer::kSkipAll && skippedAll) *skippedAll = true;
     if (answer == check_answer::kSkipAll || shape == TCheckShape::StopAtFirst) return 0;
@@ -63,6 +64,7 @@ uint16_t AskCheckErrors(TPrompter& prompter, QWidget* owner, const std::vector<T
 }
 
 uint16_t RunFrameCheck(TPrompter& prompter, QWidget* owner, const mTDeclaration& declaration,
-                       uint16_t code, TCheckShape shape) {
-  return AskCheckErrors(prompter, owner, SectionFaults(declaration, code, TCheckUse::FrameOnly), shape);
+                       uint16_t code, TCheckShape shape, const TFaultControl& near) {
+  return AskCheckErrors(prompter, owner, SectionFaults(declaration, code, TCheckUse::FrameOnly),
+                        shape, nullptr, near);
 }

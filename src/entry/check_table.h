@@ -127,16 +127,22 @@ enum class TCheckShape {
   StopAtFirst,    // the first fault ends the check whatever the answer
 };
 
-// Shows faults one by one in the per-section dialog TfmCheckError:
-// "Исправить" ends with that fault's focus code, "Пропустить все" with 0,
-// "Пропустить" goes on (GoOnAfterSkip) or ends with 0 (StopAtFirst).
-// skippedAll, when given, tells whether the user ended with "Пропустить все".
+// The control a fault's focus code leads to, where the check box is placed
+// beside it (nullptr: none known, the box stands over its owner).
+using TFaultControl = std::function<QWidget*(uint16_t focus)>;
+
+// Shows faults one by one in the per-section dialog TfmCheckError, each
+// beside the control near gives for its focus code: "Исправить" ends with
+// that fault's focus code, "Пропустить все" with 0, "Пропустить" goes on
+// (GoOnAfterSkip) or ends with 0 (StopAtFirst). skippedAll, when given,
+// tells whether the user ended with "Пропустить все".
 uint16_t AskCheckErrors(TPrompter& prompter, QWidget* owner, const std::vector<TCheckFault>& faults,
-                        TCheckShape shape, bool* skippedAll = nullptr);
+                        TCheckShape shape, bool* skippedAll = nullptr,
+                        const TFaultControl& near = {});
 
 // A frame's own check: the faults of code, asked as above.
 uint16_t RunFrameCheck(TPrompter& prompter, QWidget* owner, const mTDeclaration& declaration,
-                       uint16_t code, TCheckShape shape);
+                       uint16_t code, TCheckShape shape, const TFaultControl& near = {});
 
 // The tests of a record an entry dialog edits (bound_dialog.h), asked in
 // table order with the dialog's caption as the section: a test fails when

@@ -341,6 +341,10 @@ void TfrBusinessIncome::FocusError(uint16_t code) {
   if (activity_->FocusRow(code - 1)) IncomeControl()->setFocus();
 }
 
+QWidget* TfrBusinessIncome::FaultControl(uint16_t) const {
+  return IncomeControl();
+}
+
 void TfrBusinessIncome::AddSourseClick() {
   auto* list = Document().BusinessIncomeList();
   if (!list) return;

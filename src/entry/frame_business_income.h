@@ -43,6 +43,8 @@ class TfrBusinessIncome : public TBoundFrame {
   ~TfrBusinessIncome() override;
 
   void FocusError(uint16_t code) override;
+  // Every fault is the income of an activity: its first month.
+  QWidget* FaultControl(uint16_t code) const override;
 
   // Focuses the list of activities and selects its first row, when there is
   // one (entering the section does this).

@@ -11,7 +11,8 @@
 // - EnableSections(): switches the section buttons by the income kinds given
 //   (the initial-data frame does this live, before anything is stored).
 // - Prompter(): the dialog seam; message boxes, pickers and check dialogs go
-//   through it.
+//   through it. It is the only way a frame reaches one: there is no global
+//   prompter, and a frame hands this one to the dialogs it opens.
 //
 // TFormMain implements it for the program; TLocalFrameContext is a context
 // of its own, for a frame shown without the main window (tests, tools).
@@ -62,10 +63,10 @@ class TFrameSwitchingGuard {
 // A context that owns its declaration and remembers what frames told it.
 class TLocalFrameContext : public TFrameContext {
  public:
-  // declaration: nullptr makes an empty one. prompter: not owned; nullptr
-  // means the installed one (Prompter() of prompter.h).
-  explicit TLocalFrameContext(std::unique_ptr<mTDeclaration> declaration = nullptr,
-                              TPrompter* prompter = nullptr);
+  // prompter: not owned, what every question of the frames goes to.
+  // declaration: nullptr makes an empty one.
+  explicit TLocalFrameContext(TPrompter& prompter,
+                              std::unique_ptr<mTDeclaration> declaration = nullptr);
   ~TLocalFrameContext() override;
 
   mTDeclaration& Document() override { return *document_; }
@@ -73,7 +74,7 @@ class TLocalFrameContext : public TFrameContext {
   bool FrameSwitching() const override { return frameSwitching_; }
   void SetFrameSwitching(bool on) override { frameSwitching_ = on; }
   void EnableSections(uint8_t sections) override { enabledSections_ = sections; }
-  TPrompter& Prompter() override;
+  TPrompter& Prompter() override { return prompter_; }
   TfmInputInspectionNumber* InspectionPicker() override { return inspectionPicker_; }
   const TCurrencyRates* CurrencyRates() const override { return currencyRates_; }
 
@@ -86,8 +87,8 @@ class TLocalFrameContext : public TFrameContext {
   void SetCurrencyRates(const TCurrencyRates* rates) { currencyRates_ = rates; }
 
  private:
+  TPrompter& prompter_;
   std::unique_ptr<mTDeclaration> document_;
-  TPrompter* prompter_;
   bool frameSwitching_ = false;
   int changes_ = 0;
   uint8_t enabledSections_ = 0;

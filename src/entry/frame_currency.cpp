@@ -498,3 +498,24 @@ void TfrCurrency::FocusError(uint16_t code) {
   for (const auto& [fault, target] : targets)
     if (fault == currency_focus::Control(code) && target->isEnabled()) target->setFocus();
 }
+
+QWidget* TfrCurrency::FaultControl(uint16_t code) const {
+  // The box is shown before the fault's source is selected, so the field
+  // is named whatever the source shown now enables; the control that opens
+  // a disabled one stands next to it.
+  switch (currency_focus::Control(code)) {
+    case TFault::CurrencyCode:
+      return ui_->meCurrencyCode;
+    case TFault::Rate:
+      return ui_->meCurrencyUnits;
+    case TFault::IncomeCode:
+      return ui_->bnIncomeCod;
+    case TFault::IncomeSum:
+      return ui_->meIncomeCurrencySum;
+    case TFault::SubtractSum:
+      return ui_->meSubtractSum;
+    case TFault::None:
+      break;
+  }
+  return List();
+}

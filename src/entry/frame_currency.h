@@ -47,6 +47,8 @@ class TfrCurrency : public TBoundFrame {
   // Selects the source of the code (which loads it) and focuses the control
   // of its fault, or the list when the code names no fault.
   void FocusError(uint16_t code) override;
+  // The control of the code's fault, or the list when it names none.
+  QWidget* FaultControl(uint16_t code) const override;
 
   // Makes the first source current, if there is one (on entering the section).
   void SelectFirstSource();

@@ -45,7 +45,7 @@ TfrInitialData::TfrInitialData(QWidget* owner, TFrameContext& context)
           &TfrInitialData::AutoCalculateChanged);
   connect(ui_->bnInspection, &QPushButton::clicked, this, &TfrInitialData::InspectionClick);
 
-  FocusOn(1, [this] {
+  FocusOn(1, ui_->meInspection, [this] {
     if (ui_->bnInspection->isEnabled()) {
       ui_->bnInspection->setFocus();
       InspectionClick();

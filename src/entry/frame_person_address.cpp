@@ -28,7 +28,7 @@ TfrPersonAddress::TfrPersonAddress(QWidget* owner, TFrameContext& context)
   Bind().Text(ui_->meWorkCode, Field(person, &P::WorkCode));
   Bind().Text(ui_->meWorkPhone, Field(person, &P::WorkPhone));
 
-  FocusOn(2, [this] {
+  FocusOn(2, ui_->bnRegion, [this] {
     ui_->bnRegion->setFocus();
     region_->Open();
   });

@@ -88,7 +88,7 @@ TfrPersonNaim::TfrPersonNaim(QWidget* owner, TFrameContext& context)
   FocusOn(2, ui_->meName);
   FocusOn(3, ui_->mePatronymic);
   FocusOn(4, ui_->meINN);
-  FocusOn(5, [this] {
+  FocusOn(5, ui_->bnDocType, [this] {
     ui_->bnDocType->setFocus();
     docKind_->Open();
   });

@@ -194,7 +194,7 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
   connect(sumList_, &TListPanel::deleteClicked, this, &TfrFrameStandartDeduct::DeleteSumClick);
 
   FocusOn(1, ui_->meCharitySum);
-  FocusOn(2, [this] { TickZayava(); });
+  FocusOn(2, ui_->chbZayava, [this] { TickZayava(); });
   FillFromDocument();
 }
 

@@ -188,6 +188,10 @@ void TfrThirteenPercent::FocusError(uint16_t code) {
   source_->FocusRow(code - 1);
 }
 
+QWidget* TfrThirteenPercent::FaultControl(uint16_t) const {
+  return sourses_;
+}
+
 void TfrThirteenPercent::AddSourseClick() {
   auto* list = Document().ThirteenPercentList();
   if (!list) return;

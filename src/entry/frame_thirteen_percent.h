@@ -41,6 +41,8 @@ class TfrThirteenPercent : public TBoundFrame {
   ~TfrThirteenPercent() override;
 
   void FocusError(uint16_t code) override;
+  // Every fault points to a source: the list of sources.
+  QWidget* FaultControl(uint16_t code) const override;
 
   // Focuses the list of sources and selects its first row, when there is one
   // (entering the section or the sub-section does this).

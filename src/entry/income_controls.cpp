@@ -79,17 +79,19 @@ std::optional<QString> TIncomeControls::Fill(const TIncomeEntryValues& entry) {
   return income->Name;
 }
 
-std::array<std::function<void()>, 4> TIncomeControls::FaultFocus() {
-  return {[this] {
-            w_.PickIncome->setFocus();
-            PickIncome();
-          },
-          [this] { w_.IncomeSum->setFocus(); },
-          [this] {
-            w_.PickDeduction->setFocus();
-            PickDeduction();
-          },
-          [this] { w_.DeductionSum->setFocus(); }};
+std::array<std::pair<QWidget*, std::function<void()>>, 4> TIncomeControls::FaultFocus() {
+  return {{{w_.PickIncome,
+            [this] {
+              w_.PickIncome->setFocus();
+              PickIncome();
+            }},
+           {w_.IncomeSum, [this] { w_.IncomeSum->setFocus(); }},
+           {w_.PickDeduction,
+            [this] {
+              w_.PickDeduction->setFocus();
+              PickDeduction();
+            }},
+           {w_.DeductionSum, [this] { w_.DeductionSum->setFocus(); }}}};
 }
 
 bool TIncomeControls::PickIncome() {

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "entry/income_entry_rules.h"
 
@@ -70,8 +71,9 @@ class TIncomeControls : public QObject {
 
   // Where the user goes to fix a fault of the entry, in this order: the
   // income code (its button focused and its picker opened), the income sum,
-  // the deduction code (the same), the deduction sum.
-  std::array<std::function<void()>, 4> FaultFocus();
+  // the deduction code (the same), the deduction sum; each with the control
+  // the fault points to, beside which the check box stands.
+  std::array<std::pair<QWidget*, std::function<void()>>, 4> FaultFocus();
 
   const TIncomeEntryRules& Rules() const { return rules_; }
   TIncomeShown Shown() const;

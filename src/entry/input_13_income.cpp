@@ -30,7 +30,7 @@ TfmInput13Income::TfmInput13Income(QWidget* owner, TPrompter& prompter)
   connect(income_, &TIncomeControls::IncomeChosen, this,
           [this](const QString& name) { incomeName_ = name; });
   uint16_t code = 1;
-  for (auto& focus : income_->FaultFocus()) FocusOn(code++, std::move(focus));
+  for (auto& [near, focus] : income_->FaultFocus()) FocusOn(code++, near, std::move(focus));
   Buttons(ui_->bnYes, ui_->bnCansel);
 }
 

@@ -17,7 +17,7 @@ TfmInput35SourseIncome::TfmInput35SourseIncome(QWidget* owner, TPrompter& prompt
       {ui_->pnlIncomeCod, ui_->bnIncomeCod, ui_->meItogIncomeSum, ui_->lbSubtractCod,
        ui_->pnlSubtractCod, ui_->bnSubtractCod, ui_->lbSubtractSum, ui_->meSubtractSum});
   uint16_t code = 4;
-  for (auto& focus : income_->FaultFocus()) FocusOn(code++, std::move(focus));
+  for (auto& [near, focus] : income_->FaultFocus()) FocusOn(code++, near, std::move(focus));
   FocusOn(8, ui_->meHoldSum);
   Buttons(ui_->bnOk, ui_->bnCansel);
   setFixedSize(sizeHint());

@@ -175,7 +175,8 @@ const char* const kMonthsIn[] = {"январе", "феврале", "марте",
 // ("31.02.2002") is refused with its own message rather than mended.
 class TTypedDate : public QObject {
  public:
-  explicit TTypedDate(QDateEdit* edit) : QObject(edit), edit_(edit) {
+  TTypedDate(QDateEdit* edit, TPrompter& prompter)
+      : QObject(edit), edit_(edit), prompter_(prompter) {
     setObjectName(Name());
     edit->installEventFilter(this);
     edit->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
@@ -408,9 +409,9 @@ class TTypedDate : public QObject {
   void Refuse(const QString& message) {
     QPointer<QDateEdit> edit = edit_;
     // Not from inside the focus change that ended the typing.
-    QTimer::singleShot(0, edit_, [edit, message] {
+    QTimer::singleShot(0, edit_, [edit, message, prompter = &prompter_] {
       if (!edit) return;
-      Prompter().ShowError(edit, message);
+      prompter->ShowError(edit, message);
       edit->setFocus(Qt::OtherFocusReason);
       edit->setSelectedSection(QDateTimeEdit::DaySection);
     });
@@ -433,6 +434,7 @@ class TTypedDate : public QObject {
   }
 
   QDateEdit* edit_;
+  TPrompter& prompter_;
   bool open_ = false;
   QDate min_, max_, last_;
   // The day as typed (0: not typed, or not followed), whether the next digit
@@ -518,16 +520,16 @@ void ReturnFocusAfterDialogs() {
   new TDialogFocusReturn(qApp);
 }
 
-void MakeDateTypeable(QDateEdit* edit) {
-  if (!TTypedDate::Of(edit)) new TTypedDate(edit);
+void MakeDateTypeable(QDateEdit* edit, TPrompter& prompter) {
+  if (!TTypedDate::Of(edit)) new TTypedDate(edit, prompter);
 }
 
 void SetEarliestTypedDate(QDateEdit* edit, QDate earliest) {
   edit->setProperty(kEarliestTyped, earliest);
 }
 
-void MakeDatesTypeable(QWidget* root) {
-  for (QDateEdit* edit : root->findChildren<QDateEdit*>()) MakeDateTypeable(edit);
+void MakeDatesTypeable(QWidget* root, TPrompter& prompter) {
+  for (QDateEdit* edit : root->findChildren<QDateEdit*>()) MakeDateTypeable(edit, prompter);
 }
 
 QString DateRangeMessage(const QDateEdit* edit) {

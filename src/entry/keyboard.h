@@ -18,6 +18,7 @@
 #include <QSet>
 
 class QDateEdit;
+class TPrompter;
 class QWidget;
 
 // Focuses the first enabled, shown widget inside area that Tab reaches, the
@@ -56,13 +57,14 @@ QChar AltLetter(const QString& caption);
 // focus in it. A date left half typed goes back too. While the control has
 // the focus its range is opened up so that such a date can be typed whole.
 // A control showing its lowest date as a word for "no date" keeps the word
-// until a digit is typed over it.
-void MakeDateTypeable(QDateEdit* edit);
+// until a digit is typed over it. The messages go to prompter (not owned; it
+// outlives the control).
+void MakeDateTypeable(QDateEdit* edit, TPrompter& prompter);
 // For a control showing its lowest date as a word: the first date that may
 // be typed (without it, the day after the word's).
 void SetEarliestTypedDate(QDateEdit* edit, QDate earliest);
 // Every date control under root.
-void MakeDatesTypeable(QWidget* root);
+void MakeDatesTypeable(QWidget* root, TPrompter& prompter);
 // "Дата должна быть в пределах от 01.01.1900 до 13.12.2026".
 QString DateRangeMessage(const QDateEdit* edit);
 // "Даты 31.02.2002 не существует: в феврале 2002 года 28 дней".

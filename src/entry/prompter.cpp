@@ -6,12 +6,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "entry/check_error.h"
 
 namespace {
-TPrompter* installed = nullptr;
-
 const QString& Caption() {
   static const QString caption = QStringLiteral("Фиснар");
   return caption;
@@ -39,15 +39,33 @@ std::optional<QString> RunFileDialog(QWidget* owner, QFileDialog::AcceptMode mod
 }
 }  // namespace
 
-TPrompter& Prompter() {
-  static TQtPrompter qtPrompter;
-  return installed ? *installed : qtPrompter;
-}
-
-TPrompter* SetPrompter(TPrompter* prompter) {
-  TPrompter* previous = installed;
-  installed = prompter;
-  return previous;
+QRect PlaceBeside(const QSize& box, const QRect& control, const QRect& available) {
+  // A little air between the box and the control, so the box does not read
+  // as part of the control's frame.
+  constexpr int kGap = 6;
+  const auto onScreen = [&](QPoint at) {
+    at.setX(std::max(available.left(), std::min(at.x(), available.right() - box.width() + 1)));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() - box.height() + 1)));
+    return QRect(at, box);
+  };
+  const QRect tries[] = {
+      onScreen({control.left(), control.bottom() + 1 + kGap}),          // below
+      onScreen({control.left(), control.top() - kGap - box.height()}),  // above
+      onScreen({control.right() + 1 + kGap, control.top()}),            // right
+      onScreen({control.left() - kGap - box.width(), control.top()}),   // left
+  };
+  // A control as large as the screen leaves no free place: the box then
+  // covers as little of it as it can.
+  const auto covered = [&](const QRect& r) {
+    const QRect both = r & control;
+    return both.isEmpty() ? 0LL : qint64(both.width()) * both.height();
+  };
+  const QRect* best = &tries[0];
+  for (const QRect& place : tries) {
+    if (covered(place) == 0) return place;
+    if (covered(place) < covered(*best)) best = &place;
+  }
+  return *best;
 }
 
 void TQtPrompter::ShowError(QWidget* owner, const QString& text) {
@@ -93,10 +111,28 @@ std::optional<QString> TQtPrompter::ExistingDirectory(QWidget* owner, const QStr
   return dir;
 }
 
-int TQtPrompter::CheckError(QWidget* owner, const QString& section, const QString& message) {
+int TQtPrompter::CheckError(QWidget* owner, QWidget* near, const QString& section,
+                            const QString& message) {
   TfmCheckError dialog(owner);
   dialog.SetSection(section);
   dialog.SetMessage(message);
+  // Centred on its owner the box would hide the very field it speaks of.
+  if (near && near->isVisible()) {
+    dialog.adjustSize();
+    // The box's window frame is not known before it is shown; the owner's
+    // window has the same decorations.
+    QMargins frame;
+    if (QWidget* window = owner ? owner->window() : nullptr; window && window->isVisible()) {
+      const QRect outer = window->frameGeometry();
+      const QRect inner = window->geometry();
+      frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    const QRect control(near->mapToGlobal(QPoint(0, 0)), near->size());
+    const QRect place =
+        PlaceBeside(dialog.size().grownBy(frame), control, near->screen()->availableGeometry());
+    dialog.move(place.topLeft());
+  }
   return dialog.exec();
 }
 

@@ -2,15 +2,19 @@
 // TPrompter: the one door for every modal interaction of the program.
 //
 // Frames, dialogs and the main window never open a message box, a file dialog
-// or a check dialog themselves; they ask Prompter(). The program installs the
-// Qt implementation (TQtPrompter); tests install a scripted one that answers
-// from a list and records what was asked, so every modal path runs without a
-// person in front of the screen.
+// or a check dialog themselves; they ask the prompter they were handed. There
+// is no global one: the main window owns the Qt implementation (TQtPrompter)
+// and hands it to its frames through the frame context, a frame hands it to
+// the dialogs it opens. Tests hand in a scripted one that answers from a list
+// and records what was asked, so every modal path runs without a person in
+// front of the screen.
 //
 // Every message box has the caption "Фиснар". Results of the check dialogs are
 // the dialog's modal results: 6 fix ("Исправить"), 7 skip ("Пропустить") or
 // cancel ("Отмена"), 9 skip all ("Пропустить все").
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -49,8 +53,12 @@ class TPrompter {
                                               const QString& defaultSuffix) = 0;
   virtual std::optional<QString> ExistingDirectory(QWidget* owner, const QString& caption) = 0;
 
-  // The per-section check dialog TfmCheckError: 6, 7 or 9.
-  virtual int CheckError(QWidget* owner, const QString& section, const QString& message) = 0;
+  // The per-section check dialog TfmCheckError: 6, 7 or 9. near is the
+  // control the fault points to (nullptr: none known); the box stands
+  // beside it, never over it, so the user reads the message and sees the
+  // field together.
+  virtual int CheckError(QWidget* owner, QWidget* near, const QString& section,
+                         const QString& message) = 0;
   // The whole-declaration check dialog TfmCheckAllError: 6, or 7 for "Отмена"
   // and for closing it.
   virtual int CheckAllError(QWidget* owner, const QString& section, const QString& message) = 0;
@@ -59,12 +67,6 @@ class TPrompter {
   // and returns its result (QDialog::Accepted or QDialog::Rejected).
   virtual int Exec(QDialog& dialog) = 0;
 };
-
-// The installed prompter; the Qt one unless another was installed.
-TPrompter& Prompter();
-// Installs prompter (not owned; nullptr returns to the Qt one) and returns the
-// one installed before.
-TPrompter* SetPrompter(TPrompter* prompter);
 
 // The production prompter: real Qt dialogs.
 class TQtPrompter : public TPrompter {
@@ -78,7 +80,15 @@ class TQtPrompter : public TPrompter {
   std::optional<QString> SaveFileName(QWidget* owner, const QString& filter,
                                       const QString& defaultSuffix) override;
   std::optional<QString> ExistingDirectory(QWidget* owner, const QString& caption) override;
-  int CheckError(QWidget* owner, const QString& section, const QString& message) override;
+  int CheckError(QWidget* owner, QWidget* near, const QString& section,
+                 const QString& message) override;
   int CheckAllError(QWidget* owner, const QString& section, const QString& message) override;
   int Exec(QDialog& dialog) override;
 };
+
+// Where a box of size box (its frame included) goes so that it does not
+// cover control (global coordinates), within available (the screen's
+// available geometry): below the control if it fits, else above it, else
+// beside it (right, then left), moved along the control's edge to stay on
+// the screen. Returns the box's frame rectangle.
+QRect PlaceBeside(const QSize& box, const QRect& control, const QRect& available);

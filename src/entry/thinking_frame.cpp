@@ -20,7 +20,7 @@ QString CountedAbout(int n, const QString& one, const QString& many) {
   return QString::number(n) + QLatin1Char(' ') + (single ? one : many);
 }
 
-void FillContainer(QWidget* container, QWidget* frame) {
+void FillContainer(QWidget* container, TThinkingFrame* frame) {
   QLayout* layout = container->layout();
   if (!layout) {
     layout = new QVBoxLayout(container);
@@ -30,7 +30,7 @@ void FillContainer(QWidget* container, QWidget* frame) {
   layout->addWidget(frame);
   frame->show();
   TakeReadOnlyOffTabChain(frame);
-  MakeDatesTypeable(frame);
+  MakeDatesTypeable(frame, frame->Context().Prompter());
   AssignAltLetters(container->window());
 }
 

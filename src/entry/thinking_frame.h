@@ -109,8 +109,9 @@ class THostFrame : public TThinkingFrame {
   bool freeOldFirst_ = false;
 };
 
-// Places frame into container so that it fills it.
-void FillContainer(QWidget* container, QWidget* frame);
+// Places frame into container so that it fills it; its date controls tell
+// a date out of range through the frame's prompter.
+void FillContainer(QWidget* container, TThinkingFrame* frame);
 
 // "2 источниках": n with the noun in the prepositional case, one for 1, 21,
 // 31... and many otherwise, as the removal questions name what goes.

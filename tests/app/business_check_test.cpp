@@ -57,7 +57,7 @@ class TBusinessCheckTest : public QObject {
     d.SaveToFile(path.toStdString());
 
     TScriptedPrompter prompter;
-    TFormMain w({}, nullptr, dir_.path());
+    TFormMain w({}, nullptr, dir_.path(), &prompter);
     w.show();
     QApplication::setActiveWindow(&w);
     prompter.OpenFile(path);

@@ -190,7 +190,7 @@ void TFormMainTest::startUp() {
   QFETCH(QString, caption);
   QFETCH(QStringList, errors);
   TScriptedPrompter prompter;
-  TFormMain w(args, nullptr, dir_.path());
+  TFormMain w(args, nullptr, dir_.path(), &prompter);
   QCOMPARE(w.windowTitle(), caption);
   QCOMPARE(prompter.Errors(), errors);
   QCOMPARE(Inspection(w)->text(), inspection);
@@ -222,7 +222,7 @@ void TFormMainTest::damagedDocumentsNameTheFile() {
   paths << missing;
   for (const QString& full : paths) {
     TScriptedPrompter prompter;
-    TFormMain w({full}, nullptr, dir_.path());
+    TFormMain w({full}, nullptr, dir_.path(), &prompter);
     QCOMPARE(prompter.Errors().size(), 1);
     const QString shown = prompter.Errors().constFirst();
     QVERIFY2(shown.contains(QDir::toNativeSeparators(full)), qPrintable(shown));
@@ -234,7 +234,7 @@ void TFormMainTest::damagedDocumentsNameTheFile() {
 
 void TFormMainTest::newOnUnchangedAsksNothing() {
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   w.CreateDocExecute();
   QVERIFY(prompter.Events().empty());
   // Filling a fresh frame is not an edit; typing is.
@@ -247,7 +247,7 @@ void TFormMainTest::savePromptPaths() {
   const QString target = dir_.filePath(u"prompt.dcl"_qs);
   QFile::remove(target);
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   Inspection(w)->setText(u"12"_qs);
 
   // Cancel: nothing happens.
@@ -285,7 +285,7 @@ void TFormMainTest::savePromptPaths() {
 
 void TFormMainTest::closeWithSavePrompt() {
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   w.show();
   Inspection(w)->setText(u"1"_qs);
   prompter.Answer(TAnswer::Cancel);
@@ -298,7 +298,7 @@ void TFormMainTest::closeWithSavePrompt() {
 void TFormMainTest::openCancelledAndDamaged() {
   TScriptedPrompter prompter;
   const QString file = Fixture(u"open.dcl"_qs, 4242);
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
 
   prompter.OpenFile(file);
   w.OpenDocExecute();
@@ -360,7 +360,7 @@ void TFormMainTest::openOtherProgramsDocument() {
   file.write(bytes);
   file.close();
 
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   prompter.OpenFile(other);
   w.OpenDocExecute();
   QCOMPARE(prompter.Texts(TKind::Information).size(), 1);
@@ -399,7 +399,7 @@ void TFormMainTest::openAfterAnInterruptedSave() {
   file.close();
 
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   prompter.OpenFile(cut).Answer(TAnswer::Yes);
   w.OpenDocExecute();
   QCOMPARE(prompter.Texts(TKind::Question).size(), 1);
@@ -411,7 +411,7 @@ void TFormMainTest::openAfterAnInterruptedSave() {
   QVERIFY(!w.Saved());
 
   prompter.Clear();
-  TFormMain declined({}, nullptr, dir_.path());
+  TFormMain declined({}, nullptr, dir_.path(), &prompter);
   prompter.OpenFile(cut).Answer(TAnswer::No);
   declined.OpenDocExecute();
   QVERIFY(prompter.Errors().isEmpty());
@@ -433,7 +433,7 @@ void TFormMainTest::saveAndSaveAs() {
   TScriptedPrompter prompter;
   const QString first = dir_.filePath(u"first.dcl"_qs);
   const QString second = dir_.filePath(u"second.dcl"_qs);
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   Inspection(w)->setText(u"77"_qs);
   prompter.SaveFile(first);
   w.SaveDocExecute();
@@ -462,7 +462,7 @@ void TFormMainTest::saveAndSaveAs() {
 
 void TFormMainTest::saveFailureKeepsState() {
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   w.show();
   Inspection(w)->setText(u"1"_qs);
   const QString impossible = dir_.filePath(u"no/such/dir/x.dcl"_qs);
@@ -480,7 +480,7 @@ void TFormMainTest::saveFailureKeepsState() {
 
 void TFormMainTest::sectionSwitching() {
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   w.show();
 
   // No inspection number: "Исправить" keeps the section and its button.
@@ -523,7 +523,7 @@ void TFormMainTest::sectionSwitching() {
 
 void TFormMainTest::sectionButtonsFollowDocument() {
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   QVERIFY(w.SectionButton(TSection::RussianIncome)->isEnabled());
   QVERIFY(w.SectionButton(TSection::Deduction)->isEnabled());
   QVERIFY(!w.SectionButton(TSection::ForeignIncome)->isEnabled());
@@ -564,7 +564,7 @@ void TFormMainTest::sectionButtonsFollowDocument() {
 
 void TFormMainTest::sectionTableWalk() {
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   w.show();
   Inspection(w)->setText(u"7701"_qs);  // the conditions pass their check
   CompletePerson(w.Document());        // and so does the taxpayer
@@ -638,7 +638,7 @@ void TFormMainTest::sectionTableWalk() {
 void TFormMainTest::toolBarSettings() {
   TScriptedPrompter prompter;
   {
-    TFormMain w({}, nullptr, dir_.path());
+    TFormMain w({}, nullptr, dir_.path(), &prompter);
     QVERIFY(w.N16->isChecked());
     QVERIFY(w.N17->isChecked());
     QCOMPARE(w.fbPrint->size(), QSize(80, 47));
@@ -654,7 +654,7 @@ void TFormMainTest::toolBarSettings() {
   }
   {
     // Read back at the next start.
-    TFormMain w({}, nullptr, dir_.path());
+    TFormMain w({}, nullptr, dir_.path(), &prompter);
     QVERIFY(!w.N17->isChecked());
     QCOMPARE(w.fbPrint->size(), QSize(35, 35));
     w.PrintDoc->setEnabled(false);  // an action change must not bring the caption back
@@ -755,7 +755,7 @@ void TFormMainTest::checkCommand() {
   library.summary =
       "02.1 100000.0000\n02.2 0.0000\n02.3 100000.0000\n02.7 13000.0000\n"
       "02.8 14000.0000\n02.9 1000.0000\n02.10 0.0000\n";
-  TFormMain w({}, &library, dir_.path());
+  TFormMain w({}, &library, dir_.path(), &prompter);
   w.show();
   CompletePerson(w.Document());
   w.Document().PersonInformation.Patronymic.clear();
@@ -852,7 +852,7 @@ void TFormMainTest::checkCommand() {
 
 void TFormMainTest::checkLeadsToSection() {
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   CompletePerson(w.Document());
   Inspection(w)->setText(u"7701"_qs);
   w.Document().PersonInformation.Patronymic.clear();
@@ -951,7 +951,7 @@ void TFormMainTest::personFaultsLandOnTheirControls() {
   QFETCH(QString, focused);
   QFETCH(QString, picker);
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   CompletePerson(w.Document());
   Inspection(w)->setText(u"7701"_qs);
   change(w.Document().PersonInformation);
@@ -1045,7 +1045,7 @@ void TFormMainTest::incomeFaultsSelectTheirSource() {
   QFETCH(int, selected);
   QFETCH(QString, focused);
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   CompletePerson(w.Document());
   Inspection(w)->setText(u"7701"_qs);
   change(w.Document());
@@ -1080,7 +1080,7 @@ void TFormMainTest::incomeFaultsSelectTheirSource() {
 void TFormMainTest::handOffs() {
   TScriptedPrompter prompter;
   TFakeLibrary library;
-  TFormMain w({}, &library, dir_.path());
+  TFormMain w({}, &library, dir_.path(), &prompter);
   library.window = &w;
   w.show();
   CompletePerson(w.Document());
@@ -1129,7 +1129,7 @@ void TFormMainTest::handOffs() {
 void TFormMainTest::printShortcutUnderRussianLayout() {
   TScriptedPrompter prompter;
   TFakeLibrary library;
-  TFormMain w({}, &library, dir_.path());
+  TFormMain w({}, &library, dir_.path(), &prompter);
   CompletePerson(w.Document());
   Inspection(w)->setText(u"7701"_qs);
   w.show();
@@ -1149,7 +1149,7 @@ void TFormMainTest::printShortcutUnderRussianLayout() {
 
 void TFormMainTest::helpMissing() {
   TScriptedPrompter prompter;
-  TFormMain w({}, nullptr, dir_.path());
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
   w.HelpExecute();
   QCOMPARE(prompter.Errors(), QStringList{u"Не найден файл справки Fisnar.chm"_qs});
   const QString chm = QStringLiteral(FISNAR_HELP_FILE);
@@ -1188,7 +1188,7 @@ TMaskedEdit* SurName(TFormMain& w) {
 void TFormMainTest::undoAndRedo() {
   TScriptedPrompter prompter;
   const QString file = Fixture(u"undo.dcl"_qs, 7701);
-  TFormMain w({file}, nullptr, dir_.path());
+  TFormMain w({file}, nullptr, dir_.path(), &prompter);
   w.show();
   QVERIFY(!w.UndoDoc->isEnabled());
   Inspection(w)->setText(u"7702"_qs);
@@ -1251,7 +1251,7 @@ void TFormMainTest::undoRemoval() {
       test_support::W("Завод");
   const QString file = dir_.filePath(u"removal.dcl"_qs);
   d.SaveToFile(file.toStdString());
-  TFormMain w({file}, nullptr, dir_.path());
+  TFormMain w({file}, nullptr, dir_.path(), &prompter);
   w.show();
   prompter.Check(check_answer::kSkipAll);
   Click(w.SectionButton(TSection::RussianIncome));
@@ -1318,7 +1318,7 @@ void TFormMainTest::recoveryOffer() {
   TScriptedPrompter prompter;
   const QString file = Fixture(u"crash.dcl"_qs, 7701);
   const QString question = u"Восстановить несохраненные изменения документа «crash.dcl»?"_qs;
-  auto crashed = std::make_unique<TFormMain>(QStringList{file}, nullptr, dir_.path());
+  auto crashed = std::make_unique<TFormMain>(QStringList{file}, nullptr, dir_.path(), &prompter);
   const QString copies = crashed->Recovery().Dir();
   Inspection(*crashed)->setText(u"7799"_qs);
   crashed->WriteRecoveryCopy();
@@ -1330,7 +1330,7 @@ void TFormMainTest::recoveryOffer() {
   crashed.reset();
 
   {
-    TFormMain w({file}, nullptr, dir_.path());
+    TFormMain w({file}, nullptr, dir_.path(), &prompter);
     prompter.Answer(TAnswer::Yes);
     w.OfferRecovery();
     QCOMPARE(prompter.Texts(TKind::Question), QStringList{question});
@@ -1347,7 +1347,7 @@ void TFormMainTest::recoveryOffer() {
   QFile::copy(dir_.filePath(u"kept.dcl"_qs), QDir(copies).filePath(u"1-2.dcl"_qs));
   {
     prompter.Clear();
-    TFormMain w({file}, nullptr, dir_.path());
+    TFormMain w({file}, nullptr, dir_.path(), &prompter);
     prompter.Answer(TAnswer::No);
     w.OfferRecovery();
     QCOMPARE(Inspection(w)->text(), u"7701"_qs);

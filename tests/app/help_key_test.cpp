@@ -250,7 +250,7 @@ class THelpKeyTest : public QObject {
     QFETCH(QString, topic);
     QFETCH(QString, titleNames);
     TScriptedPrompter prompter;
-    TFormMain w({document_}, nullptr, dir_.path());
+    TFormMain w({document_}, nullptr, dir_.path(), &prompter);
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -292,7 +292,7 @@ class THelpKeyTest : public QObject {
     QFETCH(TDialogMaker, make);
     QFETCH(QString, topic);
     TScriptedPrompter prompter;
-    TFormMain w({}, nullptr, dir_.path());
+    TFormMain w({}, nullptr, dir_.path(), &prompter);
     w.show();
     std::unique_ptr<QWidget> dialog(make(&w, prompter));
     QVERIFY(dialog);
@@ -314,7 +314,7 @@ class THelpKeyTest : public QObject {
   // the modal dialog does not block.
   void f1InAModalDialog() {
     TScriptedPrompter prompter;
-    TFormMain w({}, nullptr, dir_.path());
+    TFormMain w({}, nullptr, dir_.path(), &prompter);
     w.show();
     TfmZayava dialog(&w);
     QString topic;
@@ -349,7 +349,7 @@ class THelpKeyTest : public QObject {
     std::set<QString> captions;
     {
       TScriptedPrompter prompter;
-      TFormMain w({document_}, nullptr, dir_.path());
+      TFormMain w({document_}, nullptr, dir_.path(), &prompter);
       w.show();
       QApplication::setActiveWindow(&w);
       QVERIFY(QTest::qWaitForWindowActive(&w));

@@ -99,7 +99,7 @@ class TKeyboardWindowTest : public QObject {
   // of blanks or blanks at the end.
   void EveryPageFromTheKeyboard() {
     TScriptedPrompter prompter;
-    TFormMain w({WholeDocument(dir_.filePath(u"whole.dcl"_s))}, nullptr, dir_.path());
+    TFormMain w({WholeDocument(dir_.filePath(u"whole.dcl"_s))}, nullptr, dir_.path(), &prompter);
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -139,7 +139,7 @@ class TKeyboardWindowTest : public QObject {
   // the tool bar names each command's key, and F10 opens the first menu.
   void MenusAndShortcuts() {
     TScriptedPrompter prompter;
-    TFormMain w({}, nullptr, dir_.path());
+    TFormMain w({}, nullptr, dir_.path(), &prompter);
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -173,7 +173,7 @@ class TKeyboardWindowTest : public QObject {
   // saves as the command does (here: asks for a name).
   void FocusAfterCreateAndSaveKey() {
     TScriptedPrompter prompter;
-    TFormMain w({}, nullptr, dir_.path());
+    TFormMain w({}, nullptr, dir_.path(), &prompter);
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -194,7 +194,7 @@ class TKeyboardWindowTest : public QObject {
   // first field of the section shown, not on a button or nowhere.
   void FocusAfterOpenKey() {
     TScriptedPrompter prompter;
-    TFormMain w({}, nullptr, dir_.path());
+    TFormMain w({}, nullptr, dir_.path(), &prompter);
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));

@@ -102,7 +102,7 @@ void TResultBarTest::sameLinesAsFisblankSummary() {
 
   TScriptedPrompter prompter;
   TFisblankLibrary library;
-  TFormMain w({file}, &library, dir_.path());
+  TFormMain w({file}, &library, dir_.path(), &prompter);
   w.RefreshResult();
   QVERIFY(prompter.Errors().isEmpty());
   QVERIFY(w.ResultBar()->Failure().isEmpty());
@@ -149,7 +149,7 @@ void TResultBarTest::followsAnEditInTheSection() {
 
   TScriptedPrompter prompter;
   TFisblankLibrary library;
-  TFormMain w({file}, &library, dir_.path());
+  TFormMain w({file}, &library, dir_.path(), &prompter);
   w.show();
   QTRY_COMPARE(w.ResultBar()->Shown()[5].Text, u"13 000,00"_qs);
   QCOMPARE(w.ResultBar()->Shown()[5].Caption, u"Налог к уплате"_qs);
@@ -182,7 +182,7 @@ void TResultBarTest::followsAnEditInTheSection() {
 void TResultBarTest::failureShownInsteadOfFigures() {
   TScriptedPrompter prompter;
   TFailingLibrary library;
-  TFormMain w({}, &library, dir_.path());
+  TFormMain w({}, &library, dir_.path(), &prompter);
   w.RefreshResult();
   QCOMPARE(w.ResultBar()->Failure(),
            u"Сумма вне диапазона, допустимого для расчета декларации."_qs);

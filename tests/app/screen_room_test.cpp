@@ -197,7 +197,7 @@ namespace {
 struct TWindow {
   TWindow()
       : w({QStringLiteral(FISNAR_TEST_DATA "/form/every_appendix/decl.dcl")}, &library,
-          dir.path()) {
+          dir.path(), &prompter) {
     w.show();
     // The default placement on 1024 x 768 with a 32-pixel panel.
     w.resize(DefaultWidth(1024), DefaultHeight(768 - 32));

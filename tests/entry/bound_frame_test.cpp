@@ -75,7 +75,7 @@ class TProbeFrame : public TBoundFrame {
     if (silent)
       for (TBinding* b : all) b->Silent();
     FocusOn(1, meSum);
-    FocusOn(2, [this] { docType->Open(); });
+    FocusOn(2, bnDocType, [this] { docType->Open(); });
     FillFromDocument();
   }
 
@@ -247,7 +247,8 @@ void TBoundFrameTest::roundTrip() {
   for (const bool silent : {false, true}) {
     auto declaration = std::make_unique<mTDeclaration>();
     c.Preset(*declaration);
-    TLocalFrameContext context(std::move(declaration));
+    TScriptedPrompter prompter;
+    TLocalFrameContext context(prompter, std::move(declaration));
     TProbeFrame frame(nullptr, context, silent);
     QCOMPARE(c.Shown(frame), c.ExpectShown);
     QCOMPARE(context.Changes(), 0);  // filling is no edit
@@ -262,7 +263,8 @@ void TBoundFrameTest::roundTrip() {
 void TBoundFrameTest::fillFollowsTheContext() {
   // Bindings reach the declaration through the context at every call: a
   // replaced document is what the next store writes into.
-  TLocalFrameContext context;
+  TScriptedPrompter prompter;
+  TLocalFrameContext context{prompter};
   context.SetFrameSwitching(true);  // an outer bracket survives the frame's own
   TProbeFrame frame(nullptr, context, false);
   QVERIFY(context.FrameSwitching());
@@ -279,7 +281,7 @@ void TBoundFrameTest::fillFollowsTheContext() {
 
 void TBoundFrameTest::focusMap() {
   TScriptedPrompter prompter;
-  TLocalFrameContext context(nullptr, &prompter);
+  TLocalFrameContext context(prompter);
   TProbeFrame frame(nullptr, context, false);
   frame.show();
   QApplication::setActiveWindow(&frame);

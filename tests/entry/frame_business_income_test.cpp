@@ -69,7 +69,7 @@ std::function<int(QDialog&)> ActivityDialog(const QString& text, bool ok = true)
 
 struct TFixture {
   explicit TFixture(std::unique_ptr<mTDeclaration> d = Business())
-      : context(std::move(d), &prompter), frame(new TfrBusinessIncome(nullptr, context)) {
+      : context(prompter, std::move(d)), frame(new TfrBusinessIncome(nullptr, context)) {
     frame->resize(900, 620);
     frame->show();
     QApplication::setActiveWindow(frame);
@@ -90,7 +90,7 @@ struct TFixture {
   }
 
   TScriptedPrompter prompter;
-  TLocalFrameContext context;
+  TLocalFrameContext context{prompter};
   TfrBusinessIncome* frame;
 };
 
@@ -296,7 +296,7 @@ class FrameBusinessIncomeTest : public QObject {
     second.SetPeriodIncome(Rub(100));
     second.ResultExpense = Rub(150);
     TScriptedPrompter prompter;
-    TLocalFrameContext context(std::move(d), &prompter);
+    TLocalFrameContext context(prompter, std::move(d));
     const auto target = CheckTarget(check_section::kBusiness);
     QVERIFY(target && target->Section == TSection::BusinessIncome && target->SubIndex == -1);
     std::unique_ptr<TThinkingFrame> frame(CreateSectionFrame(target->Section, nullptr, context));

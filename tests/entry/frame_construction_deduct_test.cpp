@@ -63,7 +63,7 @@ std::unique_ptr<mTDeclaration> Granted() {
 
 struct TFixture {
   explicit TFixture(std::unique_ptr<mTDeclaration> d = Russian())
-      : context(std::move(d), &prompter) {
+      : context(prompter, std::move(d)) {
     Open();
   }
   ~TFixture() { delete frame; }
@@ -87,7 +87,7 @@ struct TFixture {
   TUpDown* UpDown() { return Get<TUpDown>("updBeginningUsePrivilegeDate"); }
 
   TScriptedPrompter prompter;
-  TLocalFrameContext context;
+  TLocalFrameContext context{prompter};
   TfrConstructionDeduct* frame = nullptr;
 };
 
@@ -366,7 +366,7 @@ class FrameConstructionDeductTest : public QObject {
   // focuses the field), "Пропустить" lets the switch go on.
   void HostSwitchesOnlyPastTheCheck() {
     TScriptedPrompter prompter;
-    TLocalFrameContext context(Russian(), &prompter);
+    TLocalFrameContext context(prompter, Russian());
     std::unique_ptr<TThinkingFrame> frame(
         CreateSectionFrame(TSection::Deduction, nullptr, context));
     auto* host = qobject_cast<THostFrame*>(frame.get());
@@ -452,7 +452,7 @@ class FrameConstructionDeductTest : public QObject {
       d->ConstructionDeduct.BeginningUsePrivilegeDate =
           Day(2000, 1, 1);  // registered and bought in 2001
     }
-    TLocalFrameContext context(std::move(d), &prompter);
+    TLocalFrameContext context(prompter, std::move(d));
     prompter.CheckAll(check_answer::kFix);
     const uint32_t result = CheckDeclaration(prompter, nullptr, context.Document());
     QCOMPARE(prompter.Texts(TKind::CheckAllError), QStringList{message});

@@ -59,7 +59,7 @@ mTCurrencyIncome& AddIncome(mTDeclaration& d, const std::string& name) {
 // The frame on a context of its own, with the rates and a scripted prompter.
 struct TFixture {
   explicit TFixture(std::unique_ptr<mTDeclaration> d = CurrencyDeclaration(), bool withRates = true)
-      : context(std::move(d), &prompter) {
+      : context(prompter, std::move(d)) {
     if (withRates) context.SetCurrencyRates(&rates);
     frame = std::make_unique<TfrCurrency>(nullptr, context);
     frame->resize(900, 600);
@@ -119,7 +119,7 @@ struct TFixture {
 
   TCurrencyRates rates = Rates();
   TScriptedPrompter prompter;
-  TLocalFrameContext context;
+  TLocalFrameContext context{prompter};
   std::unique_ptr<TfrCurrency> frame;
 };
 
@@ -684,6 +684,7 @@ void TFrameCurrencyTest::check() {
   QCOMPARE(f.frame->CheckData(), uint16_t(0));
   QCOMPARE(f.prompter.Texts(TScriptedPrompter::TKind::CheckError), QStringList{message});
   QCOMPARE(f.prompter.Events().back().Section, u"Доходы в валюте"_qs);
+  QCOMPARE(f.prompter.Events().back().Near, focused);  // the box stands beside it
   f.prompter.Check(check_answer::kFix);
   const uint16_t code = f.frame->CheckData();
   QVERIFY(code != 0);

@@ -122,7 +122,7 @@ void TPersonDataTest::serialLayoutFollowsTheKind() {
   QFETCH(QString, keys);
   QFETCH(QString, series);
   TScriptedPrompter prompter;
-  TLocalFrameContext context(std::make_unique<mTDeclaration>(kToday), &prompter);
+  TLocalFrameContext context(prompter, std::make_unique<mTDeclaration>(kToday));
   TfrPersonNaim frame(nullptr, context);
   auto* serial = Child<TMaskedDocEdit>(frame, "meSerial");
   QVERIFY(!serial->isEnabled());
@@ -144,7 +144,7 @@ void TPersonDataTest::serialLayoutFollowsTheKind() {
 
 void TPersonDataTest::anotherKindEmptiesTheSeries() {
   TScriptedPrompter prompter;
-  TLocalFrameContext context(Complete(), &prompter);
+  TLocalFrameContext context(prompter, Complete());
   TfrPersonNaim frame(nullptr, context);
   auto* serial = Child<TMaskedDocEdit>(frame, "meSerial");
   QCOMPARE(serial->text(), u"45 01 123456"_qs);
@@ -179,7 +179,7 @@ void TPersonDataTest::anotherKindEmptiesTheSeries() {
 // a visit keeps them so (the check asks for them), and a choice is stored.
 void TPersonDataTest::newDocumentLeavesSexAndDatesToTheUser() {
   TScriptedPrompter prompter;
-  TLocalFrameContext context(std::make_unique<mTDeclaration>(), &prompter);
+  TLocalFrameContext context(prompter, std::make_unique<mTDeclaration>());
   const mTPersonInformation& stored = context.Document().PersonInformation;
   QCOMPARE(stored.Sex, std::string());
   QCOMPARE(stored.RegDate, 0.0);
@@ -214,7 +214,7 @@ void TPersonDataTest::fillAndStore() {
   p.Building = "2";
   p.Flat = "15";
   TScriptedPrompter prompter;
-  TLocalFrameContext context(std::move(doc), &prompter);
+  TLocalFrameContext context(prompter, std::move(doc));
   const mTPersonInformation& stored = context.Document().PersonInformation;
   {
     TfrPersonNaim frame(nullptr, context);
@@ -267,7 +267,7 @@ void TPersonDataTest::fillAndStore() {
 void TPersonDataTest::foreignPersonBlock() {
   auto doc = Complete();
   TScriptedPrompter prompter;
-  TLocalFrameContext context(std::move(doc), &prompter);
+  TLocalFrameContext context(prompter, std::move(doc));
   mTPersonInformation& stored = context.Document().PersonInformation;
   TfrPersonNaim frame(nullptr, context);
   auto* box = Child<QCheckBox>(frame, "chbIsForeighner");
@@ -313,7 +313,7 @@ void TPersonDataTest::documentChangedMarks() {
   };
   for (const auto& e : edits) {
     TScriptedPrompter prompter;
-    TLocalFrameContext context(Complete(), &prompter);
+    TLocalFrameContext context(prompter, Complete());
     TfrPersonNaim frame(nullptr, context);
     QCOMPARE(context.Changes(), 0);
     e.Edit(frame);
@@ -323,7 +323,7 @@ void TPersonDataTest::documentChangedMarks() {
 
 void TPersonDataTest::textsRefuseTheStreamMark() {
   TScriptedPrompter prompter;
-  TLocalFrameContext context(Complete(), &prompter);
+  TLocalFrameContext context(prompter, Complete());
   TfrPersonNaim naim(nullptr, context);
   TfrPersonAddress address(nullptr, context);
   for (TMaskedLineEdit* edit : naim.findChildren<TMaskedLineEdit*>() + address.findChildren<TMaskedLineEdit*>()) {
@@ -398,7 +398,7 @@ void TPersonDataTest::naimCheck() {
   auto doc = Complete();
   change(doc->PersonInformation);
   TScriptedPrompter prompter;
-  TLocalFrameContext context(std::move(doc), &prompter);
+  TLocalFrameContext context(prompter, std::move(doc));
   TfrPersonNaim frame(nullptr, context);
   if (!message.isEmpty()) prompter.Check(check_answer::kFix);
   frame.StoreData();
@@ -406,6 +406,8 @@ void TPersonDataTest::naimCheck() {
   QCOMPARE(prompter.Texts(TKind::CheckError), message.isEmpty() ? QStringList() : QStringList{message});
   if (!message.isEmpty()) {
     QCOMPARE(prompter.Events().front().Section, u"Сведения о декларанте"_qs);
+    // The box stands beside the control the fix leads to.
+    QCOMPARE(prompter.Events().front().Near, focused);
     frame.FocusError(uint16_t(code));
     QCOMPARE(FocusedName(frame), focused);
   }
@@ -418,7 +420,7 @@ void TPersonDataTest::checkGoesOnAfterSkip() {
   doc->PersonInformation.Patronymic.clear();
   doc->PersonInformation.INN = "12";
   TScriptedPrompter prompter;
-  TLocalFrameContext context(std::move(doc), &prompter);
+  TLocalFrameContext context(prompter, std::move(doc));
   TfrPersonNaim frame(nullptr, context);
   frame.StoreData();
   prompter.Check(check_answer::kSkip).Check(check_answer::kFix);
@@ -438,7 +440,7 @@ void TPersonDataTest::focusCodeFiveOpensTheKindPicker() {
   auto doc = std::make_unique<mTDeclaration>(kToday);  // no kind, no series
   doc->PersonInformation.SurName = doc->PersonInformation.Name = doc->PersonInformation.Patronymic = "x";
   TScriptedPrompter prompter;
-  TLocalFrameContext context(std::move(doc), &prompter);
+  TLocalFrameContext context(prompter, std::move(doc));
   TfrPersonNaim frame(nullptr, context);
   frame.StoreData();
   prompter.Check(check_answer::kSkip).Check(check_answer::kFix);
@@ -480,12 +482,15 @@ void TPersonDataTest::addressCheck() {
   auto doc = Complete();
   change(doc->PersonInformation);
   TScriptedPrompter prompter;
-  TLocalFrameContext context(std::move(doc), &prompter);
+  TLocalFrameContext context(prompter, std::move(doc));
   TfrPersonAddress frame(nullptr, context);
   if (!message.isEmpty()) prompter.Check(check_answer::kFix);
   frame.StoreData();
   QCOMPARE(int(frame.CheckData()), code);
-  QCOMPARE(prompter.Texts(TKind::CheckError), message.isEmpty() ? QStringList() : QStringList{message});
+  QCOMPARE(prompter.Texts(TKind::CheckError),
+           message.isEmpty() ? QStringList() : QStringList{message});
+  if (!message.isEmpty())
+    QCOMPARE(prompter.Events().front().Near, code == 5 ? u"meArea"_qs : u"bnRegion"_qs);
   if (code == 5) {
     frame.FocusError(5);
     QCOMPARE(FocusedName(frame), u"meArea"_qs);
@@ -498,7 +503,7 @@ void TPersonDataTest::regionPicker() {
   doc->PersonInformation.RegionCode = 9901;
   doc->PersonInformation.RegionName = W(u"город и космодром Байконур"_qs);
   TScriptedPrompter prompter;
-  TLocalFrameContext context(std::move(doc), &prompter);
+  TLocalFrameContext context(prompter, std::move(doc));
   TfrPersonAddress frame(nullptr, context);
   QString preselected;
   prompter.Dialog([&](QDialog& d) {

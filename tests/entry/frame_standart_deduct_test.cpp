@@ -51,7 +51,7 @@ std::function<int(QDialog&)> SumDialog(const QString& text, bool ok = true) {
 
 struct TFixture {
   explicit TFixture(std::unique_ptr<mTDeclaration> d = Russian())
-      : context(std::move(d), &prompter) {
+      : context(prompter, std::move(d)) {
     Open();
   }
   ~TFixture() { delete frame; }
@@ -99,7 +99,7 @@ struct TFixture {
   }
 
   TScriptedPrompter prompter;
-  TLocalFrameContext context;
+  TLocalFrameContext context{prompter};
   TfrFrameStandartDeduct* frame = nullptr;
 };
 

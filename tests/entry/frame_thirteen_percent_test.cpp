@@ -106,7 +106,7 @@ QStringList Row(const QTreeWidget* list, int row) {
 
 struct TFixture {
   explicit TFixture(std::unique_ptr<mTDeclaration> d = Russian())
-      : context(std::move(d), &prompter), frame(new TfrThirteenPercent(nullptr, context)) {
+      : context(prompter, std::move(d)), frame(new TfrThirteenPercent(nullptr, context)) {
     frame->resize(700, 520);
     frame->show();
   }
@@ -118,7 +118,7 @@ struct TFixture {
   QTreeWidget* IncomeList() { return frame->Incomes()->List(); }
 
   TScriptedPrompter prompter;
-  TLocalFrameContext context;
+  TLocalFrameContext context{prompter};
   TfrThirteenPercent* frame;
 };
 

@@ -57,7 +57,7 @@ std::unique_ptr<mTDeclaration> Russian() {
 
 template <class Frame>
 struct TFixture {
-  TFixture() : context(Russian(), &prompter), frame(new Frame(nullptr, context)) {
+  TFixture() : context(prompter, Russian()), frame(new Frame(nullptr, context)) {
     frame->resize(700, 420);
     frame->show();
   }
@@ -69,7 +69,7 @@ struct TFixture {
   QTreeWidget* List() { return frame->Sourses()->List(); }
 
   TScriptedPrompter prompter;
-  TLocalFrameContext context;
+  TLocalFrameContext context{prompter};
   Frame* frame;
 };
 

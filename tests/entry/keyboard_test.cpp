@@ -36,7 +36,7 @@ struct TDateWindow {
   QWidget window;
   QLineEdit* before = new QLineEdit(&window);
   QDateEdit* date = new QDateEdit(&window);
-  explicit TDateWindow(QDate min, QDate max, QDate shown) {
+  TDateWindow(TPrompter& prompter, QDate min, QDate max, QDate shown) {
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(before);
     layout->addWidget(date);
@@ -44,7 +44,7 @@ struct TDateWindow {
     date->setDisplayFormat(u"dd.MM.yyyy"_s);
     date->setDateRange(min, max);
     date->setDate(shown);
-    MakeDateTypeable(date);
+    MakeDateTypeable(date, prompter);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -122,7 +122,7 @@ class TKeyboardTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(QString, message);
     TScriptedPrompter prompter;
-    TDateWindow w(QDate(1900, 1, 1), QDate(2002, 12, 31), QDate(2000, 6, 15));
+    TDateWindow w(prompter, QDate(1900, 1, 1), QDate(2002, 12, 31), QDate(2000, 6, 15));
     QSignalSpy changes(w.date, &QDateEdit::dateChanged);
     w.Enter();
     TypeKeys(w.date, typed);
@@ -167,7 +167,7 @@ class TKeyboardTest : public QObject {
     QFETCH(QDate, date);
     QFETCH(QString, message);
     TScriptedPrompter prompter;
-    TDateWindow w(QDate(1899, 12, 30), QDate(2002, 12, 31), QDate(1899, 12, 30));
+    TDateWindow w(prompter, QDate(1899, 12, 30), QDate(2002, 12, 31), QDate(1899, 12, 30));
     w.date->setSpecialValueText(u"не указана"_s);
     SetEarliestTypedDate(w.date, QDate(1900, 1, 1));
     QCOMPARE(w.date->text(), u"не указана"_s);
@@ -190,7 +190,7 @@ class TKeyboardTest : public QObject {
   // from its day, not into its year.
   void DateEnteredBackwards() {
     TScriptedPrompter prompter;
-    TDateWindow w(QDate(1900, 1, 1), QDate(2002, 12, 31), QDate(2000, 6, 15));
+    TDateWindow w(prompter, QDate(1900, 1, 1), QDate(2002, 12, 31), QDate(2000, 6, 15));
     w.Leave();
     w.date->setFocus(Qt::BacktabFocusReason);
     QCOMPARE(w.date->currentSection(), QDateTimeEdit::DaySection);
@@ -210,7 +210,8 @@ class TKeyboardTest : public QObject {
   void CalendarFromTheKeyboard() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    TDateWindow w(QDate(1900, 1, 1), QDate(2002, 12, 31), QDate(2000, 6, 15));
+    TScriptedPrompter prompter;
+    TDateWindow w(prompter, QDate(1900, 1, 1), QDate(2002, 12, 31), QDate(2000, 6, 15));
     w.Enter();
     QTest::keyClick(w.date, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_VERIFY(QApplication::activePopupWidget());

@@ -214,7 +214,7 @@ void TRemovalQuestionsTest::noKeepsYesRemoves() {
   QFETCH(TCount, count);
   QTemporaryDir dir;
   TScriptedPrompter prompter;
-  TLocalFrameContext context(Everything(), &prompter);
+  TLocalFrameContext context(prompter, Everything());
   QWidget owner;
   std::unique_ptr<TThinkingFrame> frame;
   TThinkingFrame* shown = nullptr;
@@ -253,7 +253,7 @@ void TRemovalQuestionsTest::nothingToRemoveAsksNothing() {
   TScriptedPrompter prompter;
   auto d = std::make_unique<mTDeclaration>();
   d->SetSections(mTDeclaration::kSectionRussian | mTDeclaration::kSectionCurrency);
-  TLocalFrameContext context(std::move(d), &prompter);
+  TLocalFrameContext context(prompter, std::move(d));
   QWidget owner;
   std::unique_ptr<TThinkingFrame> frame;
   {

@@ -1,6 +1,8 @@
 #pragma once
 // A prompter that answers from a script and records every question, so the
-// modal paths run in tests without anyone at the screen. Messages (errors,
+// modal paths run in tests without anyone at the screen. A test hands it to
+// what it builds (the frame context, a dialog, the main window) as the
+// program hands down its Qt prompter. Messages (errors,
 // information) are only recorded; questions and dialogs take the next step
 // of the script, which must be of the matching kind. A question with no
 // matching step is recorded as unexpected and answered the safe way
@@ -9,6 +11,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -33,10 +36,8 @@ class TScriptedPrompter : public TPrompter {
     TKind Kind;
     QString Text;     // message, or the dialog's object name
     QString Section;  // check dialogs
+    QString Near;     // the section check: the object name of the fault's control
   };
-
-  TScriptedPrompter() { previous_ = SetPrompter(this); }
-  ~TScriptedPrompter() override { SetPrompter(previous_); }
 
   // Script steps.
   TScriptedPrompter& Answer(TAnswer a) { return Push({TKind::Question, int(a), {}, {}}); }
@@ -73,49 +74,49 @@ class TScriptedPrompter : public TPrompter {
   }
 
   void ShowError(QWidget*, const QString& text) override {
-    events_.push_back({TKind::Error, text, {}});
+    events_.push_back({TKind::Error, text, {}, {}});
   }
   void ShowInformation(QWidget*, const QString& text) override {
-    events_.push_back({TKind::Information, text, {}});
+    events_.push_back({TKind::Information, text, {}, {}});
   }
   TAnswer AskYesNoCancel(QWidget*, const QString& text) override {
-    events_.push_back({TKind::Question, text, {}});
+    events_.push_back({TKind::Question, text, {}, {}});
     auto step = Take(TKind::Question, text);
     return step ? TAnswer(step->Answer) : TAnswer::Cancel;
   }
   // Takes a Question step: Yes is "Да", anything else "Нет"; unscripted, "Нет".
   bool AskYesNo(QWidget*, const QString& text, bool = false) override {
-    events_.push_back({TKind::Question, text, {}});
+    events_.push_back({TKind::Question, text, {}, {}});
     auto step = Take(TKind::Question, text);
     return step && TAnswer(step->Answer) == TAnswer::Yes;
   }
   std::optional<QString> OpenFileName(QWidget*, const QString& filter, const QString&) override {
-    events_.push_back({TKind::OpenFile, filter, {}});
+    events_.push_back({TKind::OpenFile, filter, {}, {}});
     auto step = Take(TKind::OpenFile, filter);
     return step ? step->Path : std::nullopt;
   }
   std::optional<QString> SaveFileName(QWidget*, const QString& filter, const QString&) override {
-    events_.push_back({TKind::SaveFile, filter, {}});
+    events_.push_back({TKind::SaveFile, filter, {}, {}});
     auto step = Take(TKind::SaveFile, filter);
     return step ? step->Path : std::nullopt;
   }
   std::optional<QString> ExistingDirectory(QWidget*, const QString& caption) override {
-    events_.push_back({TKind::Folder, caption, {}});
+    events_.push_back({TKind::Folder, caption, {}, {}});
     auto step = Take(TKind::Folder, caption);
     return step ? step->Path : std::nullopt;
   }
-  int CheckError(QWidget*, const QString& section, const QString& message) override {
-    events_.push_back({TKind::CheckError, message, section});
+  int CheckError(QWidget*, QWidget* near, const QString& section, const QString& message) override {
+    events_.push_back({TKind::CheckError, message, section, near ? near->objectName() : QString()});
     auto step = Take(TKind::CheckError, message);
     return step ? step->Answer : check_answer::kSkip;
   }
   int CheckAllError(QWidget*, const QString& section, const QString& message) override {
-    events_.push_back({TKind::CheckAllError, message, section});
+    events_.push_back({TKind::CheckAllError, message, section, {}});
     auto step = Take(TKind::CheckAllError, message);
     return step ? step->Answer : check_answer::kSkip;
   }
   int Exec(QDialog& dialog) override {
-    events_.push_back({TKind::Dialog, dialog.objectName(), {}});
+    events_.push_back({TKind::Dialog, dialog.objectName(), {}, {}});
     auto step = Take(TKind::Dialog, dialog.objectName());
     return step && step->Action ? step->Action(dialog) : int(QDialog::Rejected);
   }
@@ -141,7 +142,6 @@ class TScriptedPrompter : public TPrompter {
     return step;
   }
 
-  TPrompter* previous_ = nullptr;
   std::deque<TStep> steps_;
   std::vector<TEvent> events_;
   QStringList unexpected_;

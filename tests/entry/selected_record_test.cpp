@@ -63,7 +63,7 @@ class TProbeFrame : public TBoundFrame {
 };
 
 struct TFixture {
-  explicit TFixture(int sources) : context(Doc(sources), &prompter) {
+  explicit TFixture(int sources) : context(prompter, Doc(sources)) {
     frame = new TProbeFrame(nullptr, context);
     frame->show();
   }
@@ -82,7 +82,7 @@ struct TFixture {
   mTThirteenPercent& Source(int i) { return context.Document().ThirteenPercentList()->Get(i); }
 
   TScriptedPrompter prompter;
-  TLocalFrameContext context;
+  TLocalFrameContext context{prompter};
   TProbeFrame* frame;
 };
 

@@ -91,7 +91,7 @@ std::unique_ptr<TCodeScreen> Open(TScreen kind) {
   switch (kind) {
     case TScreen::Region:
     case TScreen::DocKind: {
-      s->context = std::make_unique<TLocalFrameContext>(Person(), &s->prompter);
+      s->context = std::make_unique<TLocalFrameContext>(s->prompter, Person());
       const mTPersonInformation& p = s->context->Document().PersonInformation;
       auto* frame = static_cast<TThinkingFrame*>(nullptr);
       if (kind == TScreen::Region) {
@@ -141,7 +141,7 @@ std::unique_ptr<TCodeScreen> Open(TScreen kind) {
     }
     case TScreen::CurrencyIncome:
     case TScreen::CurrencyDeduction: {
-      s->context = std::make_unique<TLocalFrameContext>(Currency(), &s->prompter);
+      s->context = std::make_unique<TLocalFrameContext>(s->prompter, Currency());
       auto frame = std::make_unique<TfrCurrency>(nullptr, *s->context);
       frame->SelectFirstSource();
       s->field = frame->findChild<QLineEdit*>(

@@ -241,7 +241,7 @@ void TVisitKeepsDocumentTest::visitWritesTheSameBytes() {
   QVERIFY(!before.isEmpty());
 
   TScriptedPrompter prompter;
-  TLocalFrameContext context(std::move(document), &prompter);
+  TLocalFrameContext context(prompter, std::move(document));
   VisitEverySection(context);
 
   QCOMPARE(Saved(context.Document(), dir), before);
