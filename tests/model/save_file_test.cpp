@@ -250,6 +250,9 @@ TEST(SaveToFileTest, AKilledSaveInPlaceLeavesADocumentOrSaysItWasCutOff) {
     if (kill % 2) {
       ASSERT_EQ(::read(pipeFds[0], &c, 1), 1) << "the child could not save";
       ASSERT_EQ(c, 'c') << "the folder is writable: not a save in place";
+      // A save waited for is a finished one too: on a busy machine it may be
+      // the only one before the kill.
+      ++completed;
     }
     ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 30000)(random)));
     ::kill(pid, SIGKILL);
