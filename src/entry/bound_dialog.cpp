@@ -89,20 +89,17 @@ void TBoundDialog::YesClick() {
 }
 
 void TBoundDialog::FocusOn(uint16_t code, QWidget* control) {
-  FocusOn(code, control, [control] { control->setFocus(); });
+  faults_.On(code, control);
 }
 
 void TBoundDialog::FocusOn(uint16_t code, QWidget* near, std::function<void()> action) {
-  focus_[code] = std::move(action);
-  faultControls_[code] = near;
+  faults_.On(code, near, std::move(action));
 }
 
 QWidget* TBoundDialog::FaultControl(uint16_t code) const {
-  const auto entry = faultControls_.find(code);
-  return entry != faultControls_.end() ? entry->second : nullptr;
+  return faults_.Control(code);
 }
 
 void TBoundDialog::FocusError(uint16_t code) {
-  const auto entry = focus_.find(code);
-  if (entry != focus_.end()) entry->second();
+  faults_.Go(code);
 }

@@ -100,6 +100,5 @@ class TBoundDialog : public QDialog {
   QPushButton* yes_ = nullptr;
   QPushButton* no_ = nullptr;
   mutable TBindingSet bindings_;
-  std::map<uint16_t, std::function<void()>> focus_;
-  std::map<uint16_t, QWidget*> faultControls_;
+  TFaultFocus faults_;
 };

@@ -35,8 +35,7 @@ uint16_t TBoundFrame::CheckData() {
 }
 
 void TBoundFrame::FocusError(uint16_t code) {
-  const auto entry = focus_.find(code);
-  if (entry != focus_.end()) entry->second();
+  faults_.Go(code);
 }
 
 std::optional<int> TBoundFrame::AddRecord(const std::function<int()>& add) {
@@ -52,17 +51,15 @@ std::optional<int> TBoundFrame::AddRecord(const std::function<int()>& add) {
 }
 
 void TBoundFrame::FocusOn(uint16_t code, QWidget* control) {
-  FocusOn(code, control, [control] { control->setFocus(); });
+  faults_.On(code, control);
 }
 
 void TBoundFrame::FocusOn(uint16_t code, QWidget* near, std::function<void()> action) {
-  focus_[code] = std::move(action);
-  faultControls_[code] = near;
+  faults_.On(code, near, std::move(action));
 }
 
 QWidget* TBoundFrame::FaultControl(uint16_t code) const {
-  const auto entry = faultControls_.find(code);
-  return entry != faultControls_.end() ? entry->second : nullptr;
+  return faults_.Control(code);
 }
 
 void TBoundFrame::FillFromDocument() {

@@ -173,8 +173,7 @@ class TBoundFrame : public TThinkingFrame {
   // Gone with the frame's members, before the base deletes the controls: the
   // selection signals a dying list still sends reach no record.
   std::vector<std::unique_ptr<TSelectedRecord>> records_;
-  std::map<uint16_t, std::function<void()>> focus_;
-  std::map<uint16_t, QWidget*> faultControls_;
+  TFaultFocus faults_;
   uint16_t checkSection_;
   TCheckShape shape_;
 };

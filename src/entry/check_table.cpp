@@ -1,7 +1,7 @@
 #include "entry/check_table.h"
 
+#include <QWidget>
 #include <algorithm>
-
 
 #include "entry/prompter.h"
 
@@ -67,4 +67,23 @@ uint16_t RunFrameCheck(TPrompter& prompter, QWidget* owner, const mTDeclaration&
                        uint16_t code, TCheckShape shape, const TFaultControl& near) {
   return AskCheckErrors(prompter, owner, SectionFaults(declaration, code, TCheckUse::FrameOnly),
                         shape, nullptr, near);
+}
+
+void TFaultFocus::On(uint16_t code, QWidget* control) {
+  On(code, control, [control] { control->setFocus(); });
+}
+
+void TFaultFocus::On(uint16_t code, QWidget* near, std::function<void()> action) {
+  actions_[code] = std::move(action);
+  controls_[code] = near;
+}
+
+void TFaultFocus::Go(uint16_t code) const {
+  const auto entry = actions_.find(code);
+  if (entry != actions_.end()) entry->second();
+}
+
+QWidget* TFaultFocus::Control(uint16_t code) const {
+  const auto entry = controls_.find(code);
+  return entry != controls_.end() ? entry->second : nullptr;
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -130,6 +131,24 @@ enum class TCheckShape {
 // The control a fault's focus code leads to, where the check box is placed
 // beside it (nullptr: none known, the box stands over its owner).
 using TFaultControl = std::function<QWidget*(uint16_t focus)>;
+
+// Where each focus code of a frame or dialog leads: what "Исправить" does,
+// and the control the check box stands beside. Frames and dialogs keep one.
+class TFaultFocus {
+ public:
+  // code leads to control: "Исправить" focuses it.
+  void On(uint16_t code, QWidget* control);
+  // code leads to action (a picker opened, a record selected); the box
+  // stands beside near.
+  void On(uint16_t code, QWidget* near, std::function<void()> action);
+  // Runs what code leads to; nothing for an unknown code.
+  void Go(uint16_t code) const;
+  QWidget* Control(uint16_t code) const;
+
+ private:
+  std::map<uint16_t, std::function<void()>> actions_;
+  std::map<uint16_t, QWidget*> controls_;
+};
 
 // Shows faults one by one in the per-section dialog TfmCheckError, each
 // beside the control near gives for its focus code: "Исправить" ends with
