@@ -688,16 +688,66 @@ def do_action(node, preferred):
 
 
 def centre(node):
+    """The middle of a control on the screen, in the display's own pixels."""
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x + box.width // 2, box.y + box.height // 2
+    return to_screen(node, box.x + box.width / 2, box.y + box.height / 2)
 
 
 def window_of(node):
-    """The top-level window (frame or dialog) a control is in."""
-    while node is not None and node.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG,
-                                                       pyatspi.ROLE_WINDOW):
-        node = node.parent
-    return node
+    """The top-level window (main window, dialog, menu) a control is in. Qt
+    gives a QFrame inside a window the frame role too, so the role alone
+    does not tell: the top level is the child of the application."""
+    while node is not None:
+        parent = node.parent
+        if parent is None or parent.getRole() == pyatspi.ROLE_APPLICATION:
+            return node
+        node = parent
+    return None
+
+
+def to_screen(node, x, y):
+    """A point of a control's accessible extents as a pixel of the X display.
+
+    Qt gives the extents in its own device-independent pixels: with
+    QT_SCALE_FACTOR=2 a check box at (500, 400) is drawn at (1000, 800) of the
+    display, where a synthesised click must land. The factor is read off the
+    control's window: its X geometry beside its accessible extents."""
+    window = window_of(node)
+    if window is None:
+        return round(x), round(y)
+    logical = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    placed = _placement(window, logical)
+    if placed is None:
+        return round(x), round(y)
+    origin_x, origin_y, ratio = placed
+    return (round(origin_x + (x - logical.x) * ratio), round(origin_y + (y - logical.y) * ratio))
+
+
+def _placement(window, logical):
+    """(x, y, pixels per unit) of the program's X window that shows window, or
+    None when no shown X window of the program has its title (a menu, the
+    splash): then the factor of another of its windows, applied to the whole
+    screen as Qt does with one screen."""
+    if logical.width <= 0:
+        return None
+    try:
+        pid = window.get_process_id()
+    except Exception:
+        return None
+    shown = x_windows(pid)
+    for title, x, y, width, _ in shown:
+        if title == window.name:
+            return x, y, width / logical.width
+    # No title to go by: any titled window of the program gives the factor.
+    app = window.parent
+    for other in children(app) if app is not None else []:
+        if other.name and is_showing(other):
+            box = other.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            for title, _, _, width, _ in shown:
+                if title == other.name and box.width > 0:
+                    ratio = width / box.width
+                    return logical.x * ratio, logical.y * ratio, ratio
+    return None
 
 
 def steady_centre(node, timeout=5):
@@ -713,7 +763,7 @@ def steady_centre(node, timeout=5):
         was, last[0] = last[0], now
         return now if now == was and box.width > 0 and box.height > 0 else None
     x, y, width, height = wait_for(steady, timeout, "%r to stay in place" % node.name, 0.1)
-    return x + width // 2, y + height // 2
+    return to_screen(node, x + width / 2, y + height / 2)
 
 
 def focus(node):
@@ -762,22 +812,123 @@ def key_combo(combo):
 
 # ---- screenshots -------------------------------------------------------------------
 
-def save_screen_png(path):
-    """Writes the X display's whole screen as a PNG file, through Xlib alone."""
+_x11_lib = None
+
+
+def _x11():
+    """Xlib through ctypes, with the signatures the harness calls."""
+    global _x11_lib
+    if _x11_lib is not None:
+        return _x11_lib
     x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    c_window = ctypes.c_ulong
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.restype = c_window
     x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
     x11.XDefaultScreen.argtypes = [ctypes.c_void_p]
     x11.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x11.XGetImage.restype = ctypes.c_void_p
-    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+    x11.XGetImage.argtypes = [ctypes.c_void_p, c_window, ctypes.c_int, ctypes.c_int,
                               ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-    x11.XGetPixel.restype = ctypes.c_ulong
-    x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XQueryTree.argtypes = [ctypes.c_void_p, c_window, ctypes.POINTER(c_window),
+                               ctypes.POINTER(c_window), ctypes.POINTER(ctypes.POINTER(c_window)),
+                               ctypes.POINTER(ctypes.c_uint)]
+    x11.XGetWindowProperty.argtypes = [
+        ctypes.c_void_p, c_window, ctypes.c_ulong, ctypes.c_long, ctypes.c_long, ctypes.c_int,
+        ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.POINTER(ctypes.c_ubyte))]
+    x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, c_window, ctypes.POINTER(_XWindowAttributes)]
+    x11.XTranslateCoordinates.argtypes = [
+        ctypes.c_void_p, c_window, c_window, ctypes.c_int, ctypes.c_int,
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int), ctypes.POINTER(c_window)]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    _x11_lib = x11
+    return x11
+
+
+class _XWindowAttributes(ctypes.Structure):  # Xlib's XWindowAttributes
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+_IS_VIEWABLE = 2
+
+
+def _x_property(x11, display, window, atom, kind):
+    """The bytes of a window property (None when it is not set)."""
+    actual, format_, count, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+    data = ctypes.POINTER(ctypes.c_ubyte)()
+    if x11.XGetWindowProperty(display, window, atom, 0, 1 << 16, 0, kind, ctypes.byref(actual),
+                              ctypes.byref(format_), ctypes.byref(count), ctypes.byref(after),
+                              ctypes.byref(data)) != 0 or not data:
+        return None
+    try:
+        if actual.value == 0:
+            return None
+        unit = {8: 1, 16: ctypes.sizeof(ctypes.c_short), 32: ctypes.sizeof(ctypes.c_long)}[format_.value]
+        return ctypes.string_at(data, count.value * unit)
+    finally:
+        x11.XFree(data)
+
+
+def x_windows(pid):
+    """(title, x, y, width, height) of every shown top-level X window of the
+    process pid, in the display's pixels."""
+    x11 = _x11()
+    display = x11.XOpenDisplay(None)
+    check(display, "cannot open the X display")
+    result = []
+    try:
+        root = x11.XDefaultRootWindow(display)
+        pid_atom = x11.XInternAtom(display, b"_NET_WM_PID", 0)
+        name_atom = x11.XInternAtom(display, b"_NET_WM_NAME", 0)
+        utf8 = x11.XInternAtom(display, b"UTF8_STRING", 0)
+        cardinal = 6  # XA_CARDINAL
+        root_return, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        kids, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not x11.XQueryTree(display, root, ctypes.byref(root_return), ctypes.byref(parent),
+                              ctypes.byref(kids), ctypes.byref(count)):
+            return result
+        windows = [kids[i] for i in range(count.value)]
+        if kids:
+            x11.XFree(kids)
+        for window in windows:
+            owner = _x_property(x11, display, window, pid_atom, cardinal)
+            if not owner or ctypes.c_long.from_buffer_copy(owner[:ctypes.sizeof(ctypes.c_long)]).value != pid:
+                continue
+            attributes = _XWindowAttributes()
+            if not x11.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
+                continue
+            if attributes.map_state != _IS_VIEWABLE:
+                continue
+            x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+            x11.XTranslateCoordinates(display, window, root, 0, 0, ctypes.byref(x), ctypes.byref(y),
+                                      ctypes.byref(child))
+            title = _x_property(x11, display, window, name_atom, utf8)
+            result.append(((title or b"").decode("utf-8", "replace"), x.value, y.value,
+                           attributes.width, attributes.height))
+    finally:
+        x11.XCloseDisplay(display)
+    return result
+
+
+def save_screen_png(path):
+    """Writes the X display's whole screen as a PNG file, through Xlib alone."""
+    x11 = _x11()
 
     class XImage(ctypes.Structure):  # the leading fields of Xlib's XImage
         _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int),
