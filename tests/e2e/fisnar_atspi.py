@@ -715,38 +715,38 @@ def to_screen(node, x, y):
     window = window_of(node)
     if window is None:
         return round(x), round(y)
-    logical = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    placed = _placement(window, logical)
-    if placed is None:
-        return round(x), round(y)
-    origin_x, origin_y, ratio = placed
-    return (round(origin_x + (x - logical.x) * ratio), round(origin_y + (y - logical.y) * ratio))
-
-
-def _placement(window, logical):
-    """(x, y, pixels per unit) of the program's X window that shows window, or
-    None when no shown X window of the program has its title (a menu, the
-    splash): then the factor of another of its windows, applied to the whole
-    screen as Qt does with one screen."""
-    if logical.width <= 0:
-        return None
     try:
         pid = window.get_process_id()
+        logical = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     except Exception:
-        return None
+        return round(x), round(y)
     shown = x_windows(pid)
-    for title, x, y, width, _ in shown:
-        if title == window.name:
-            return x, y, width / logical.width
-    # No title to go by: any titled window of the program gives the factor.
-    app = window.parent
+    for title, origin_x, origin_y, width, _ in shown:
+        if title == window.name and logical.width > 0:
+            ratio = _ratios[pid] = width / logical.width
+            return round(origin_x + (x - logical.x) * ratio), round(origin_y + (y - logical.y) * ratio)
+    # A window without a title of its own (a menu, a list that drops down),
+    # or one retitled in this moment: with one screen Qt scales the whole
+    # screen by the one factor, as read off another window of the program.
+    ratio = _ratios.get(pid) or _ratio_of_any(window.parent, shown)
+    if ratio is None:
+        return round(x), round(y)
+    _ratios[pid] = ratio
+    return round(x * ratio), round(y * ratio)
+
+
+_ratios = {}  # display pixels per Qt pixel, by the program's process id
+
+
+def _ratio_of_any(app, shown):
+    """The factor of the first shown window of the program whose X window is
+    found by its title, or None."""
     for other in children(app) if app is not None else []:
         if other.name and is_showing(other):
             box = other.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             for title, _, _, width, _ in shown:
                 if title == other.name and box.width > 0:
-                    ratio = width / box.width
-                    return logical.x * ratio, logical.y * ratio, ratio
+                    return width / box.width
     return None
 
 
