@@ -21,7 +21,7 @@ TfrBusinessIncome::TfrBusinessIncome(QWidget* owner, TFrameContext& context)
     : TBoundFrame(owner, context, check_section::kBusiness, TCheckShape::StopAtFirst),
       ui_(std::make_unique<Ui::TfrBusinessIncome>()) {
   ui_->setupUi(this);
-  sourses_ = TListPanel::Sources(ui_->pnlSourses, 250);
+  sourses_ = TListPanel::Sources(ui_->pnlSourses);
   TMonthGrid::TOptions months;
   months.BoxPrefix = QStringLiteral("chbIncomeSum");
   months.FieldPrefix = QStringLiteral("meIncomeSum");

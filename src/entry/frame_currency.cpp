@@ -39,8 +39,7 @@ TfrCurrency::TfrCurrency(QWidget* owner, TFrameContext& context)
     : TBoundFrame(owner, context, check_section::kCurrency, TCheckShape::StopAtFirst),
       ui_(std::make_unique<Ui::TfrCurrency>()) {
   ui_->setupUi(this);
-  sources_ = TListPanel::Sources(ui_->pnlSources, 200);
-  List()->header()->setSectionResizeMode(QHeaderView::Stretch);
+  sources_ = TListPanel::Sources(ui_->pnlSources);
   source_ = &EditsList(
       sources_, [this] { return RecordCount(Document().CurrencyIncomeList()); },
       [this](int i) {

@@ -63,7 +63,7 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
   sumList_ = new TListPanel(
       ui_->gbSumList, {QStringLiteral("lvSumList"),
                        QStringLiteral("Список сумм, уплаченных за всех детей"),
-                       {{QStringLiteral("Суммы"), 150}},
+                       {QStringLiteral("Суммы")},
                        QStringLiteral("fbAddSum"),
                        QStringLiteral("Добавить очередную сумму, уплаченную за обучение детей"),
                        QStringLiteral("fbDeleteSum"),

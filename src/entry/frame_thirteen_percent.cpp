@@ -28,16 +28,13 @@ TfrThirteenPercent::TfrThirteenPercent(QWidget* owner, TFrameContext& context)
     : TBoundFrame(owner, context, check_section::kThirteen),
       ui_(std::make_unique<Ui::TfrThirteenPercent>()) {
   ui_->setupUi(this);
-  sourses_ = TListPanel::Sources(ui_->pnlSourses, 540);
-  const int w = 95;
+  sourses_ = TListPanel::Sources(ui_->pnlSourses);
   incomes_ = new TListPanel(
       ui_->pnlIncomes,
       {QStringLiteral("lvIncome"),
        QStringLiteral("Список доходов по выбранному источнику выплат (п. 2.1 справки о доходах)"),
-       {{QStringLiteral("Код дохода"), w},
-        {QStringLiteral("Сумма дохода"), w},
-        {QStringLiteral("Код вычета"), w},
-        {QStringLiteral("Сумма вычета"), w}},
+       {QStringLiteral("Код дохода"), QStringLiteral("Сумма дохода"), QStringLiteral("Код вычета"),
+        QStringLiteral("Сумма вычета")},
        QStringLiteral("fbAddIncome"),
        QStringLiteral("Добавить доход"),
        QStringLiteral("fbRemoveIncome"),

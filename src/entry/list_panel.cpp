@@ -5,20 +5,120 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 
 #include "entry/flash_button.h"
 
 namespace {
 constexpr int kGlyphSize = 24;
+
+// Rows as high as their wrapped text in the column's present width. The
+// tree asks its delegate for a row's height without the column's width, so
+// by itself it would measure every text on one line and cut the wrapped
+// lines off.
+class TWrappingDelegate : public QStyledItemDelegate {
+ public:
+  explicit TWrappingDelegate(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem line(option);
+    line.rect.setWidth(-1);
+    const QSize whole = QStyledItemDelegate::sizeHint(line, index);
+    QStyleOptionViewItem wrapped(option);
+    // The style wraps only within a valid rectangle: some height is needed.
+    wrapped.rect = QRect(0, 0, view_->header()->sectionSize(index.column()), 1);
+    return {whole.width(), QStyledItemDelegate::sizeHint(wrapped, index).height()};
+  }
+
+ private:
+  QTreeView* view_;
+};
+
+}  // namespace
+
+std::vector<int> FitColumnWidths(const std::vector<int>& need, const std::vector<int>& least,
+                                 int room) {
+  const size_t n = need.size();
+  std::vector<int> widths(n);
+  if (n == 0) return widths;
+  std::vector<int> want(n);
+  for (size_t i = 0; i < n; ++i) want[i] = std::max(need[i], least[i]);
+  const int wanted = std::accumulate(want.begin(), want.end(), 0);
+  if (wanted <= room) {
+    const int spare = room - wanted;
+    for (size_t i = 0; i < n; ++i)
+      widths[i] = want[i] + spare / int(n) + (int(i) < spare % int(n) ? 1 : 0);
+    return widths;
+  }
+  // The largest common cap at which the columns still fit.
+  auto total = [&](int cap) {
+    int sum = 0;
+    for (size_t i = 0; i < n; ++i) sum += std::max(least[i], std::min(want[i], cap));
+    return sum;
+  };
+  int low = 0, high = *std::max_element(want.begin(), want.end());
+  while (low < high) {
+    const int mid = (low + high + 1) / 2;
+    if (total(mid) <= room)
+      low = mid;
+    else
+      high = mid - 1;
+  }
+  for (size_t i = 0; i < n; ++i) widths[i] = std::max(least[i], std::min(want[i], low));
+  // The pixels a common cap leaves over go to the columns it cut.
+  int left = room - std::accumulate(widths.begin(), widths.end(), 0);
+  for (size_t i = 0; i < n && left > 0; ++i)
+    if (widths[i] < want[i]) ++widths[i], --left;
+  return widths;
 }
 
-TListPanel* TListPanel::Sources(QWidget* container, int width) {
+// The list asks for the width of its content: its layout then gives the rows
+// what they need before it spreads spare room.
+class TListPanel::TList : public QTreeWidget {
+ public:
+  TList(TListPanel* panel) : QTreeWidget(panel), panel_(panel) {}
+
+  // One row's text in column on one line, as the delegate paints it.
+  int ItemWidth(int row, int column) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect.setWidth(-1);
+    const QModelIndex index = model()->index(row, column);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width();
+  }
+
+  QSize sizeHint() const override {
+    QSize size = QTreeWidget::sizeHint();
+    int content = 0;
+    for (int c = 0; c < columnCount(); ++c) content += panel_->ContentWidth(c);
+    size.setWidth(content + Chrome());
+    return size;
+  }
+  QSize minimumSizeHint() const override {
+    QSize size = QTreeWidget::minimumSizeHint();
+    int captions = 0;
+    for (int c = 0; c < columnCount(); ++c) captions += panel_->CaptionWidth(c);
+    size.setWidth(std::max(size.width(), captions + Chrome()));
+    return size;
+  }
+
+ private:
+  // The frame on both sides and room for the scroll bar that long lists
+  // show, so that a list growing by a row does not start to wrap.
+  int Chrome() const {
+    return 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  }
+  TListPanel* panel_;
+};
+
+TListPanel* TListPanel::Sources(QWidget* container) {
   auto* panel = new TListPanel(container, {QStringLiteral("lvSourseIncomeInfo"),
                                            QStringLiteral("Список источников выплат"),
-                                           {{QStringLiteral("Источники выплат"), width}},
+                                           {QStringLiteral("Источники выплат")},
                                            QStringLiteral("fbAddSourseIncome"),
                                            QStringLiteral("Добавить источник выплат"),
                                            QStringLiteral("fbDeleteSourseIncome"),
@@ -34,23 +134,21 @@ TListPanel* TListPanel::Sources(QWidget* container, int width) {
 TListPanel::TListPanel(QWidget* parent, const TOptions& options) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  list_ = new QTreeWidget(this);
+  list_ = new TList(this);
   list_->setObjectName(options.ListName);
   list_->setToolTip(options.ListHint);
   list_->setAccessibleName(options.ListHint);
-  QStringList captions;
-  for (const TColumn& c : options.Columns) captions << c.Caption;
-  list_->setColumnCount(static_cast<int>(captions.size()));
-  list_->setHeaderLabels(captions);
-  // The columns share the list's width, whatever the window's size: fixed
-  // widths wider than the list made it scroll sideways and hid a column. A
-  // width set beforehand stays the least a stretched column takes, so it is
-  // never more than the column's caption needs.
-  for (int i = 0; i < static_cast<int>(options.Columns.size()); ++i)
-    list_->setColumnWidth(i, std::min(options.Columns[static_cast<size_t>(i)].Width,
-                                      list_->header()->sectionSizeHint(i)));
-  list_->header()->setSectionResizeMode(QHeaderView::Stretch);
+  list_->setColumnCount(static_cast<int>(options.Columns.size()));
+  list_->setHeaderLabels(options.Columns);
+  // The columns share the list's width exactly, whatever the window's size
+  // (fixed widths wider than the list made it scroll sideways and hid a
+  // column); FitColumns sets them.
+  list_->header()->setStretchLastSection(false);
+  list_->header()->setSectionResizeMode(QHeaderView::Fixed);
   list_->header()->setSectionsClickable(false);
+  list_->setWordWrap(true);
+  list_->setItemDelegate(new TWrappingDelegate(list_));
+  list_->viewport()->installEventFilter(this);
   list_->setRootIsDecorated(false);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -58,7 +156,8 @@ TListPanel::TListPanel(QWidget* parent, const TOptions& options) : QWidget(paren
   if (options.KeepSelectionVisible) {
     // A selected row stays marked when the list loses the focus.
     QPalette p = list_->palette();
-    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::Highlight,
+               p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText,
                p.color(QPalette::Active, QPalette::HighlightedText));
     list_->setPalette(p);
@@ -109,6 +208,7 @@ TFlashButton* TListPanel::MakeButton(const QString& name, const QString& hint, T
 }
 
 bool TListPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport() && event->type() == QEvent::Resize) FitColumns();
   if (watched == list_ && event->type() == QEvent::KeyPress) {
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     if ((keyEvent->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
@@ -118,10 +218,17 @@ bool TListPanel::eventFilter(QObject* watched, QEvent* event) {
     TFlashButton* button = nullptr;
     switch (keyEvent->key()) {
       case Qt::Key_Return:
-      case Qt::Key_Enter: button = edit_; break;
-      case Qt::Key_Insert: button = add_; break;
-      case Qt::Key_Delete: button = delete_; break;
-      default: return false;
+      case Qt::Key_Enter:
+        button = edit_;
+        break;
+      case Qt::Key_Insert:
+        button = add_;
+        break;
+      case Qt::Key_Delete:
+        button = delete_;
+        break;
+      default:
+        return false;
     }
     if (button->isEnabled()) button->Click();
     return true;
@@ -135,18 +242,60 @@ void TListPanel::SetButtonsEnabled(bool enabled) {
   edit_->setEnabled(enabled);
 }
 
-int TListPanel::RowCount() const { return list_->topLevelItemCount(); }
+int TListPanel::CaptionWidth(int column) const {
+  return list_->header()->sectionSizeHint(column);
+}
 
-void TListPanel::AddRow(const QStringList& texts) { new QTreeWidgetItem(list_, texts); }
+int TListPanel::ContentWidth(int column) const {
+  int width = CaptionWidth(column);
+  for (int row = 0; row < RowCount(); ++row)
+    width = std::max(width, static_cast<TList*>(list_)->ItemWidth(row, column));
+  return width;
+}
+
+void TListPanel::FitColumns() {
+  const int n = list_->columnCount();
+  std::vector<int> need(static_cast<size_t>(n)), least(static_cast<size_t>(n));
+  for (int c = 0; c < n; ++c) {
+    need[static_cast<size_t>(c)] = ContentWidth(c);
+    least[static_cast<size_t>(c)] = CaptionWidth(c);
+  }
+  const std::vector<int> widths = FitColumnWidths(need, least, list_->viewport()->width());
+  bool changed = false;
+  for (int c = 0; c < n; ++c) {
+    if (list_->header()->sectionSize(c) == widths[static_cast<size_t>(c)]) continue;
+    list_->header()->resizeSection(c, widths[static_cast<size_t>(c)]);
+    changed = true;
+  }
+  // Rows wrapped to the old widths take their heights anew.
+  if (changed) list_->doItemsLayout();
+  list_->updateGeometry();
+}
+
+int TListPanel::RowCount() const {
+  return list_->topLevelItemCount();
+}
+
+void TListPanel::AddRow(const QStringList& texts) {
+  new QTreeWidgetItem(list_, texts);
+  FitColumns();
+}
 
 void TListPanel::SetRow(int row, const QStringList& texts) {
   QTreeWidgetItem* item = list_->topLevelItem(row);
   for (int c = 0; c < texts.size(); ++c) item->setText(c, texts[c]);
+  FitColumns();
 }
 
-void TListPanel::RemoveRow(int row) { delete list_->takeTopLevelItem(row); }
+void TListPanel::RemoveRow(int row) {
+  delete list_->takeTopLevelItem(row);
+  FitColumns();
+}
 
-void TListPanel::ClearRows() { list_->clear(); }
+void TListPanel::ClearRows() {
+  list_->clear();
+  FitColumns();
+}
 
 void TListPanel::SelectRow(int row) {
   if (row < 0 || row >= RowCount()) {

@@ -10,6 +10,12 @@
 // asked for by the edit button, a double click on a row and Enter in the list;
 // Insert in the list adds and Delete deletes, as their buttons do (and only
 // while those are enabled). The three buttons are Tab stops.
+//
+// Room: the list asks its layout for the width its rows need, and its columns
+// share whatever width it gets, each sized to its content with the spare
+// width spread over them. Where the list is narrower than its content, the
+// widest columns give way and their rows wrap, so every name stays readable
+// whole (and distinct: sources often differ only at the end of the name).
 
 #include <QWidget>
 #include <vector>
@@ -20,17 +26,21 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TFlashButton;
 
+// The widths of columns sharing room pixels: each column wants need, and
+// never gets less than least (its caption). With room to spare every column
+// gets its need and the spare is spread evenly; short of room the widest
+// columns are cut to one common width, never below their least. The widths
+// add up to room unless even the least widths do not fit.
+std::vector<int> FitColumnWidths(const std::vector<int>& need, const std::vector<int>& least,
+                                 int room);
+
 class TListPanel : public QWidget {
   Q_OBJECT
  public:
-  struct TColumn {
-    QString Caption;
-    int Width;
-  };
   struct TOptions {
     QString ListName;  // object name of the list
     QString ListHint;
-    std::vector<TColumn> Columns;
+    QStringList Columns;  // captions
     // Object names and hints of the add, delete and edit buttons.
     QString AddName, AddHint, DeleteName, DeleteHint, EditName, EditHint;
     bool ButtonsLeft = false;  // beside the list: left or right
@@ -40,10 +50,13 @@ class TListPanel : public QWidget {
   TListPanel(QWidget* parent, const TOptions& options);
   // The list of sources of payment every income screen has ("Источники
   // выплат", lvSourseIncomeInfo and its three buttons on the right), added to
-  // container's layout; width is that of its one column.
-  static TListPanel* Sources(QWidget* container, int width);
+  // container's layout.
+  static TListPanel* Sources(QWidget* container);
 
   QTreeWidget* List() const { return list_; }
+  // The columns' widths fitted again to the list's width and rows; done on
+  // every change of rows and of the list's size.
+  void FitColumns();
   TFlashButton* AddButton() const { return add_; }
   TFlashButton* DeleteButton() const { return delete_; }
   TFlashButton* EditButton() const { return edit_; }
@@ -72,6 +85,10 @@ class TListPanel : public QWidget {
 
  private:
   TFlashButton* MakeButton(const QString& name, const QString& hint, TGlyphArt art);
+  // The width a column's caption and rows need, on one line each.
+  int CaptionWidth(int column) const;
+  int ContentWidth(int column) const;
+  class TList;
 
   QTreeWidget* list_ = nullptr;
   TFlashButton* add_ = nullptr;

@@ -10,7 +10,7 @@ TSourceListFrame::TSourceListFrame(QWidget* owner, TFrameContext& context)
     : TBoundFrame(owner, context, 0) {}
 
 void TSourceListFrame::BuildList(QWidget* listContainer) {
-  sourses_ = TListPanel::Sources(listContainer, 540);
+  sourses_ = TListPanel::Sources(listContainer);
   source_ = &EditsList(
       sourses_, [this] { return SourceCount(); },
       [this](int i) { return QStringList{SourceName(i)}; });

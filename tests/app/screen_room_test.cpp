@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -127,6 +128,51 @@ bool SpansItsRow(const QWidget* field) {
   return field->geometry().right() >= right - 2;
 }
 
+// The texts of a list shown cut: a column caption narrower than its
+// caption needs, or a row's text that does not show whole in the part of its
+// column the list shows — on one line, or wrapped within its row where the
+// list wraps its rows.
+QStringList CutListTexts(const QTreeWidget* list) {
+  QStringList cut;
+  const QString name = list->objectName();
+  const QHeaderView* header = list->header();
+  const QRect view = list->viewport()->rect();
+  // The style's margin on either side of an item's text.
+  const int margin =
+      2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  for (int c = 0; c < list->columnCount(); ++c) {
+    if (list->isColumnHidden(c)) continue;
+    const int left = std::max(header->sectionViewportPosition(c), view.left());
+    const int right =
+        std::min(header->sectionViewportPosition(c) + header->sectionSize(c) - 1, view.right());
+    const int shown = right - left + 1;
+    if (shown < header->sectionSizeHint(c))
+      cut << u"column caption cut (%1 < %2): %3 \"%4\""_qs.arg(shown)
+                 .arg(header->sectionSizeHint(c))
+                 .arg(name, list->headerItem()->text(c));
+    const int room = shown - margin;
+    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+      const QTreeWidgetItem* item = list->topLevelItem(r);
+      const QString text = item->text(c);
+      if (text.isEmpty() || item->isHidden()) continue;
+      const QFontMetrics metrics(item->font(c));
+      bool whole = metrics.horizontalAdvance(text) <= room;
+      if (!whole && list->wordWrap()) {
+        const QRect cell = list->visualRect(list->model()->index(r, c));
+        const QRect wrapped =
+            metrics.boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20), Qt::TextWordWrap, text);
+        whole = wrapped.width() <= room && wrapped.height() <= cell.height();
+      }
+      if (!whole)
+        cut << u"row text cut in %1 px: %2, column %3, \"%4\""_qs.arg(room)
+                   .arg(name)
+                   .arg(c + 1)
+                   .arg(text);
+    }
+  }
+  return cut;
+}
+
 QString Describe(const QWidget* w) {
   QString text;
   if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
@@ -136,10 +182,14 @@ QString Describe(const QWidget* w) {
 
 // The faults of the screen shown: scroll bars across, cut captions, fields
 // too narrow for what they hold, anything squeezed below the height it needs,
-// and anything that reaches out of what shows it (sideways out of a scroll
-// area, which may scroll up and down, or out of the window).
+// anything that reaches out of what shows it (sideways out of a scroll
+// area, which may scroll up and down, or out of the window), and lists
+// whose captions or rows show cut.
 QStringList Faults(QWidget* frame) {
   QStringList faults;
+  for (auto* list : frame->findChildren<QTreeWidget*>()) {
+    if (list->isVisibleTo(frame) && list->width() > 0) faults << CutListTexts(list);
+  }
   for (auto* area : frame->findChildren<QAbstractScrollArea*>()) {
     if (area->isVisibleTo(frame) && area->horizontalScrollBar()->isVisible())
       faults << u"scrolls sideways: "_qs + area->objectName();
@@ -196,8 +246,8 @@ namespace {
 // the declaration with records in every section.
 struct TWindow {
   TWindow()
-      : w({QStringLiteral(FISNAR_TEST_DATA "/form/every_appendix/decl.dcl")}, &library,
-          dir.path(), &prompter) {
+      : w({QStringLiteral(FISNAR_TEST_DATA "/form/every_appendix/decl.dcl")}, &library, dir.path(),
+          &prompter) {
     w.show();
     // The default placement on 1024 x 768 with a 32-pixel panel.
     w.resize(DefaultWidth(1024), DefaultHeight(768 - 32));

@@ -1,12 +1,15 @@
 // The composite pieces the income and deduction screens share: the month
 // grid, the list panel and the source dialog.
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTreeWidget>
-#include <QAccessible>
 #include <QtTest>
 
 #include "entry/flash_button.h"
@@ -80,7 +83,8 @@ class EntryPiecesTest : public QObject {
       QVERIFY(!grid->Box(m)->isChecked());
       QCOMPARE(grid->Field(m)->text(), QString());
       QVERIFY(!grid->Field(m)->isEnabled());
-      QCOMPARE(grid->Field(m)->palette().color(QPalette::Base), grid->palette().color(QPalette::Window));
+      QCOMPARE(grid->Field(m)->palette().color(QPalette::Base),
+               grid->palette().color(QPalette::Window));
     }
     grid->SetMonthsEnabled(true);
     QCOMPARE(grid->Field(0)->palette().color(QPalette::Base), QColor(Qt::white));
@@ -98,9 +102,17 @@ class EntryPiecesTest : public QObject {
   }
 
   void ListPanelReportsWhatTheUserDid() {
-    TListPanel panel(nullptr, {u"lvThings"_qs, u"Список"_qs, {{u"Источники выплат"_qs, 540}},
-                               u"fbAdd"_qs, u"Добавить"_qs, u"fbDelete"_qs, u"Удалить"_qs, u"fbEdit"_qs,
-                               u"Редактировать"_qs, false, true});
+    TListPanel panel(nullptr, {u"lvThings"_qs,
+                               u"Список"_qs,
+                               {u"Источники выплат"_qs},
+                               u"fbAdd"_qs,
+                               u"Добавить"_qs,
+                               u"fbDelete"_qs,
+                               u"Удалить"_qs,
+                               u"fbEdit"_qs,
+                               u"Редактировать"_qs,
+                               false,
+                               true});
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     for (const char* name : {"A", "B", "C"}) panel.AddRow({QString::fromLatin1(name)});
@@ -134,6 +146,82 @@ class EntryPiecesTest : public QObject {
     QCOMPARE(panel.SelectedRow(), -1);
   }
 
+  // How columns share a list's width: content first, spare spread evenly,
+  // and short of room the widest give way, never below their caption.
+  void FitColumnWidths_data() {
+    QTest::addColumn<std::vector<int>>("need");
+    QTest::addColumn<std::vector<int>>("least");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<std::vector<int>>("widths");
+    using V = std::vector<int>;
+    QTest::newRow("spare spread evenly") << V{50, 80} << V{40, 40} << 200 << V{85, 115};
+    QTest::newRow("odd pixels to the first")
+        << V{10, 10, 10} << V{10, 10, 10} << 32 << V{11, 11, 10};
+    QTest::newRow("exact fit") << V{100, 50} << V{10, 10} << 150 << V{100, 50};
+    QTest::newRow("caption wider than rows") << V{20} << V{60} << 100 << V{100};
+    QTest::newRow("the widest gives way") << V{60, 300} << V{50, 50} << 200 << V{60, 140};
+    QTest::newRow("two wide cut to one width")
+        << V{300, 250, 40} << V{50, 50, 40} << 240 << V{100, 100, 40};
+    QTest::newRow("pixel left over goes to a cut column")
+        << V{100, 101} << V{10, 10} << 151 << V{76, 75};
+    QTest::newRow("never below the caption") << V{300, 300} << V{150, 120} << 250 << V{150, 120};
+    QTest::newRow("no columns") << V{} << V{} << 100 << V{};
+  }
+  void FitColumnWidths() {
+    QFETCH(std::vector<int>, need);
+    QFETCH(std::vector<int>, least);
+    QFETCH(int, room);
+    QFETCH(std::vector<int>, widths);
+    QCOMPARE(::FitColumnWidths(need, least, room), widths);
+  }
+
+  // A name longer than the list is wide wraps: its row grows to show it whole
+  // and the list never scrolls sideways; the list asks its layout for the
+  // width that shows every name on one line; a row edited short is one line
+  // high again.
+  void ListPanelWrapsLongNames() {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    TListPanel* panel = new TListPanel(&window, {u"lvThings"_qs,
+                                                 u"Список"_qs,
+                                                 {u"Источники выплат"_qs, u"Код"_qs},
+                                                 u"fbAdd"_qs,
+                                                 u"Добавить"_qs,
+                                                 u"fbDelete"_qs,
+                                                 u"Удалить"_qs,
+                                                 u"fbEdit"_qs,
+                                                 u"Редактировать"_qs,
+                                                 false,
+                                                 true});
+    row->addWidget(panel);
+    const QString longName = u"Япония, Токио, Ниппон Сёдзи Кабусики Кайся, торговый дом № 2"_qs;
+    panel->AddRow({u"Брокер 1"_qs, u"1"_qs});
+    panel->AddRow({longName, u"2"_qs});
+    QTreeWidget* list = panel->List();
+    const int oneLine = list->fontMetrics().horizontalAdvance(longName);
+    QVERIFY2(list->sizeHint().width() > oneLine, qPrintable(QString::number(oneLine)));
+    window.resize(300, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    auto height = [&](int r) { return list->visualItemRect(list->topLevelItem(r)).height(); };
+    auto columns = [&] { return list->header()->sectionSize(0) + list->header()->sectionSize(1); };
+    QCOMPARE(columns(), list->viewport()->width());
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QVERIFY2(height(1) >= 2 * height(0), qPrintable(u"%1 %2"_qs.arg(height(0)).arg(height(1))));
+    // Wide enough, the name is on one line and the spare width is shared.
+    window.resize(window.sizeHint().width() + 100, 300);
+    QApplication::processEvents();
+    QCOMPARE(columns(), list->viewport()->width());
+    QCOMPARE(height(1), height(0));
+    window.resize(300, 300);
+    QApplication::processEvents();
+    QVERIFY(height(1) >= 2 * height(0));
+    panel->SetRow(1, {u"Брокер 2"_qs, u"2"_qs});
+    QApplication::processEvents();
+    QCOMPARE(height(1), height(0));
+  }
+
   // The source dialog accepts a source that passes the check; a fault the
   // user fixes keeps it open with the field focused.
   void SourceDialog_data() {
@@ -142,9 +230,10 @@ class EntryPiecesTest : public QObject {
     QTest::addColumn<QString>("kpp");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("person, no numbers") << u"ООО Ромашка"_qs << QString() << QString() << QString() << QString();
-    QTest::newRow("organisation") << u"ЗАО Вектор"_qs << u"1234567894"_qs << u"123456789"_qs << QString()
-                                  << QString();
+    QTest::newRow("person, no numbers")
+        << u"ООО Ромашка"_qs << QString() << QString() << QString() << QString();
+    QTest::newRow("organisation") << u"ЗАО Вектор"_qs << u"1234567894"_qs << u"123456789"_qs
+                                  << QString() << QString();
     QTest::newRow("no name") << u"  "_qs << QString() << QString()
                              << u"Не заполнено поле \"Наименование источника выплаты\""_qs
                              << u"meSourseName"_qs;

@@ -70,8 +70,8 @@ QString Selected(QTreeWidget* list) {
 
 // A list of one column with all three buttons, as the source lists have.
 TListPanel::TOptions OneColumnList() {
-  return {u"lv"_s,       u"Список"_s,  {{u"Имя"_s, 100}}, u"fbAdd"_s,   u"Добавить"_s,
-          u"fbDelete"_s, u"Удалить"_s, u"fbEdit"_s,       u"Изменить"_s};
+  return {u"lv"_s,       u"Список"_s,  {u"Имя"_s},  u"fbAdd"_s,   u"Добавить"_s,
+          u"fbDelete"_s, u"Удалить"_s, u"fbEdit"_s, u"Изменить"_s};
 }
 
 }  // namespace

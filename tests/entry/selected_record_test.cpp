@@ -28,7 +28,7 @@ class TProbeFrame : public TBoundFrame {
     auto* layout = new QVBoxLayout(this);
     panel = new TListPanel(this, {QStringLiteral("lvList"),
                                   QString(),
-                                  {{QString(), 100}},
+                                  {QString()},
                                   QStringLiteral("add"),
                                   QString(),
                                   QStringLiteral("delete"),
