@@ -484,16 +484,20 @@ void TfrCurrency::FocusError(uint16_t code) {
   if (position < 1 || position > source_->Count()) return;
   source_->FocusRow(position - 1);
   // A field that takes no input now hands the fault to the control that
-  // opens it (the automatic rate box, the deduction's picker).
+  // opens it (the automatic rate box, the deduction's code). A code is
+  // fixed where it is typed; its button only while it takes no typing.
   const auto either = [](QWidget* field, QWidget* otherwise) {
     return field->isEnabled() ? field : otherwise;
   };
+  QWidget* deduction = ui_->pnlSubtractCod->isReadOnly()
+                           ? static_cast<QWidget*>(ui_->bnSubtractCod)
+                           : static_cast<QWidget*>(ui_->pnlSubtractCod);
   const std::pair<TFault, QWidget*> targets[] = {
       {TFault::CurrencyCode, ui_->meCurrencyCode},
       {TFault::Rate, either(ui_->meCurrencyUnits, ui_->chbAutoExchange)},
-      {TFault::IncomeCode, ui_->bnIncomeCod},
+      {TFault::IncomeCode, ui_->pnlIncomeCod},
       {TFault::IncomeSum, ui_->meIncomeCurrencySum},
-      {TFault::SubtractSum, either(ui_->meSubtractSum, ui_->bnSubtractCod)}};
+      {TFault::SubtractSum, either(ui_->meSubtractSum, deduction)}};
   for (const auto& [fault, target] : targets)
     if (fault == currency_focus::Control(code) && target->isEnabled()) target->setFocus();
 }
@@ -508,7 +512,7 @@ QWidget* TfrCurrency::FaultControl(uint16_t code) const {
     case TFault::Rate:
       return ui_->meCurrencyUnits;
     case TFault::IncomeCode:
-      return ui_->bnIncomeCod;
+      return ui_->pnlIncomeCod;
     case TFault::IncomeSum:
       return ui_->meIncomeCurrencySum;
     case TFault::SubtractSum:

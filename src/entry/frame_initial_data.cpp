@@ -2,6 +2,7 @@
 
 #include "entry/input_tax_office_number.h"
 #include "entry/prompter.h"
+#include "entry/typed_code.h"
 #include "entry/widget_values.h"
 #include "model/record_list.h"
 #include "ui_frame_initial_data.h"
@@ -44,14 +45,18 @@ TfrInitialData::TfrInitialData(QWidget* owner, TFrameContext& context)
   connect(ui_->chbAutoCalculateApp, &QCheckBox::toggled, this,
           &TfrInitialData::AutoCalculateChanged);
   connect(ui_->bnInspection, &QPushButton::clicked, this, &TfrInitialData::InspectionClick);
+  // The number is typed from paper as often as it is picked; F4 opens the
+  // list on it. Whatever puts a number into the field (typing, the picker,
+  // a document loaded) shows the inspection's name beside it.
+  OpenPickerByKey(ui_->meInspection, ui_->bnInspection);
+  SetWhite(ui_->pnlInspectionName, false);  // read, not typed
+  connect(ui_->meInspection, &QLineEdit::textChanged, this, &TfrInitialData::ShowInspectionName);
 
+  // The number is the thing to fix: the focus goes where it is typed, and
+  // the list, when there is one, opens on it to choose from.
   FocusOn(1, ui_->meInspection, [this] {
-    if (ui_->bnInspection->isEnabled()) {
-      ui_->bnInspection->setFocus();
-      InspectionClick();
-    } else {
-      ui_->meInspection->setFocus();
-    }
+    ui_->meInspection->setFocus();
+    InspectionClick();
   });
   FillFromDocument();
 }
@@ -98,7 +103,23 @@ bool TfrInitialData::MayDropKind(const QCheckBox* box, uint8_t bit) {
 void TfrInitialData::Filled() {
   IncomeKindsChanged();
   AutoCalculateChanged();
-  ui_->bnInspection->setEnabled(Context().InspectionPicker() != nullptr);
+  const bool listed = Context().InspectionPicker() != nullptr;
+  ui_->bnInspection->setEnabled(listed);
+  // Without the list there is never a name to show.
+  ui_->pnlInspectionName->setVisible(listed);
+  ShowInspectionName();
+}
+
+// Only shown: the document keeps the number alone. A number the list does
+// not have is no fault (the list need not be complete) and shows no name.
+void TfrInitialData::ShowInspectionName() {
+  const TfmInputInspectionNumber* picker = Context().InspectionPicker();
+  const QString name = picker ? picker->NameOf(ui_->meInspection->text()) : QString();
+  QLineEdit* shown = ui_->pnlInspectionName;
+  if (shown->text() == name) return;
+  shown->setText(name);
+  shown->setCursorPosition(0);  // a name too long for the field shows its start
+  shown->setToolTip(name);
 }
 
 void TfrInitialData::IncomeKindsChanged() {

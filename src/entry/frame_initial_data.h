@@ -1,6 +1,7 @@
 #pragma once
 // TfrInitialData: the section "Задание условий", the conditions of the
-// declaration: the inspection, the date and way of filing, which kinds of
+// declaration: the inspection (with its name beside the number when the
+// list of inspections was found), the date and way of filing, which kinds of
 // income it has (which switches sections of the main window on and off), the
 // expected business income and deductions, and the number of supporting
 // documents. Layout in frame_initial_data.ui; controls by their designed
@@ -35,6 +36,7 @@ class TfrInitialData : public TBoundFrame {
   void IncomeKindsChanged();
   void AutoCalculateChanged();
   void InspectionClick();
+  void ShowInspectionName();
 
   std::unique_ptr<Ui::TfrInitialData> ui_;
 };

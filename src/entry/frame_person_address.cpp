@@ -28,8 +28,9 @@ TfrPersonAddress::TfrPersonAddress(QWidget* owner, TFrameContext& context)
   Bind().Text(ui_->meWorkCode, Field(person, &P::WorkCode));
   Bind().Text(ui_->meWorkPhone, Field(person, &P::WorkPhone));
 
-  FocusOn(2, ui_->bnRegion, [this] {
-    ui_->bnRegion->setFocus();
+  // The code is typed where the fault leads; the picker opens on it too.
+  FocusOn(2, ui_->meRegionCode, [this] {
+    ui_->meRegionCode->setFocus();
     region_->Open();
   });
   FocusOn(5, ui_->meArea);

@@ -88,8 +88,9 @@ TfrPersonNaim::TfrPersonNaim(QWidget* owner, TFrameContext& context)
   FocusOn(2, ui_->meName);
   FocusOn(3, ui_->mePatronymic);
   FocusOn(4, ui_->meINN);
-  FocusOn(5, ui_->bnDocType, [this] {
-    ui_->bnDocType->setFocus();
+  // The kind's code is typed where the fault leads; the picker opens on it too.
+  FocusOn(5, ui_->meDocTypeCode, [this] {
+    ui_->meDocTypeCode->setFocus();
     docKind_->Open();
   });
   FocusOn(6, ui_->meSerial);

@@ -80,15 +80,17 @@ std::optional<QString> TIncomeControls::Fill(const TIncomeEntryValues& entry) {
 }
 
 std::array<std::pair<QWidget*, std::function<void()>>, 4> TIncomeControls::FaultFocus() {
-  return {{{w_.PickIncome,
+  // A missing code is fixed where it is typed; the picker opens on it too,
+  // for whoever would rather choose, and closes back into the field.
+  return {{{w_.IncomeCode,
             [this] {
-              w_.PickIncome->setFocus();
+              w_.IncomeCode->setFocus();
               PickIncome();
             }},
            {w_.IncomeSum, [this] { w_.IncomeSum->setFocus(); }},
-           {w_.PickDeduction,
+           {w_.DeductionCode,
             [this] {
-              w_.PickDeduction->setFocus();
+              w_.DeductionCode->setFocus();
               PickDeduction();
             }},
            {w_.DeductionSum, [this] { w_.DeductionSum->setFocus(); }}}};

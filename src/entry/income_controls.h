@@ -70,7 +70,7 @@ class TIncomeControls : public QObject {
   bool PickDeduction();
 
   // Where the user goes to fix a fault of the entry, in this order: the
-  // income code (its button focused and its picker opened), the income sum,
+  // income code (its field focused and its picker opened), the income sum,
   // the deduction code (the same), the deduction sum; each with the control
   // the fault points to, beside which the check box stands.
   std::array<std::pair<QWidget*, std::function<void()>>, 4> FaultFocus();

@@ -29,3 +29,13 @@ void TfmInputInspectionNumber::Preselect(const QString& code) {
     }
   }
 }
+
+QString TfmInputInspectionNumber::NameOf(const QString& code) const {
+  if (code.isEmpty()) return {};
+  const QTreeWidget* list = List();
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = list->topLevelItem(i);
+    if (item->text(0) == code) return item->text(1);
+  }
+  return {};
+}

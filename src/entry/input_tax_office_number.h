@@ -19,6 +19,10 @@ class TfmInputInspectionNumber : public TCodeListDialog {
   void Preselect(const QString& code);
   const QString& ChosenCode() const { return chosenCode_; }
   const QString& ChosenName() const { return chosenName_; }
+  // The name of the first row whose code is code, as the list shows it; ""
+  // for a code the list does not have (such a number is still a number: the
+  // list is the supplier's, and need not hold every inspection).
+  QString NameOf(const QString& code) const;
 
  private:
   QString chosenCode_;

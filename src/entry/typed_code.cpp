@@ -15,6 +15,31 @@
 
 namespace {
 
+// The keys that open a field's picker: F4, and Alt+Down as for a drop-down.
+bool IsPickerKey(const QKeyEvent* key) {
+  return (key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier) ||
+         (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier));
+}
+
+// The helper of OpenPickerByKey, a child of its field.
+class TPickerKey : public QObject {
+ public:
+  TPickerKey(QWidget* field, QAbstractButton* pick) : QObject(field), pick_(pick) {
+    field->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !IsPickerKey(static_cast<QKeyEvent*>(event)))
+      return false;
+    if (pick_ && pick_->isEnabled()) pick_->click();
+    return true;
+  }
+
+ private:
+  QPointer<QAbstractButton> pick_;
+};
+
 // The helper of MakeCodeTypeable, a child of its field.
 class TTypedCode : public QObject {
  public:
@@ -65,9 +90,7 @@ class TTypedCode : public QObject {
         break;
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool f4 = key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier;
-        const bool altDown = key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier);
-        if (f4 || altDown) {
+        if (IsPickerKey(key)) {
           if (pick_ && pick_->isEnabled() && Finish(false)) pick_->click();
           return true;
         }
@@ -120,6 +143,10 @@ void MakeCodeTypeable(QLineEdit* field, QAbstractButton* pick, TPrompter& prompt
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), field));
   SetWhite(field, field->isEnabled());
   new TTypedCode(field, pick, prompter, std::move(typing));
+}
+
+void OpenPickerByKey(QWidget* field, QAbstractButton* pick) {
+  new TPickerKey(field, pick);
 }
 
 bool TakeTypedCodes(QWidget* root) {

@@ -35,6 +35,11 @@ struct TCodeTyping {
 void MakeCodeTypeable(QLineEdit* field, QAbstractButton* pick, TPrompter& prompter,
                       TCodeTyping typing);
 
+// F4 and Alt+Down in field click pick while it is enabled, as in the fields
+// above: for a field whose codes need not be in the picker's list (any
+// number typed is taken as it is), the keys are all it shares with them.
+void OpenPickerByKey(QWidget* field, QAbstractButton* pick);
+
 // Takes what the code fields under root show, as leaving them would: a
 // shortcut ("Да" by its Alt letter, the next section) does not move the
 // focus out of the field first. false when one refused an unknown code (its

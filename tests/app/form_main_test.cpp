@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -109,6 +110,7 @@ class TFormMainTest : public QObject {
   void closeWithSavePrompt();
   void openCancelledAndDamaged();
   void openOtherProgramsDocument();
+  void inspectionListBesideTheProgram();
   void openAfterAnInterruptedSave();
   void saveAndSaveAs();
   void saveFailureKeepsState();
@@ -281,6 +283,40 @@ void TFormMainTest::savePromptPaths() {
   QVERIFY(prompter.Done());
   QVERIFY(prompter.Unexpected().isEmpty());
   QCOMPARE(prompter.Texts(TKind::Question), QStringList(4, kSavePrompt));
+}
+
+// With the list of inspections beside the program, the number of an opened
+// document shows its inspection's name; the name is read, not typed, so Tab
+// passes it by. A missing number's fix lands in the number field and opens
+// the list on it.
+void TFormMainTest::inspectionListBesideTheProgram() {
+  QTemporaryDir program;
+  QFile list(program.filePath(u"InspectionNumbers.xml"_qs));
+  QVERIFY(list.open(QIODevice::WriteOnly));
+  list.write(QByteArray::fromStdString(cp1251::FromUtf8(
+      "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<Inspections>"
+      "<Inspection Code=\"7701\">ИМНС России № 1 по г. Москве</Inspection>"
+      "<Inspection Code=\"7702\">ИМНС России № 2 по г. Москве</Inspection></Inspections>")));
+  list.close();
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, program.path(), &prompter);
+  w.show();
+  prompter.OpenFile(Fixture(u"listed.dcl"_qs, 7702));
+  w.OpenDocExecute();
+  auto* name = Child<QLineEdit>(w.ActiveFrame(), u"pnlInspectionName");
+  QCOMPARE(name->text(), u"ИМНС России № 2 по г. Москве"_qs);
+  QVERIFY(name->isVisible());
+  QVERIFY(!(name->focusPolicy() & Qt::TabFocus));
+  QVERIFY(w.Saved());
+
+  w.CreateDocExecute();
+  QCOMPARE(Child<QLineEdit>(w.ActiveFrame(), u"pnlInspectionName")->text(), QString());
+  prompter.CheckAll(check_answer::kFix).Dialog([](QDialog&) { return int(QDialog::Rejected); });
+  QCOMPARE(w.RunCheck(), 1);
+  QCOMPARE(prompter.Texts(TKind::CheckAllError), QStringList{u"Не введен номер инспекции"_qs});
+  QCOMPARE(prompter.Texts(TKind::Dialog), QStringList{u"fmInputInspectionNumber"_qs});
+  QCOMPARE(w.ActiveFrame()->focusWidget(), Inspection(w));
+  QVERIFY(prompter.Done());
 }
 
 void TFormMainTest::closeWithSavePrompt() {
@@ -875,7 +911,7 @@ void TFormMainTest::checkLeadsToSection() {
   QCOMPARE(host->ActiveIndex(), 1);
   QVERIFY(host->Button(1)->Down());
   QCOMPARE(prompter.Texts(TKind::Dialog), QStringList{u"fmRegionName"_qs});
-  QCOMPARE(host->ActiveFrame()->focusWidget()->objectName(), u"bnRegion"_qs);
+  QCOMPARE(host->ActiveFrame()->focusWidget()->objectName(), u"meRegionCode"_qs);
   QCOMPARE(w.Document().PersonInformation.Patronymic, std::string("P"));
 
   // "Отмена" leads nowhere.
@@ -910,8 +946,9 @@ void TFormMainTest::personFaultsLandOnTheirControls_data() {
   row("surname", [](auto& p) { p.SurName.clear(); }, u"Не введена фамилия"_qs, 0, "meSurName");
   row("name", [](auto& p) { p.Name.clear(); }, u"Не введено имя"_qs, 0, "meName");
   row("INN", [](auto& p) { p.INN = "123"; }, u"Длина ИНН должна быть равна 12 цифрам"_qs, 0, "meINN");
-  row("document kind", [](auto& p) { p.DocType = 0; }, u"Не указан документ, удостоверяющий личность"_qs, 0,
-      "bnDocType", u"fmDocType"_qs);
+  row(
+      "document kind", [](auto& p) { p.DocType = 0; },
+      u"Не указан документ, удостоверяющий личность"_qs, 0, "meDocTypeCode", u"fmDocType"_qs);
   row("series", [](auto& p) { p.Serial.clear(); },
       u"Не указаны серия и номер документа, удостоверяющего личность"_qs, 0, "meSerial");
   row(
@@ -936,7 +973,7 @@ void TFormMainTest::personFaultsLandOnTheirControls_data() {
       u"Не указано гражданство"_qs, 0, "meCitizenship");
   row(
       "region", [](auto& p) { p.RegionCode = 0; },
-      u"Не указан регион постоянного местожительства"_qs, 1, "bnRegion", u"fmRegionName"_qs);
+      u"Не указан регион постоянного местожительства"_qs, 1, "meRegionCode", u"fmRegionName"_qs);
   row(
       "settlement or street", [](auto& p) { p.Street.clear(); },
       u"Не указан населенный пункт (село, поселок) или улица (проспект, переулок)"_qs, 1, "meArea");

@@ -644,7 +644,7 @@ void TFrameCurrencyTest::check_data() {
   QTest::newRow("no income code") << TSetup([complete](mTDeclaration& d) {
     complete(d, "A").IncomeCode = 0;
   }) << u"По данному источнику выплаты не указан код дохода"_qs
-                                  << 1 << u"bnIncomeCod"_qs;
+                                  << 1 << u"pnlIncomeCod"_qs;
   QTest::newRow("no income sum") << TSetup([complete](mTDeclaration& d) {
     complete(d, "A").SetIncomeCurrencySum(Money());
   }) << u"По данному источнику выплаты не указана сумма дохода"_qs

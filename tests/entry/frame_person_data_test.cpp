@@ -457,7 +457,7 @@ void TPersonDataTest::focusCodeFiveOpensTheKindPicker() {
   frame.FocusError(5);
   QVERIFY(prompter.Done());
   QCOMPARE(preselected, u"01"_qs);  // no kind yet opens on 01
-  QCOMPARE(FocusedName(frame), u"bnDocType"_qs);
+  QCOMPARE(FocusedName(frame), u"meDocTypeCode"_qs);
   QCOMPARE(frame.DocKind(), 21);
   QVERIFY(Child(frame, "meSerial")->isEnabled());
 }
@@ -490,7 +490,7 @@ void TPersonDataTest::addressCheck() {
   QCOMPARE(prompter.Texts(TKind::CheckError),
            message.isEmpty() ? QStringList() : QStringList{message});
   if (!message.isEmpty())
-    QCOMPARE(prompter.Events().front().Near, code == 5 ? u"meArea"_qs : u"bnRegion"_qs);
+    QCOMPARE(prompter.Events().front().Near, code == 5 ? u"meArea"_qs : u"meRegionCode"_qs);
   if (code == 5) {
     frame.FocusError(5);
     QCOMPARE(FocusedName(frame), u"meArea"_qs);
@@ -514,7 +514,7 @@ void TPersonDataTest::regionPicker() {
   frame.FocusError(2);  // as the check's "Исправить" for a missing region does
   QVERIFY(prompter.Done());
   QCOMPARE(preselected, u"город и космодром Байконур"_qs);
-  QCOMPARE(FocusedName(frame), u"bnRegion"_qs);
+  QCOMPARE(FocusedName(frame), u"meRegionCode"_qs);
   QCOMPARE(context.Changes(), 1);
   frame.StoreData();
   QCOMPARE(context.Document().PersonInformation.RegionCode, uint16_t(50));

@@ -363,12 +363,12 @@ class FrameThirtyPercentTest : public QObject {
     QTest::addColumn<QString>("picker");
     QTest::newRow("no income code")
         << QString() << QString() << QString() << QString() << QString() << u"Не выбран доход"_qs
-        << u"bnIncomeCod"_qs << u"fmInputIncomeCode"_qs;
+        << u"pnlIncomeCod"_qs << u"fmInputIncomeCode"_qs;
     QTest::newRow("no income sum")
         << u"3010"_qs << QString() << QString() << QString() << QString()
         << u"Не указана сумма дохода"_qs << u"meItogIncomeSum"_qs << QString();
     QTest::newRow("no deduction") << u"2740"_qs << u"100"_qs << QString() << QString() << QString()
-                                  << u"Не выбран вычет"_qs << u"bnSubtractCod"_qs
+                                  << u"Не выбран вычет"_qs << u"pnlSubtractCod"_qs
                                   << u"fmInputDeductCode"_qs;
     QTest::newRow("tax above income")
         << u"3010"_qs << u"100"_qs << QString() << QString() << u"101"_qs

@@ -241,11 +241,11 @@ class Input13IncomeTest : public QObject {
     QTest::addColumn<QString>("focused");
     const QString exceeds = u"Сумма вычета превышает сумму дохода"_qs;
     QTest::newRow("no income") << QString() << QString() << QString() << QString()
-                               << u"Не выбран доход"_qs << u"bnIncomeCod"_qs;
+                               << u"Не выбран доход"_qs << u"pnlIncomeCod"_qs;
     QTest::newRow("no sum") << u"2000"_qs << QString() << QString() << QString()
                             << u"Не указана сумма дохода"_qs << u"meIncomeSum"_qs;
     QTest::newRow("no deduction") << u"2720"_qs << u"100"_qs << QString() << QString()
-                                  << u"Не выбран вычет"_qs << u"bnSubtractCod"_qs;
+                                  << u"Не выбран вычет"_qs << u"pnlSubtractCod"_qs;
     QTest::newRow("1520/306 expenses above income")
         << u"1520"_qs << u"1000"_qs << u"306"_qs << u"1500"_qs << exceeds << u"meSubtractSum"_qs;
     QTest::newRow("1530/307 expenses above income pass")
@@ -292,7 +292,8 @@ class Input13IncomeTest : public QObject {
     QCOMPARE(prompter.Events().front().Section, u"Доходы, облагаемые по ставке 13%"_qs);
     QVERIFY(dialog.isVisible());
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
-    const bool reopened = focused.startsWith(u"bn"_qs);
+    // A missing code is fixed in its field, and its picker opens on it too.
+    const bool reopened = focused.startsWith(u"pnl"_qs);
     QCOMPARE(prompter.Texts(TScriptedPrompter::TKind::Dialog).size(), qsizetype(reopened ? 1 : 0));
   }
 

@@ -2,10 +2,13 @@
 // kind, the income and deduction codes of the 13 % income and 35 % source
 // dialogs and of the currency section. A known code shows and stores as the
 // picker's choice of it; an unknown one is refused aloud and changes
-// nothing; F4 still opens the picker.
+// nothing; F4 still opens the picker. The inspection number is typed the
+// same way, but any number is one: a listed one shows its inspection's name.
+// A fault that a code is missing leads into the field where it is typed.
 
 #include "entry/typed_code.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -15,11 +18,14 @@
 #include "entry/code_picker.h"
 #include "entry/frame_context.h"
 #include "entry/frame_currency.h"
+#include "entry/frame_initial_data.h"
 #include "entry/frame_person_address.h"
 #include "entry/frame_person_naim.h"
 #include "entry/input_13_income.h"
 #include "entry/input_35_sourse_income.h"
+#include "entry/input_tax_office_number.h"
 #include "entry/masked_doc_edit.h"
+#include "entry/prompter.h"
 #include "model/currency_income.h"
 #include "model/declaration.h"
 #include "model/sourse_income_info.h"
@@ -42,14 +48,17 @@ enum class TScreen {
   Income13,
   Deduction13,
   Income35,
+  Deduction35,
   CurrencyIncome,
-  CurrencyDeduction
+  CurrencyDeduction,
+  Inspection
 };
 
 // One code field on its screen, with what the screen makes of the code.
 struct TCodeScreen {
   TScriptedPrompter prompter;
   std::unique_ptr<TLocalFrameContext> context;
+  std::unique_ptr<TfmInputInspectionNumber> inspections;  // the list beside the program
   std::unique_ptr<QWidget> screen;
   QLineEdit* field = nullptr;
   std::function<QString()> name;  // the name the screen shows or keeps for the code
@@ -86,12 +95,67 @@ std::unique_ptr<mTDeclaration> Currency() {
   return d;
 }
 
-std::unique_ptr<TCodeScreen> Open(TScreen kind) {
+const QString kFirstInspection = u"ИМНС России № 1 по г. Москве"_qs;
+const QString kSecondInspection = u"ИМНС России № 2 по г. Москве"_qs;
+const QString kLongInspection =
+    u"Межрайонная инспекция МНС России № 5 по Кабардино-Балкарской Республике (г. Нальчик, "
+    u"Баксанский, Зольский, Чегемский и Эльбрусский районы)"_qs;
+
+std::unique_ptr<TfmInputInspectionNumber> Inspections() {
+  return std::make_unique<TfmInputInspectionNumber>(
+      nullptr, std::vector<TInspectionEntry>{{u"7701"_qs, kFirstInspection},
+                                             {u"7702"_qs, kSecondInspection},
+                                             {u"0705"_qs, kLongInspection},
+                                             {u"7701"_qs, u"a second row of the same number"_qs}});
+}
+
+// The declaration a frame screen opens with its code missing.
+std::unique_ptr<mTDeclaration> WithoutCode(TScreen kind) {
+  switch (kind) {
+    case TScreen::Region: {
+      auto d = Person();
+      d->PersonInformation.RegionCode = 0;
+      d->PersonInformation.RegionName.clear();
+      return d;
+    }
+    case TScreen::DocKind: {
+      auto d = Person();
+      mTPersonInformation& p = d->PersonInformation;
+      p.SurName = p.Name = p.Patronymic = "x";
+      p.DocType = 0;
+      p.DocTypeName.clear();
+      return d;
+    }
+    case TScreen::CurrencyIncome: {
+      auto d = Currency();
+      mTCurrencyIncome& c = d->CurrencyIncomeList()->Get(0);
+      c.CurrencyCode = "840";
+      c.Units = 1;
+      c.Rate = Money::FromRoubles(31);
+      c.IncomeCode = 0;
+      c.IncomeName.clear();
+      c.SubtractCode = 0;
+      return d;
+    }
+    case TScreen::Inspection:
+      return std::make_unique<mTDeclaration>();
+    default:
+      return nullptr;
+  }
+}
+
+// missing: the code is not there yet (for a deduction, the income has
+// deductions and none is chosen). doc: the declaration of the frames; nullptr
+// for the one each screen uses.
+std::unique_ptr<TCodeScreen> Open(TScreen kind, bool missing = false,
+                                  std::unique_ptr<mTDeclaration> doc = nullptr) {
   auto s = std::make_unique<TCodeScreen>();
+  if (missing && !doc) doc = WithoutCode(kind);
   switch (kind) {
     case TScreen::Region:
     case TScreen::DocKind: {
-      s->context = std::make_unique<TLocalFrameContext>(s->prompter, Person());
+      s->context =
+          std::make_unique<TLocalFrameContext>(s->prompter, doc ? std::move(doc) : Person());
       const mTPersonInformation& p = s->context->Document().PersonInformation;
       auto* frame = static_cast<TThinkingFrame*>(nullptr);
       if (kind == TScreen::Region) {
@@ -120,6 +184,7 @@ std::unique_ptr<TCodeScreen> Open(TScreen kind) {
       entry.IncomeSum = Money::FromRoubles(2000000);
       entry.SubtractCode = 302;
       entry.SaleMonth = 3;
+      if (missing) entry = {};
       auto dialog = std::make_unique<TfmInput13Income>(nullptr, s->prompter, entry);
       s->field =
           kind == TScreen::Income13 ? dialog->IncomeCodePanel() : dialog->DeductionCodePanel();
@@ -130,18 +195,26 @@ std::unique_ptr<TCodeScreen> Open(TScreen kind) {
       s->screen = std::move(dialog);
       break;
     }
-    case TScreen::Income35: {
+    case TScreen::Income35:
+    case TScreen::Deduction35: {
       auto dialog = std::make_unique<TfmInput35SourseIncome>(nullptr, s->prompter);
-      dialog->Fill({u"Лотерея"_qs, {}, {}, 3010, Money::FromRoubles(5000), 0, {}, {}});
-      s->field = dialog->IncomeCodePanel();
+      if (!missing)
+        dialog->Fill({u"Лотерея"_qs, {}, {}, 3010, Money::FromRoubles(5000), 0, {}, {}});
+      else
+        dialog->Fill({u"Лотерея"_qs, u"7707083893"_qs, u"773601001"_qs, 0, {}, 0, {}, {}});
+      s->field = kind == TScreen::Income35 ? dialog->IncomeCodePanel()
+                                           : dialog->findChild<QLineEdit*>(u"pnlSubtractCod"_qs);
       s->name = [] { return QString(); };
-      s->stored = [d = dialog.get()] { return int(d->Result().IncomeCode); };
+      s->stored = [d = dialog.get(), kind] {
+        return int(kind == TScreen::Income35 ? d->Result().IncomeCode : d->Result().SubtractCode);
+      };
       s->screen = std::move(dialog);
       break;
     }
     case TScreen::CurrencyIncome:
     case TScreen::CurrencyDeduction: {
-      s->context = std::make_unique<TLocalFrameContext>(s->prompter, Currency());
+      s->context =
+          std::make_unique<TLocalFrameContext>(s->prompter, doc ? std::move(doc) : Currency());
       auto frame = std::make_unique<TfrCurrency>(nullptr, *s->context);
       frame->SelectFirstSource();
       s->field = frame->findChild<QLineEdit*>(
@@ -156,6 +229,24 @@ std::unique_ptr<TCodeScreen> Open(TScreen kind) {
         return int(kind == TScreen::CurrencyIncome ? c.IncomeCode : c.SubtractCode);
       };
       s->screen = std::move(frame);
+      break;
+    }
+    case TScreen::Inspection: {
+      if (!doc) {
+        doc = std::make_unique<mTDeclaration>();
+        doc->InspectionNumber = "7701";
+      }
+      s->context = std::make_unique<TLocalFrameContext>(s->prompter, std::move(doc));
+      s->inspections = Inspections();
+      s->context->SetInspectionPicker(s->inspections.get());
+      auto* frame = new TfrInitialData(nullptr, *s->context);
+      s->screen.reset(frame);
+      s->field = s->Child("meInspection");
+      s->name = [shown = s->Child("pnlInspectionName")] { return shown->text(); };
+      s->stored = [frame, &d = s->context->Document()] {
+        frame->StoreData();
+        return QString::fromStdString(d.InspectionNumber).toInt();
+      };
       break;
     }
   }
@@ -177,6 +268,10 @@ class TTypedCodeTest : public QObject {
   void f4OpensThePicker_data();
   void f4OpensThePicker();
   void yesTakesTheCodeFirst();
+  void theInspectionNameFollowsTheNumber();
+  void noInspectionListNoName();
+  void aFaultLeadsToTheCodeField_data();
+  void aFaultLeadsToTheCodeField();
 };
 
 void TTypedCodeTest::typedCode_data() {
@@ -237,6 +332,18 @@ void TTypedCodeTest::typedCode_data() {
   QTest::newRow("currency: deduction 999 is unknown")
       << TScreen::CurrencyDeduction << u"999"_qs << u"302"_qs << sale << 302
       << unknown(u"999"_qs, u"вычетов для кода дохода 1510"_qs);
+  // Any number is an inspection's number: the list beside the program need
+  // not hold them all, so one it lacks is taken and shows no name.
+  QTest::newRow("inspection 7702")
+      << TScreen::Inspection << u"7702"_qs << u"7702"_qs << kSecondInspection << 7702 << none;
+  QTest::newRow("inspection 0705")
+      << TScreen::Inspection << u"0705"_qs << u"0705"_qs << kLongInspection << 705 << none;
+  QTest::newRow("inspection 7799 not listed: taken, no name")
+      << TScreen::Inspection << u"7799"_qs << u"7799"_qs << none << 7799 << none;
+  QTest::newRow("inspection 705 is not 0705")
+      << TScreen::Inspection << u"705"_qs << u"705"_qs << none << 705 << none;
+  QTest::newRow("inspection emptied")
+      << TScreen::Inspection << QString() << QString() << none << 0 << none;
 }
 
 // Typed and ended with Enter: the code and the name the picker would give,
@@ -315,6 +422,7 @@ void TTypedCodeTest::f4OpensThePicker_data() {
   QTest::newRow("13 % income") << TScreen::Income13 << u"fmInputIncomeCode"_qs;
   QTest::newRow("13 % deduction") << TScreen::Deduction13 << u"fmInputDeductCode"_qs;
   QTest::newRow("currency income") << TScreen::CurrencyIncome << u"fmInputIncomeCode"_qs;
+  QTest::newRow("inspection") << TScreen::Inspection << u"fmInputInspectionNumber"_qs;
 }
 
 // F4 and Alt+Down open the picker; a code typed before is taken first, so
@@ -366,6 +474,146 @@ void TTypedCodeTest::yesTakesTheCodeFirst() {
   QCOMPARE(u->prompter.Errors(),
            QStringList{UnknownCodeMessage(u"1111"_qs, u"видов доходов по ставке 13%"_qs)});
   QCOMPARE(kept.Result().IncomeCode, 1510u);
+}
+
+// The inspection's name stands beside its number however the number came:
+// loaded with the document, typed, chosen in the list. It is only shown: the
+// document keeps the number, as typed.
+void TTypedCodeTest::theInspectionNameFollowsTheNumber() {
+  const std::unique_ptr<TCodeScreen> s = Open(TScreen::Inspection);
+  QLineEdit* name = s->Child("pnlInspectionName");
+  QVERIFY(name->isVisibleTo(s->screen.get()));
+  QVERIFY(name->isReadOnly());
+  QCOMPARE(name->accessibleName(), u"Наименование инспекции"_qs);
+  // Loaded; of a number listed twice, the first row's name.
+  QCOMPARE(name->text(), kFirstInspection);
+  QCOMPARE(s->context->Changes(), 0);
+
+  // A number on its way shows no name, not the one it replaces.
+  Retype(s->field, u"770"_qs);
+  QCOMPARE(name->text(), QString());
+  TypeKeys(s->field, u"2"_qs);
+  QCOMPARE(name->text(), kSecondInspection);
+
+  // Chosen in the list: a long name shows its start, and whole as a hint.
+  s->prompter.Dialog([](QDialog& d) {
+    QTreeWidget* list = static_cast<TfmInputInspectionNumber&>(d).List();
+    list->setCurrentItem(list->topLevelItem(2));
+    QTest::keyClick(list, Qt::Key_Return);
+    return d.result();
+  });
+  s->Child<QPushButton>("bnInspection")->click();
+  QVERIFY(s->prompter.Done());
+  QCOMPARE(s->field->text(), u"0705"_qs);
+  QCOMPARE(name->text(), kLongInspection);
+  QCOMPARE(name->cursorPosition(), 0);
+  QCOMPARE(name->toolTip(), kLongInspection);
+  QVERIFY(s->context->Changes() > 0);
+  s->stored();
+  QCOMPARE(s->context->Document().InspectionNumber, std::string("0705"));
+
+  // A document loaded anew shows its own number's name.
+  auto other = std::make_unique<mTDeclaration>();
+  other->InspectionNumber = "7799";
+  const std::unique_ptr<TCodeScreen> unlisted = Open(TScreen::Inspection, false, std::move(other));
+  QCOMPARE(unlisted->Child("pnlInspectionName")->text(), QString());
+}
+
+// Without the list beside the program there is no name to show, and F4 has
+// no list to open: the number is typed by hand.
+void TTypedCodeTest::noInspectionListNoName() {
+  const std::unique_ptr<TCodeScreen> s = Open(TScreen::Inspection);
+  s->context->SetInspectionPicker(nullptr);
+  TfrInitialData frame(nullptr, *s->context);
+  frame.show();
+  auto* field = frame.findChild<QLineEdit*>(u"meInspection"_qs);
+  QVERIFY(!frame.findChild<QLineEdit*>(u"pnlInspectionName"_qs)->isVisibleTo(&frame));
+  QVERIFY(!frame.findChild<QPushButton*>(u"bnInspection"_qs)->isEnabled());
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_F4);
+  Retype(field, u"7702"_qs);
+  QCOMPARE(field->text(), u"7702"_qs);
+  QCOMPARE(frame.findChild<QLineEdit*>(u"pnlInspectionName"_qs)->text(), QString());
+  // The fix of a missing number: the field, and no list.
+  frame.findChild<QDateEdit*>()->setFocus();
+  frame.FocusError(1);
+  QCOMPARE(frame.focusWidget(), field);
+  QVERIFY(s->prompter.Texts(TKind::Dialog).isEmpty());
+}
+
+void TTypedCodeTest::aFaultLeadsToTheCodeField_data() {
+  QTest::addColumn<TScreen>("screen");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("picker");  // the picker the fix opens on the code, if any
+  QTest::newRow("region") << TScreen::Region << u"Не указан регион постоянного местожительства"_qs
+                          << u"fmRegionName"_qs;
+  QTest::newRow("document kind") << TScreen::DocKind
+                                 << u"Не указан документ, удостоверяющий личность"_qs
+                                 << u"fmDocType"_qs;
+  QTest::newRow("inspection") << TScreen::Inspection << u"Не введен номер инспекции"_qs
+                              << u"fmInputInspectionNumber"_qs;
+  QTest::newRow("13 %: income") << TScreen::Income13 << u"Не выбран доход"_qs
+                                << u"fmInputIncomeCode"_qs;
+  QTest::newRow("13 %: deduction")
+      << TScreen::Deduction13 << u"Не выбран вычет"_qs << u"fmInputDeductCode"_qs;
+  QTest::newRow("35 %: income") << TScreen::Income35 << u"Не выбран доход"_qs
+                                << u"fmInputIncomeCode"_qs;
+  QTest::newRow("35 %: deduction")
+      << TScreen::Deduction35 << u"Не выбран вычет"_qs << u"fmInputDeductCode"_qs;
+  QTest::newRow("currency: income")
+      << TScreen::CurrencyIncome << u"По данному источнику выплаты не указан код дохода"_qs
+      << QString();
+}
+
+// "Исправить" on a missing code leads into the field where the code is
+// typed, the check's box standing beside it; where the fix opens the picker
+// too, the picker's choice or its Escape leaves the focus there.
+void TTypedCodeTest::aFaultLeadsToTheCodeField() {
+  QFETCH(TScreen, screen);
+  QFETCH(QString, message);
+  QFETCH(QString, picker);
+  const std::unique_ptr<TCodeScreen> s = Open(screen, true);
+  QString opensOn;
+  s->prompter.Check(check_answer::kFix);
+  if (!picker.isEmpty())
+    s->prompter.Dialog([&](QDialog& d) {
+      opensOn = d.objectName();
+      return int(QDialog::Rejected);
+    });
+  switch (screen) {
+    case TScreen::Income13:
+    case TScreen::Income35:
+    case TScreen::Deduction13:
+    case TScreen::Deduction35: {
+      auto* dialog = static_cast<TBoundDialog*>(s->screen.get());
+      if (screen == TScreen::Deduction13 || screen == TScreen::Deduction35) {
+        // An income with deductions, and none chosen.
+        auto* income = dialog->findChild<QLineEdit*>(u"pnlIncomeCod"_qs);
+        Retype(income, screen == TScreen::Deduction13 ? u"2720"_qs : u"2740"_qs);
+        TypeKeys(income, u"\r"_qs);
+      }
+      auto* sum = dialog->findChild<QLineEdit*>(
+          screen == TScreen::Income13 || screen == TScreen::Deduction13 ? u"meIncomeSum"_qs
+                                                                        : u"meItogIncomeSum"_qs);
+      if (sum->isEnabled()) Retype(sum, u"100"_qs);
+      dialog->OkButton()->click();
+      QVERIFY(dialog->isVisible());
+      break;
+    }
+    default: {
+      auto* frame = static_cast<TThinkingFrame*>(s->screen.get());
+      frame->StoreData();
+      const uint16_t code = frame->CheckData();
+      QVERIFY(code != 0);
+      frame->FocusError(code);
+      break;
+    }
+  }
+  QCOMPARE(s->prompter.Texts(TKind::CheckError), QStringList{message});
+  QCOMPARE(s->prompter.Events().front().Near, s->field->objectName());
+  QVERIFY(s->prompter.Done());
+  QCOMPARE(opensOn, picker);
+  QCOMPARE(s->screen->focusWidget(), s->field);
 }
 
 QTEST_MAIN(TTypedCodeTest)
