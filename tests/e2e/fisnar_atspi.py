@@ -291,7 +291,18 @@ class Fisnar:
         # Names and states change under the test: read them fresh every time.
         self.app.set_cache_mask(Atspi.Cache.NONE)
         if wait_main:
-            wait_for(lambda: self.main_window(wait=0), timeout, "the main window of fisnar")
+            window = wait_for(lambda: self.main_window(wait=0), timeout, "the main window of fisnar")
+            self._check_scale(window)
+
+    def _check_scale(self, window):
+        """A run asked for QT_SCALE_FACTOR must get it: a program started
+        without it would pass the run at 1x and prove nothing of the scale."""
+        wanted = os.environ.get("QT_SCALE_FACTOR")
+        if not wanted:
+            return
+        ratio = wait_for(lambda: scale_of(window), 5, "the X window of %r" % window.name)
+        check(abs(ratio - float(wanted)) < 0.05,
+              "fisnar draws %.2f display pixels per pixel, not QT_SCALE_FACTOR=%s" % (ratio, wanted))
 
     def _find_application(self):
         check(self.process.poll() is None, "fisnar ended at start-up:\n" + self.output())
@@ -736,6 +747,16 @@ def to_screen(node, x, y):
 
 
 _ratios = {}  # display pixels per Qt pixel, by the program's process id
+
+
+def scale_of(window):
+    """Display pixels per Qt pixel of a shown top-level window, or None while
+    its X window is not found."""
+    logical = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for title, _, _, width, _ in x_windows(window.get_process_id()):
+        if title == window.name and logical.width > 0:
+            return width / logical.width
+    return None
 
 
 def _ratio_of_any(app, shown):
