@@ -128,15 +128,17 @@ bool SpansItsRow(const QWidget* field) {
   return field->geometry().right() >= right - 2;
 }
 
-// The texts of a list shown cut: a column caption narrower than its
-// caption needs, or a row's text that does not show whole in the part of its
-// column the list shows — on one line, or wrapped within its row where the
-// list wraps its rows.
-QStringList CutListTexts(const QTreeWidget* list) {
+// The faults of a list shown: columns that leave part of the list's width
+// unused, a column caption narrower than its caption needs, or a row's text
+// that does not show whole in the part of its column the list shows — on
+// one line, or wrapped within its row where the list wraps its rows.
+QStringList ListFaults(const QTreeWidget* list) {
   QStringList cut;
   const QString name = list->objectName();
   const QHeaderView* header = list->header();
   const QRect view = list->viewport()->rect();
+  if (header->length() < view.width())
+    cut << u"columns leave %1 px unused: %2"_qs.arg(view.width() - header->length()).arg(name);
   // The style's margin on either side of an item's text.
   const int margin =
       2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
@@ -146,7 +148,7 @@ QStringList CutListTexts(const QTreeWidget* list) {
     const int right =
         std::min(header->sectionViewportPosition(c) + header->sectionSize(c) - 1, view.right());
     const int shown = right - left + 1;
-    if (shown < header->sectionSizeHint(c))
+    if (!list->isHeaderHidden() && shown < header->sectionSizeHint(c))
       cut << u"column caption cut (%1 < %2): %3 \"%4\""_qs.arg(shown)
                  .arg(header->sectionSizeHint(c))
                  .arg(name, list->headerItem()->text(c));
@@ -188,7 +190,7 @@ QString Describe(const QWidget* w) {
 QStringList Faults(QWidget* frame) {
   QStringList faults;
   for (auto* list : frame->findChildren<QTreeWidget*>()) {
-    if (list->isVisibleTo(frame) && list->width() > 0) faults << CutListTexts(list);
+    if (list->isVisibleTo(frame) && list->width() > 0) faults << ListFaults(list);
   }
   for (auto* area : frame->findChildren<QAbstractScrollArea*>()) {
     if (area->isVisibleTo(frame) && area->horizontalScrollBar()->isVisible())
@@ -238,6 +240,8 @@ class TScreenRoomTest : public QObject {
   void everyDialogFitsAt1024x768();
   void textWiderThanItsField_data();
   void textWiderThanItsField();
+  void listTextCut_data();
+  void listTextCut();
 };
 
 namespace {
@@ -417,6 +421,53 @@ void TScreenRoomTest::textWiderThanItsField() {
   const QStringList faults = Faults(&window);
   Report(faults);
   QCOMPARE(faults.size(), fault ? 1 : 0);
+}
+
+// The rule for a list: a name longer than its column is a fault on one line
+// and where its row wraps without growing to the wrapped height; a caption
+// narrower than its column's caption, and columns narrower than the list, are
+// faults too.
+void TScreenRoomTest::listTextCut_data() {
+  QTest::addColumn<bool>("wrap");
+  QTest::addColumn<int>("column");  // width of the first column of two
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("faults");
+  const QString longName = u"Япония, Токио, Ниппон Сёдзи Кабусики Кайся, торговый дом № 2"_qs;
+  const QString cut = u"row text cut"_qs;
+  QTest::newRow("short name") << false << 150 << u"Брокер 1"_qs << QStringList{};
+  QTest::newRow("long name on one line") << false << 150 << longName << QStringList{cut};
+  QTest::newRow("long name wrapped, row one line high")
+      << true << 150 << longName << QStringList{cut};
+  QTest::newRow("caption cut") << false << 20 << u"1"_qs << QStringList{u"column caption cut"_qs};
+  QTest::newRow("columns short of the list")
+      << false << 100 << u"1"_qs << QStringList{u"columns leave"_qs};
+}
+
+void TScreenRoomTest::listTextCut() {
+  QFETCH(bool, wrap);
+  QFETCH(int, column);
+  QFETCH(QString, text);
+  QFETCH(QStringList, faults);
+  QTreeWidget list;
+  list.setObjectName(u"lvThings"_qs);
+  list.setHeaderLabels({u"Источники"_qs, u"Код"_qs});
+  list.setWordWrap(wrap);
+  list.header()->setStretchLastSection(false);
+  list.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  new QTreeWidgetItem(&list, {text, u"1"_qs});
+  list.resize(300, 200);
+  list.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&list));
+  // The columns fill the list unless the row asks for a shortfall.
+  const int second = list.viewport()->width() - column;
+  list.setColumnWidth(0, column);
+  list.setColumnWidth(1, faults.value(0).startsWith(u"columns"_qs) ? second - 40 : second);
+  QApplication::processEvents();
+  const QStringList found = ListFaults(&list);
+  Report(found);
+  QCOMPARE(found.size(), faults.size());
+  for (int i = 0; i < faults.size(); ++i)
+    QVERIFY2(found[i].startsWith(faults[i]), qPrintable(found[i]));
 }
 
 QTEST_MAIN(TScreenRoomTest)
