@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -93,9 +94,8 @@ class TListPanel::TList : public QTreeWidget {
 
   QSize sizeHint() const override {
     QSize size = QTreeWidget::sizeHint();
-    int content = 0;
-    for (int c = 0; c < columnCount(); ++c) content += panel_->ContentWidth(c);
-    size.setWidth(content + Chrome());
+    const std::vector<int>& content = panel_->ContentWidths();
+    size.setWidth(std::accumulate(content.begin(), content.end(), 0) + Chrome());
     return size;
   }
   QSize minimumSizeHint() const override {
@@ -246,20 +246,37 @@ int TListPanel::CaptionWidth(int column) const {
   return list_->header()->sectionSizeHint(column);
 }
 
-int TListPanel::ContentWidth(int column) const {
-  int width = CaptionWidth(column);
-  for (int row = 0; row < RowCount(); ++row)
-    width = std::max(width, static_cast<TList*>(list_)->ItemWidth(row, column));
-  return width;
+const std::vector<int>& TListPanel::ContentWidths() const {
+  if (!contentKnown_) {
+    contentWidths_.assign(static_cast<size_t>(list_->columnCount()), 0);
+    for (int c = 0; c < list_->columnCount(); ++c) {
+      int& width = contentWidths_[static_cast<size_t>(c)];
+      width = CaptionWidth(c);
+      for (int row = 0; row < RowCount(); ++row)
+        width = std::max(width, static_cast<TList*>(list_)->ItemWidth(row, c));
+    }
+    contentKnown_ = true;
+  }
+  return contentWidths_;
+}
+
+void TListPanel::RowsChanged() {
+  contentKnown_ = false;
+  // A screen fills its list row by row: the columns are fitted once, after
+  // the last row, not again for every row.
+  if (fitPending_) return;
+  fitPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (fitPending_) FitColumns();
+  });
 }
 
 void TListPanel::FitColumns() {
+  fitPending_ = false;
   const int n = list_->columnCount();
-  std::vector<int> need(static_cast<size_t>(n)), least(static_cast<size_t>(n));
-  for (int c = 0; c < n; ++c) {
-    need[static_cast<size_t>(c)] = ContentWidth(c);
-    least[static_cast<size_t>(c)] = CaptionWidth(c);
-  }
+  const std::vector<int>& need = ContentWidths();
+  std::vector<int> least(static_cast<size_t>(n));
+  for (int c = 0; c < n; ++c) least[static_cast<size_t>(c)] = CaptionWidth(c);
   const std::vector<int> widths = FitColumnWidths(need, least, list_->viewport()->width());
   bool changed = false;
   for (int c = 0; c < n; ++c) {
@@ -278,23 +295,23 @@ int TListPanel::RowCount() const {
 
 void TListPanel::AddRow(const QStringList& texts) {
   new QTreeWidgetItem(list_, texts);
-  FitColumns();
+  RowsChanged();
 }
 
 void TListPanel::SetRow(int row, const QStringList& texts) {
   QTreeWidgetItem* item = list_->topLevelItem(row);
   for (int c = 0; c < texts.size(); ++c) item->setText(c, texts[c]);
-  FitColumns();
+  RowsChanged();
 }
 
 void TListPanel::RemoveRow(int row) {
   delete list_->takeTopLevelItem(row);
-  FitColumns();
+  RowsChanged();
 }
 
 void TListPanel::ClearRows() {
   list_->clear();
-  FitColumns();
+  RowsChanged();
 }
 
 void TListPanel::SelectRow(int row) {

@@ -54,8 +54,8 @@ class TListPanel : public QWidget {
   static TListPanel* Sources(QWidget* container);
 
   QTreeWidget* List() const { return list_; }
-  // The columns' widths fitted again to the list's width and rows; done on
-  // every change of rows and of the list's size.
+  // The columns' widths fitted again to the list's width and rows; done once
+  // after rows change and whenever the list changes size.
   void FitColumns();
   TFlashButton* AddButton() const { return add_; }
   TFlashButton* DeleteButton() const { return delete_; }
@@ -85,10 +85,17 @@ class TListPanel : public QWidget {
 
  private:
   TFlashButton* MakeButton(const QString& name, const QString& hint, TGlyphArt art);
-  // The width a column's caption and rows need, on one line each.
+  // The width a column's caption needs, and the widths each column's caption
+  // and rows need, on one line each (kept until the rows change).
   int CaptionWidth(int column) const;
-  int ContentWidth(int column) const;
+  const std::vector<int>& ContentWidths() const;
+  // The rows changed: the columns are fitted again once the changes are done.
+  void RowsChanged();
   class TList;
+
+  mutable std::vector<int> contentWidths_;
+  mutable bool contentKnown_ = false;
+  bool fitPending_ = false;
 
   QTreeWidget* list_ = nullptr;
   TFlashButton* add_ = nullptr;
