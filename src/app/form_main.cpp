@@ -1,7 +1,5 @@
 #include "app/form_main.h"
 
-#include <algorithm>
-
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -24,6 +22,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/about_box.h"
 #include "app/command_line.h"
@@ -40,7 +39,6 @@
 #include "entry/help_topics.h"
 #include "entry/input_tax_office_number.h"
 #include "entry/keyboard.h"
-#include "entry/prompter.h"
 #include "entry/placeholder_frame.h"
 #include "entry/prompter.h"
 #include "entry/thinking_frame.h"
@@ -203,6 +201,8 @@ void TFormMain::BuildLayout() {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab goes to the section's fields, never to the blank area around them.
+  scroll->setFocusPolicy(Qt::NoFocus);
   PnlFormContainer = new QWidget;
   PnlFormContainer->setObjectName(QStringLiteral("PnlFormContainer"));
   scroll->setWidget(PnlFormContainer);
@@ -246,7 +246,8 @@ void TFormMain::BuildActions() {
   // Each letter shortcut also under the Cyrillic letter of its key (Т, Щ,
   // Ы, З): with a Russian layout the key arrives as that letter.
   auto keys = [](Qt::Key latin, char16_t cyrillic) {
-    return QList<QKeySequence>{QKeySequence(Qt::CTRL | latin), QKeySequence(Qt::CTRL | Qt::Key(cyrillic))};
+    return QList<QKeySequence>{QKeySequence(Qt::CTRL | latin),
+                               QKeySequence(Qt::CTRL | Qt::Key(cyrillic))};
   };
   CreateDoc->setShortcuts(keys(Qt::Key_N, u'Т'));
   OpenDoc->setShortcuts(keys(Qt::Key_O, u'Щ'));
@@ -260,8 +261,8 @@ void TFormMain::BuildActions() {
   for (QAction* a : {CreateDoc, OpenDoc, SaveDoc, PreviewDoc, PrintDoc, ContextHelp}) {
     a->setShortcutContext(Qt::WindowShortcut);
     // The tool bar shows the hint: it names the key too.
-    a->setToolTip(a->iconText() + QStringLiteral(" (") + a->shortcut().toString(QKeySequence::NativeText) +
-                  QLatin1Char(')'));
+    a->setToolTip(a->iconText() + QStringLiteral(" (") +
+                  a->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
   }
 
   // The keyboard's way through the sections and their sub-sections.
@@ -417,7 +418,8 @@ void TFormMain::N18Click() {
   // Takes effect at the next start; a store that cannot be written keeps the
   // mark as it was, so the menu never promises what the next start ignores.
   TSettings settings;
-  if (!settings.WriteBool(setting_name::kShowSplash, N18->isChecked())) N18->setChecked(!N18->isChecked());
+  if (!settings.WriteBool(setting_name::kShowSplash, N18->isChecked()))
+    N18->setChecked(!N18->isChecked());
 }
 
 // ---- sections --------------------------------------------------------------
@@ -448,7 +450,8 @@ void TFormMain::StepSection(int step) {
   if (host && host->StepSubFrame(step)) return;
   int next = static_cast<int>(ActiveSection()) + step;
   const int count = static_cast<int>(SectionTable().size());
-  while (next >= 0 && next < count && !SectionButton(static_cast<TSection>(next))->isEnabled()) next += step;
+  while (next >= 0 && next < count && !SectionButton(static_cast<TSection>(next))->isEnabled())
+    next += step;
   if (next < 0 || next >= count) return;
   const TSection target = static_cast<TSection>(next);
   // As a click on the section's button: the shown section is checked first.
@@ -482,7 +485,9 @@ void TFormMain::DocumentChanged() {
   if (!refreshing_) ScheduleResult();
 }
 
-void TFormMain::ScheduleResult() { resultTimer_->start(0); }
+void TFormMain::ScheduleResult() {
+  resultTimer_->start(0);
+}
 
 void TFormMain::RefreshResult() {
   // Not while a dialog runs: the frame may be in the middle of a change
@@ -946,9 +951,13 @@ void TFormMain::AboutExecute() {
   Prompter().Exec(about);
 }
 
-void TFormMain::HelpExecute() { ShowHelp(help_topic::kStart); }
+void TFormMain::HelpExecute() {
+  ShowHelp(help_topic::kStart);
+}
 
-void TFormMain::ContextHelpExecute() { ShowHelp(FocusHelpTopic()); }
+void TFormMain::ContextHelpExecute() {
+  ShowHelp(FocusHelpTopic());
+}
 
 QString TFormMain::FocusHelpTopic() const {
   QWidget* focus = QApplication::focusWidget();

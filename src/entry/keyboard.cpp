@@ -15,11 +15,13 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "entry/flash_button.h"
@@ -108,6 +110,10 @@ void TakeReadOnlyOffTabChain(QWidget* root) {
     if (box->isReadOnly()) box->setFocusPolicy(Qt::ClickFocus);
 }
 
+void TakeScrollAreasOffTabChain(QWidget* root) {
+  for (QScrollArea* area : root->findChildren<QScrollArea*>()) area->setFocusPolicy(Qt::NoFocus);
+}
+
 QChar AltLetter(const QString& caption) {
   for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != QLatin1Char('&')) continue;
@@ -142,16 +148,46 @@ void AssignAltLetters(QWidget* window) {
     else
       open.push_back({w, text});
   }
-  for (const TCaptioned& c : open) {
-    const QString text = c.Text;
-    QString marked = text;
-    for (qsizetype i : Candidates(text)) {
-      const QChar letter = text[i].toUpper();
-      if (taken.contains(letter)) continue;
-      taken.insert(letter);
-      marked = text.left(i) + QLatin1Char('&') + text.mid(i);
+  // Each caption takes the first free letter it prefers. One left without a
+  // letter then takes one from a caption that can move on to another of its
+  // own (and that one from a third, and so on), so that captions much alike
+  // ("Янв.-Фев.:", "Янв.-Март:" … "Янв.-Ноя.:") still get a letter each.
+  std::vector<qsizetype> chosen(open.size(), -1);  // position in the caption
+  QHash<QChar, size_t> owner;
+  const auto letterAt = [&](size_t k, qsizetype i) { return open[k].Text[i].toUpper(); };
+  for (size_t k = 0; k < open.size(); ++k) {
+    for (qsizetype i : Candidates(open[k].Text)) {
+      const QChar letter = letterAt(k, i);
+      if (taken.contains(letter) || owner.contains(letter)) continue;
+      owner.insert(letter, k);
+      chosen[k] = i;
       break;
     }
+  }
+  QSet<QChar> visited;
+  std::function<bool(size_t)> give = [&](size_t k) {
+    for (qsizetype i : Candidates(open[k].Text)) {
+      const QChar letter = letterAt(k, i);
+      if (taken.contains(letter) || visited.contains(letter)) continue;
+      visited.insert(letter);
+      const auto held = owner.constFind(letter);
+      if (held != owner.constEnd() && !give(*held)) continue;
+      owner.insert(letter, k);
+      chosen[k] = i;
+      return true;
+    }
+    return false;
+  };
+  for (size_t k = 0; k < open.size(); ++k) {
+    if (chosen[k] >= 0) continue;
+    visited.clear();
+    give(k);
+  }
+  for (size_t k = 0; k < open.size(); ++k) {
+    const TCaptioned& c = open[k];
+    const QString& text = c.Text;
+    const QString marked =
+        chosen[k] < 0 ? text : text.left(chosen[k]) + QLatin1Char('&') + text.mid(chosen[k]);
     c.Widget->setProperty(kPlainCaption, text);
     if (CaptionOf(c.Widget) != marked) SetCaptionOf(c.Widget, marked);
   }

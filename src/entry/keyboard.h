@@ -29,6 +29,12 @@ bool FocusFirstField(QWidget* area);
 // only.
 void TakeReadOnlyOffTabChain(QWidget* root);
 
+// Scroll areas under root that hold a screen's fields never take the focus
+// themselves: Tab goes straight to the fields inside (the area scrolls to
+// the one focused), and a screen shown does not open with the focus on the
+// blank area around its fields.
+void TakeScrollAreasOffTabChain(QWidget* root);
+
 // When a dialog closes, the focus goes back to the control that had it when
 // the dialog opened (the button, list or field that opened it), and that
 // control's window is made active again: the window manager may hand the

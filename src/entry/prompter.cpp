@@ -1,7 +1,5 @@
 #include "entry/prompter.h"
 
-#include "entry/keyboard.h"
-
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -10,6 +8,7 @@
 #include <algorithm>
 
 #include "entry/check_error.h"
+#include "entry/keyboard.h"
 
 namespace {
 const QString& Caption() {
@@ -91,6 +90,7 @@ bool TQtPrompter::AskYesNo(QWidget* owner, const QString& text, bool yesDefault)
   QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
   box.setDefaultButton(yesDefault ? yes : no);
   box.setEscapeButton(no);
+  AssignAltLetters(&box);
   box.exec();
   return box.clickedButton() == yes;
 }

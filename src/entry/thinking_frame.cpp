@@ -30,6 +30,7 @@ void FillContainer(QWidget* container, TThinkingFrame* frame) {
   layout->addWidget(frame);
   frame->show();
   TakeReadOnlyOffTabChain(frame);
+  TakeScrollAreasOffTabChain(frame);
   MakeDatesTypeable(frame, frame->Context().Prompter());
   AssignAltLetters(container->window());
 }

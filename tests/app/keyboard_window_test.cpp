@@ -25,6 +25,7 @@
 #include "entry/keyboard.h"
 #include "entry/section_table.h"
 #include "entry/thinking_frame.h"
+#include "keyboard_reach.h"
 #include "model/declaration.h"
 #include "scripted_prompter.h"
 #include "type_keys.h"
@@ -58,29 +59,25 @@ QString Page(const TFormMain& w) {
   return page;
 }
 
-bool TakesInput(QWidget* w) {
-  if (!w->isEnabled() || !w->isVisible()) return false;
-  if (auto* edit = qobject_cast<QLineEdit*>(w))
-    return !edit->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
-           !qobject_cast<QComboBox*>(w->parentWidget());
-  if (auto* box = qobject_cast<QAbstractSpinBox*>(w)) return !box->isReadOnly();
-  if (auto* b = qobject_cast<TFlashButton*>(w)) return b->TabStop();
-  if (qobject_cast<QHeaderView*>(w)) return false;  // a list's column captions
-  return qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-         qobject_cast<QAbstractItemView*>(w);
-}
+// Every page in the order Ctrl+PgDn shows them, with the field the focus
+// lands on when the page is shown: its first, in reading order.
+const std::pair<const char*, const char*> kPages[] = {
+    {"frInitialData", "meInspection"},
+    {"frPersonData/TfrPersonNaim", "meSurName"},
+    {"frPersonData/TfrPersonAddress", "mePostIndex"},
+    {"frRussianIncome/TfrThirteenPercent", "lvSourseIncomeInfo"},
+    {"frRussianIncome/TfrThirtyPercent", "lvSourseIncomeInfo"},
+    {"frRussianIncome/TfrThirtyFivePercent", "lvSourseIncomeInfo"},
+    {"frCurrency", "lvSourseIncomeInfo"},
+    {"frBusinessIncome", "lvSourseIncomeInfo"},
+    {"frFrameDeductData/TfrFrameStandartDeduct", "chbGrantingStanDeduct"},
+    {"frFrameDeductData/TfrConstructionDeduct", "chbGrantingDeduct"},
+};
 
-// A radio button counts as reached when one of its group is: Tab stops at the
-// chosen one, the arrows move within the group.
-QWidget* Stop(QWidget* w) {
-  if (auto* radio = qobject_cast<QRadioButton*>(w); radio && radio->autoExclusive())
-    return radio->parentWidget();
-  return w;
-}
-
-QString Describe(QWidget* w) {
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-  return w->objectName() + u" \""_s + (a ? a->text(QAccessible::Name) : QString()) + u'"';
+QStringList FirstFields() {
+  QStringList fields;
+  for (const auto& [page, first] : kPages) fields << QString::fromLatin1(first);
+  return fields;
 }
 
 }  // namespace
@@ -94,7 +91,7 @@ class TKeyboardWindowTest : public QObject {
   }
 
   // Ctrl+PgDn runs through every page in order, Ctrl+PgUp back; on each page
-  // the focus starts on its first field, Tab reaches every control that takes
+  // the focus starts exactly on its first field, either way; Tab reaches every control that takes
   // input, and each kind of control carries names of its own, without runs
   // of blanks or blanks at the end.
   void EveryPageFromTheKeyboard() {
@@ -103,35 +100,59 @@ class TKeyboardWindowTest : public QObject {
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    const QStringList pages{
-        u"frInitialData"_s,
-        u"frPersonData/TfrPersonNaim"_s,
-        u"frPersonData/TfrPersonAddress"_s,
-        u"frRussianIncome/TfrThirteenPercent"_s,
-        u"frRussianIncome/TfrThirtyPercent"_s,
-        u"frRussianIncome/TfrThirtyFivePercent"_s,
-        u"frCurrency"_s,
-        u"frBusinessIncome"_s,
-        u"frFrameDeductData/TfrFrameStandartDeduct"_s,
-        u"frFrameDeductData/TfrConstructionDeduct"_s,
-    };
-    QStringList walked{Page(w)}, back;
+    QStringList pages, walked{Page(w)}, back, firsts;
+    for (const auto& [page, first] : kPages) pages << QString::fromLatin1(page);
     for (int i = 1; i < pages.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
       walked << Page(w);
+      firsts << QApplication::focusWidget()->objectName();
       CheckPage(w);
       if (QTest::currentTestFailed()) return;
     }
     QCOMPARE(walked, pages);
+    QCOMPARE(firsts, FirstFields().mid(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(Page(w), pages.last());  // the last page stays
+    firsts.clear();
     for (int i = 1; i < pages.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
       back.prepend(Page(w));
+      firsts.prepend(QApplication::focusWidget()->objectName());
     }
     back << pages.last();
     QCOMPARE(back, pages);
+    QCOMPARE(firsts, FirstFields().mid(0, pages.size() - 1));
     CheckPage(w);
+    QCOMPARE(prompter.Errors(), QStringList());
+  }
+
+  // A sub-section chosen by its button from the keyboard (Tab to it, Space)
+  // opens with the focus on its first field, as Ctrl+PgDn does.
+  void SubSectionButtonFocusesTheFirstField() {
+    TScriptedPrompter prompter;
+    TFormMain w({WholeDocument(dir_.filePath(u"subs.dcl"_s))}, nullptr, dir_.path(), &prompter);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QStringList pages, firsts, expected;
+    for (TSection section : {TSection::PersonData, TSection::RussianIncome, TSection::Deduction}) {
+      w.SectionButton(section)->Click();
+      auto* host = qobject_cast<THostFrame*>(w.ActiveFrame());
+      QVERIFY(host);
+      // The last sub-section first, then back to the first one.
+      for (int index : {host->SubFrameCount() - 1, 0}) {
+        TFlashButton* button = host->Button(index);
+        QVERIFY(button->TabStop());
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        pages << Page(w);
+        firsts << QApplication::focusWidget()->objectName();
+      }
+    }
+    for (const QString& page : pages)
+      for (const auto& [name, first] : kPages)
+        if (page == QString::fromLatin1(name)) expected << QString::fromLatin1(first);
+    QCOMPARE(firsts, expected);
     QCOMPARE(prompter.Errors(), QStringList());
   }
 
@@ -218,28 +239,11 @@ class TKeyboardWindowTest : public QObject {
     QVERIFY2(!qobject_cast<TFlashButton*>(QApplication::focusWidget()), qPrintable(page));
 
     // Tab round the whole window, twice as many presses as there are widgets.
-    QSet<QWidget*> reached;
-    const int presses = 2 * int(w.findChildren<QWidget*>().size());
-    for (int i = 0; i < presses; ++i) {
-      for (QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget())
-        reached.insert(Stop(at));
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    QStringList missed, readOnly;
-    for (QWidget* control : frame->findChildren<QWidget*>())
-      if (TakesInput(control) && !reached.contains(Stop(control))) missed << Describe(control);
-    QVERIFY2(missed.isEmpty(), qPrintable(page + u": Tab never reaches "_s + missed.join(u", "_s)));
-    // A field that only shows a value (a picked name, a computed sum) is
-    // passed by.
-    for (QWidget* at : std::as_const(reached)) {
-      const auto* edit = qobject_cast<QLineEdit*>(at);
-      const auto* box = qobject_cast<QAbstractSpinBox*>(at);
-      if ((edit && edit->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(at->parentWidget())) ||
-          (box && box->isReadOnly()))
-        readOnly << Describe(at);
-    }
-    QVERIFY2(readOnly.isEmpty(),
-             qPrintable(page + u": Tab stops at read-only "_s + readOnly.join(u", "_s)));
+    const TTabRound round = TabRound(frame, 2 * int(w.findChildren<QWidget*>().size()));
+    QVERIFY2(round.Missed.isEmpty(),
+             qPrintable(page + u": Tab never reaches "_s + round.Missed.join(u", "_s)));
+    QVERIFY2(round.ReadOnly.isEmpty(),
+             qPrintable(page + u": Tab stops at read-only "_s + round.ReadOnly.join(u", "_s)));
 
     // Every date takes a date typed digit by digit, entered backwards too
     // (the document gets its own date back afterwards). The control is left
@@ -258,22 +262,7 @@ class TKeyboardWindowTest : public QObject {
     }
 
     // Names a screen reader reads, per kind of control.
-    QHash<QPair<int, QString>, QString> seen;
-    QStringList clashes;
-    static const QRegularExpression badBlanks(u"  |\\s$|^\\s"_s);
-    for (QWidget* control : w.findChildren<QWidget*>()) {
-      if (!TakesInput(control) && !qobject_cast<QLabel*>(control)) continue;
-      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
-      if (!a) continue;
-      const QString name = a->text(QAccessible::Name);
-      if (name.contains(badBlanks)) clashes << u"blanks in \""_s + name + u'"';
-      if (!TakesInput(control) || name.isEmpty()) continue;
-      const QPair<int, QString> key{int(a->role()), name};
-      if (seen.contains(key))
-        clashes << name + u" ("_s + seen[key] + u", "_s + control->objectName() + u')';
-      else
-        seen.insert(key, control->objectName());
-    }
+    const QStringList clashes = NameFaults(&w);
     QVERIFY2(clashes.isEmpty(), qPrintable(page + u": "_s + clashes.join(u"; "_s)));
   }
 
