@@ -2,12 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,6 +35,26 @@ class TWrappingDelegate : public QStyledItemDelegate {
     // The style wraps only within a valid rectangle: some height is needed.
     wrapped.rect = QRect(0, 0, view_->header()->sectionSize(index.column()), 1);
     return {whole.width(), QStyledItemDelegate::sizeHint(wrapped, index).height()};
+  }
+
+  // A text that cannot show whole even wrapped (a word wider than its
+  // column) shows whole in a tip over its row.
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event->type() == QEvent::ToolTip && index.isValid() &&
+        index.data(Qt::ToolTipRole).isNull()) {
+      const QString text = index.data(Qt::DisplayRole).toString();
+      const int margin =
+          2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+      const int room = std::max(1, option.rect.width() - margin);
+      const QRect need =
+          option.fontMetrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text);
+      if (need.width() > room || need.height() > option.rect.height()) {
+        QToolTip::showText(event->globalPos(), text, view, option.rect);
+        return true;
+      }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
   }
 
  private:

@@ -15,7 +15,8 @@
 // share whatever width it gets, each sized to its content with the spare
 // width spread over them. Where the list is narrower than its content, the
 // widest columns give way and their rows wrap, so every name stays readable
-// whole (and distinct: sources often differ only at the end of the name).
+// whole (and distinct: sources often differ only at the end of the name);
+// a single word too long to wrap shows whole in a tip over its row.
 
 #include <QWidget>
 #include <vector>

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -198,8 +199,8 @@ class EntryPiecesTest : public QObject {
     panel->AddRow({u"Брокер 1"_qs, u"1"_qs});
     panel->AddRow({longName, u"2"_qs});
     QTreeWidget* list = panel->List();
-    const int oneLine = list->fontMetrics().horizontalAdvance(longName);
-    QVERIFY2(list->sizeHint().width() > oneLine, qPrintable(QString::number(oneLine)));
+    const int lineWidth = list->fontMetrics().horizontalAdvance(longName);
+    QVERIFY2(list->sizeHint().width() > lineWidth, qPrintable(QString::number(lineWidth)));
     window.resize(300, 300);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -209,6 +210,7 @@ class EntryPiecesTest : public QObject {
     QCOMPARE(columns(), list->viewport()->width());
     QVERIFY(!list->horizontalScrollBar()->isVisible());
     QVERIFY2(height(1) >= 2 * height(0), qPrintable(u"%1 %2"_qs.arg(height(0)).arg(height(1))));
+    const int oneLine = height(0);
     // Wide enough, the name is on one line and the spare width is shared.
     window.resize(window.sizeHint().width() + 100, 300);
     QApplication::processEvents();
@@ -217,9 +219,25 @@ class EntryPiecesTest : public QObject {
     window.resize(300, 300);
     QApplication::processEvents();
     QVERIFY(height(1) >= 2 * height(0));
+    // A word too long to wrap shows whole in a tip; a name that shows whole
+    // wrapped has none of its own: the list's hint shows there.
+    auto tip = [&](int r) {
+      QToolTip::hideText();
+      const QPoint at = list->visualItemRect(list->topLevelItem(r)).center();
+      QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+      QApplication::sendEvent(list->viewport(), &help);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tip(1), list->toolTip());
+    const QString word =
+        u"ООО «Научно-производственное объединение Северо-Западный"
+        u" региональный центр»"_qs;
+    panel->SetRow(0, {word, u"1"_qs});
+    QApplication::processEvents();
+    QCOMPARE(tip(0), word);
     panel->SetRow(1, {u"Брокер 2"_qs, u"2"_qs});
     QApplication::processEvents();
-    QCOMPARE(height(1), height(0));
+    QCOMPARE(height(1), oneLine);
   }
 
   // The source dialog accepts a source that passes the check; a fault the
