@@ -192,8 +192,8 @@ void TfrCurrency::DeleteSourceClick() {
 
 void TfrCurrency::SwitchDataControls(bool on) {
   QWidget* const data[] = {ui_->dtIncomeGetDate, ui_->lbIncomeGetDate, ui_->lbCurrencyCode,
-                           ui_->meCurrencyCode, ui_->chbAutoExchange, ui_->lbAutoExchange,
-                           ui_->lbCurrency, ui_->lbIncomeCod, ui_->pnlIncomeCod, ui_->bnIncomeCod,
+                           ui_->meCurrencyCode, ui_->chbAutoExchange, ui_->lbCurrency,
+                           ui_->lbIncomeCod, ui_->pnlIncomeCod, ui_->bnIncomeCod,
                            ui_->lbIncomeCurrencySum, ui_->meIncomeCurrencySum,
                            ui_->meTaxCurrencySum, ui_->lbTaxCurrencySum, ui_->lbSubtractCod,
                            ui_->bnSubtractCod, ui_->lbSubtractSum, ui_->meSubtractSum, ui_->meAppB,
@@ -245,7 +245,6 @@ void TfrCurrency::ShownSource() {
   // 2. The automatic rate is offered only with a quotation for the date.
   quote_ = currency_ ? TCurrencyRates::FindRate(*currency_, source.IncomeDate) : nullptr;
   SetInputEnabled(ui_->chbAutoExchange, quote_ != nullptr);
-  ui_->lbAutoExchange->setEnabled(quote_ != nullptr);
   if (!quote_) ui_->chbAutoExchange->setChecked(false);
   SetRateFieldsEnabled(!ui_->chbAutoExchange->isChecked());
   // 3. Units and rate as stored; the tax shows nothing when it is 0.
@@ -313,7 +312,6 @@ void TfrCurrency::ApplyRateLookup() {
   quote_ = currency_ ? TCurrencyRates::FindRate(*currency_, ui_->dtIncomeGetDate->Day()) : nullptr;
   if (quote_) {
     SetInputEnabled(ui_->chbAutoExchange, true);
-    ui_->lbAutoExchange->setEnabled(true);
     if (ui_->chbAutoExchange->isChecked()) {
       FillRateFromReference();
     } else {
@@ -323,7 +321,6 @@ void TfrCurrency::ApplyRateLookup() {
     return;
   }
   SetInputEnabled(ui_->chbAutoExchange, false);
-  ui_->lbAutoExchange->setEnabled(false);
   if (ui_->chbAutoExchange->isChecked()) {
     // Without a quotation the rate is typed: the box goes off, and its
     // toggled() empties the rate fields for typing.

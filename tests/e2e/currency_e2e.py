@@ -96,7 +96,7 @@ def enter_income(t, app, screen, income):
         app.type_text(code, income["code"])
     e2e.wait_for(lambda: e2e.text_of(code) == income["code"], 5, "currency code " + income["code"])
     # The file has a quotation on or before the date: the official rate is offered.
-    automatic = screen.get(pyatspi.ROLE_CHECK_BOX, "Автоматическое определение")
+    automatic = screen.get(pyatspi.ROLE_CHECK_BOX, "Автоматическое определение курса")
     e2e.wait_for(lambda: e2e.is_enabled(automatic), 5, "the automatic rate to be offered")
     app.set_checked(automatic)
     shown = {"Наименование:": income["currency"], "Курс валюты: количество единиц": income["units"],

@@ -203,6 +203,16 @@ TEST(ProgramTexts, CarryNoKnownMisspelling) {
   }
 }
 
+TEST(ProgramTexts, CaptionsShowNoRunsOfBlanks) {
+  // A label draws every blank it holds: two blanks or a line break in a
+  // caption read as a gap in the middle of a phrase.
+  for (const TText& t : ProgramTexts()) {
+    if (!HasCyrillic(t.Text) || t.Where.find(".ui:") == std::string::npos) continue;
+    EXPECT_EQ(t.Text.find("  "), std::string::npos) << t.Where << ": \"" << t.Text << "\"";
+    EXPECT_EQ(t.Text.find('\n'), std::string::npos) << t.Where << ": \"" << t.Text << "\"";
+  }
+}
+
 TEST(ProgramTexts, SpellOneTermOneWay) {
   // Texts of two or more words that differ only in capitals are one term
   // spelled two ways ("Задание Условий" on a button, "Задание условий" in a
