@@ -936,6 +936,9 @@ void TFormMain::CheckDocExecute() {
   if (!faultList_) {
     faultList_ = new TfmFaultList(this);
     connect(faultList_, &TfmFaultList::faultChosen, this, &TFormMain::LeadToFault);
+    // Placed once: closed and opened again, it comes back where the user
+    // left it (a hidden window keeps its place).
+    PlaceFaultList();
   }
   faultList_->show();
   faultList_->raise();
@@ -945,6 +948,18 @@ void TFormMain::CheckDocExecute() {
 }
 
 // ---- about, help, reference files, placement ---------------------------------
+
+void TFormMain::PlaceFaultList() {
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect owner = frameGeometry();
+  const QRect work = screen->availableGeometry();
+  const TBox place = PlaceBesideOwner({owner.left(), owner.top(), owner.width(), owner.height()},
+                                      faultList_->width(), faultList_->height(),
+                                      {work.left(), work.top(), work.width(), work.height()});
+  faultList_->resize(place.Width, place.Height);
+  faultList_->move(place.Left, place.Top);
+}
 
 void TFormMain::AboutExecute() {
   TfmAbout about(this);

@@ -151,6 +151,8 @@ class TFormMain : public QMainWindow, public TFrameContext {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Puts the fault list beside the window, or over its lower half, on its first showing.
+  void PlaceFaultList();
   void BuildLayout();
   void BuildActions();
   void BuildToolBar();

@@ -43,3 +43,27 @@ TPlacement ComputePlacement(const TStoredPlacement& stored, int screenWidth, int
   p.Maximized = full;
   return p;
 }
+
+TBox PlaceBesideOwner(const TBox& owner, int width, int height, const TBox& workArea) {
+  TBox p;
+  p.Width = std::min(width, workArea.Width);
+  p.Height = std::min(height, workArea.Height);
+  const int right = workArea.Left + workArea.Width;
+  const int bottom = workArea.Top + workArea.Height;
+  const int ownerRight = owner.Left + owner.Width;
+  if (ownerRight + p.Width <= right) {
+    p.Left = ownerRight;
+    p.Top = owner.Top;
+  } else if (owner.Left - p.Width >= workArea.Left) {
+    p.Left = owner.Left - p.Width;
+    p.Top = owner.Top;
+  } else {
+    p.Left = owner.Left + (owner.Width - p.Width) / 2;
+    // Its bottom on the owner's bottom when it is low enough, and never
+    // higher than the owner's middle while the work area has room below.
+    p.Top = std::max(owner.Top + owner.Height - p.Height, owner.Top + owner.Height / 2);
+  }
+  p.Left = std::clamp(p.Left, workArea.Left, right - p.Width);
+  p.Top = std::clamp(p.Top, workArea.Top, bottom - p.Height);
+  return p;
+}

@@ -30,3 +30,18 @@ int DefaultHeight(int workAreaHeight);
 // screenWidth: the width of the screen; workAreaHeight: the height of its
 // work area (without panels).
 TPlacement ComputePlacement(const TStoredPlacement& stored, int screenWidth, int workAreaHeight);
+
+// A rectangle in screen pixels: a window's frame or the screen's work area.
+struct TBox {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  friend bool operator==(const TBox&, const TBox&) = default;
+};
+
+// Where a window the main window opens beside itself (the fault list) goes
+// when it is first shown. Without a window manager a new window lands at the
+// screen's top-left corner, over the main window's sections and commands.
+// Beside the owner when the work area has room to its right, or to its left;
+// otherwise over the owner's lower half, centred on it, which leaves the
+// section buttons and the fields' upper rows readable. Always whole on the
+// work area: a window larger than it is made to fit.
+TBox PlaceBesideOwner(const TBox& owner, int width, int height, const TBox& workArea);

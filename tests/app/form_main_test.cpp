@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -13,9 +14,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "app/command_line.h"
 #include "app/fault_list.h"
 #include "app/form_main.h"
-#include "app/command_line.h"
 #include "app/help_window.h"
 #include "app/report_library.h"
 #include "app/settings.h"
@@ -121,6 +122,9 @@ class TFormMainTest : public QObject {
   void settingsIgnoreCase();
   void placementRules_data();
   void placementRules();
+  void faultListPlacement_data();
+  void faultListPlacement();
+  void faultListOpensBesideTheWindow();
   void checkCommand();
   void checkLeadsToSection();
   void personFaultsLandOnTheirControls_data();
@@ -779,6 +783,75 @@ void TFormMainTest::placementRules() {
   // 1024 x 768 with a 32-pixel panel: 819 x 588, odd differences truncated.
   const TPlacement vga = ComputePlacement(TStoredPlacement{}, 1024, 736);
   QCOMPARE((QList<int>{vga.Left, vga.Top, vga.Width, vga.Height}), (QList<int>{102, 74, 819, 588}));
+}
+
+void TFormMainTest::faultListPlacement_data() {
+  QTest::addColumn<QList<int>>("owner");     // left, top, width, height
+  QTest::addColumn<QList<int>>("workArea");  // left, top, width, height
+  QTest::addColumn<QList<int>>("expected");  // the list's left, top, width, height
+  // The list asks for 760 x 320 in every row.
+  QTest::newRow("room to the right")
+      << QList<int>{102, 74, 819, 588} << QList<int>{0, 0, 1920, 1040}
+      << QList<int>{921, 74, 760, 320};
+  QTest::newRow("room to the left only")
+      << QList<int>{1000, 100, 900, 600} << QList<int>{0, 0, 1920, 1040}
+      << QList<int>{240, 100, 760, 320};
+  QTest::newRow("1024 x 768: over the lower half")
+      << QList<int>{102, 74, 819, 588} << QList<int>{0, 0, 1024, 736}
+      << QList<int>{131, 368, 760, 320};
+  QTest::newRow("window fills the screen: kept on it")
+      << QList<int>{0, 0, 800, 571} << QList<int>{0, 0, 800, 600} << QList<int>{20, 280, 760, 320};
+  QTest::newRow("screen narrower than the list")
+      << QList<int>{0, 0, 640, 480} << QList<int>{0, 0, 640, 480} << QList<int>{0, 160, 640, 320};
+  QTest::newRow("beside a low window: lifted onto the screen")
+      << QList<int>{0, 900, 600, 180} << QList<int>{0, 0, 1920, 1080}
+      << QList<int>{600, 760, 760, 320};
+  QTest::newRow("second screen with a panel")
+      << QList<int>{2000, 100, 800, 600} << QList<int>{1920, 30, 1280, 994}
+      << QList<int>{2020, 400, 760, 320};
+}
+
+void TFormMainTest::faultListPlacement() {
+  QFETCH(QList<int>, owner);
+  QFETCH(QList<int>, workArea);
+  QFETCH(QList<int>, expected);
+  const TBox p = PlaceBesideOwner({owner[0], owner[1], owner[2], owner[3]}, 760, 320,
+                                  {workArea[0], workArea[1], workArea[2], workArea[3]});
+  QCOMPARE((QList<int>{p.Left, p.Top, p.Width, p.Height}), expected);
+}
+
+// Shown the first time, the fault list stands whole on the screen and leaves
+// the window's upper part (section buttons, commands) uncovered; moved by the
+// user, closed and opened again, it comes back where the user put it.
+void TFormMainTest::faultListOpensBesideTheWindow() {
+  TScriptedPrompter prompter;
+  TFakeLibrary library;
+  TFormMain w({}, &library, dir_.path(), &prompter);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  w.CheckDocExecute();
+  TfmFaultList* list = w.FaultList();
+  QVERIFY(list && list->isVisible());
+  QVERIFY(QTest::qWaitForWindowExposed(list));
+  const QRect work = w.screen()->availableGeometry();
+  const QRect shown = list->frameGeometry();
+  const QRect main = w.frameGeometry();
+  const auto box = [](const QRect& r) {
+    return u"%1,%2 %3x%4"_qs.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  };
+  QVERIFY2(work.contains(shown), qPrintable(box(shown) + u" off "_qs + box(work)));
+  QVERIFY(shown.topLeft() != work.topLeft());  // not left at the corner
+  QVERIFY2(!shown.intersects(main) || shown.top() >= main.top() + main.height() / 3,
+           qPrintable(box(shown) + u" over the window at "_qs + box(main)));
+
+  list->move(15, 25);
+  QTRY_COMPARE(list->pos(), QPoint(15, 25));
+  list->close();
+  QVERIFY(!list->isVisible());
+  w.CheckDocExecute();
+  QCOMPARE(w.FaultList(), list);
+  QVERIFY(list->isVisible());
+  QCOMPARE(list->pos(), QPoint(15, 25));
 }
 
 // "Проверить" lists every fault at once, in the order of the check, and asks
