@@ -71,7 +71,8 @@ TfrFrameStandartDeduct::TfrFrameStandartDeduct(QWidget* owner, TFrameContext& co
                        QStringLiteral("fbEditSum"),
                        QStringLiteral("Редактировать сумму, уплаченную за обучение детей"),
                        false,
-                       true});
+                       true,
+                       {0}});
   ui_->gbSumList->layout()->addWidget(sumList_);
 
   const auto standart = &mTDeclaration::StandartDeduct;

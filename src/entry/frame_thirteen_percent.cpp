@@ -42,7 +42,8 @@ TfrThirteenPercent::TfrThirteenPercent(QWidget* owner, TFrameContext& context)
        QStringLiteral("fbEditIncome"),
        QStringLiteral("Редактировать доход"),
        true,
-       true});
+       true,
+       {1, 3}});
   ui_->pnlIncomes->layout()->addWidget(incomes_);
   ui_->splitter1->setStretchFactor(0, 1);
   ui_->splitter1->setStretchFactor(1, 0);

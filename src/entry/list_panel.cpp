@@ -162,6 +162,9 @@ TListPanel::TListPanel(QWidget* parent, const TOptions& options) : QWidget(paren
   list_->setAccessibleName(options.ListHint);
   list_->setColumnCount(static_cast<int>(options.Columns.size()));
   list_->setHeaderLabels(options.Columns);
+  figureColumns_ = options.FigureColumns;
+  for (int c : figureColumns_)
+    list_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
   // The columns share the list's width exactly, whatever the window's size
   // (fixed widths wider than the list made it scroll sideways and hid a
   // column); FitColumns sets them.
@@ -316,14 +319,19 @@ int TListPanel::RowCount() const {
 }
 
 void TListPanel::AddRow(const QStringList& texts) {
-  new QTreeWidgetItem(list_, texts);
+  AlignFigures(new QTreeWidgetItem(list_, texts));
   RowsChanged();
 }
 
 void TListPanel::SetRow(int row, const QStringList& texts) {
   QTreeWidgetItem* item = list_->topLevelItem(row);
   for (int c = 0; c < texts.size(); ++c) item->setText(c, texts[c]);
+  AlignFigures(item);
   RowsChanged();
+}
+
+void TListPanel::AlignFigures(QTreeWidgetItem* item) const {
+  for (int c : figureColumns_) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void TListPanel::RemoveRow(int row) {

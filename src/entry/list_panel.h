@@ -46,6 +46,9 @@ class TListPanel : public QWidget {
     QString AddName, AddHint, DeleteName, DeleteHint, EditName, EditHint;
     bool ButtonsLeft = false;  // beside the list: left or right
     bool KeepSelectionVisible = true;
+    // Columns of sums: their figures and captions stand at the right, so
+    // that roubles stand under roubles and kopecks under kopecks.
+    std::vector<int> FigureColumns = {};
   };
 
   TListPanel(QWidget* parent, const TOptions& options);
@@ -92,7 +95,11 @@ class TListPanel : public QWidget {
   const std::vector<int>& ContentWidths() const;
   // The rows changed: the columns are fitted again once the changes are done.
   void RowsChanged();
+  // A new or changed row's figures stand at the right of their columns.
+  void AlignFigures(QTreeWidgetItem* item) const;
   class TList;
+
+  std::vector<int> figureColumns_;
 
   mutable std::vector<int> contentWidths_;
   mutable bool contentKnown_ = false;

@@ -104,6 +104,15 @@ QStringList Row(const QTreeWidget* list, int row) {
   return out;
 }
 
+// Which columns of a row, and of the captions, stand at the right: the sums
+// do, so that figures of different lengths line up.
+QList<bool> AtRight(const QTreeWidgetItem* item) {
+  QList<bool> out;
+  for (int c = 0; c < item->columnCount(); ++c)
+    out << bool(item->textAlignment(c) & Qt::AlignRight);
+  return out;
+}
+
 struct TFixture {
   explicit TFixture(std::unique_ptr<mTDeclaration> d = Russian())
       : context(prompter, std::move(d)), frame(new TfrThirteenPercent(nullptr, context)) {
@@ -160,6 +169,10 @@ class FrameThirteenPercentTest : public QObject {
              (QStringList{u"2000"_qs, u"10 000,00"_qs, u"Нет"_qs, u"-"_qs}));
     QCOMPARE(Row(f.IncomeList(), 1),
              (QStringList{u"2720"_qs, u"5 000,00"_qs, u"501"_qs, u"2 000,00"_qs}));
+    const QList<bool> sumsAtRight{false, true, false, true};
+    QCOMPARE(AtRight(f.IncomeList()->headerItem()), sumsAtRight);
+    QCOMPARE(AtRight(f.IncomeList()->topLevelItem(0)), sumsAtRight);
+    QCOMPARE(AtRight(f.IncomeList()->topLevelItem(1)), sumsAtRight);
     QCOMPARE(f.IncomeList()->selectedItems().value(0), f.IncomeList()->topLevelItem(1));
     QCOMPARE(Find<QLineEdit>(f.frame, "pnlItogIncomeSum")->text(), u"15 000,00"_qs);
 
@@ -399,6 +412,7 @@ class FrameThirteenPercentTest : public QObject {
     QCOMPARE(e.SubtractPercent, 20u);
     QCOMPARE(Row(f.IncomeList(), 0),
              (QStringList{u"2201"_qs, u"20 000,00"_qs, u"405"_qs, u"4 000,00"_qs}));
+    QCOMPARE(AtRight(f.IncomeList()->topLevelItem(0)), (QList<bool>{false, true, false, true}));
     QCOMPARE(Find<QLineEdit>(f.frame, "pnlItogIncomeSum")->text(), u"20 000,00"_qs);
     QVERIFY(f.context.Changes() > 0);
 
