@@ -1,5 +1,6 @@
 #include "entry/frame_initial_data.h"
 
+#include "entry/elided_field.h"
 #include "entry/input_tax_office_number.h"
 #include "entry/prompter.h"
 #include "entry/typed_code.h"
@@ -115,11 +116,9 @@ void TfrInitialData::Filled() {
 void TfrInitialData::ShowInspectionName() {
   const TfmInputInspectionNumber* picker = Context().InspectionPicker();
   const QString name = picker ? picker->NameOf(ui_->meInspection->text()) : QString();
-  QLineEdit* shown = ui_->pnlInspectionName;
+  TElidedField* shown = ui_->pnlInspectionName;
   if (shown->text() == name) return;
-  shown->setText(name);
-  shown->setCursorPosition(0);  // a name too long for the field shows its start
-  shown->setToolTip(name);
+  shown->SetName(name);  // a name too long for the field shows its start and "…"
 }
 
 void TfrInitialData::IncomeKindsChanged() {

@@ -1,18 +1,21 @@
 // The composite pieces the income and deduction screens share: the month
-// grid, the list panel and the source dialog.
+// grid, the list panel, the source dialog and the field of a looked-up name.
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
+#include "entry/elided_field.h"
 #include "entry/flash_button.h"
 #include "entry/input_13_sourse_income.h"
 #include "entry/list_panel.h"
@@ -23,6 +26,54 @@
 class EntryPiecesTest : public QObject {
   Q_OBJECT
  private slots:
+  // A name longer than its field is drawn cut with "…", exactly as a plain
+  // field holding the cut text would draw it; the text, the tip and the
+  // accessible value and description keep the whole name. With the focus, or
+  // with room, the whole name is drawn.
+  void ALongNameIsDrawnCutAndReadWhole() {
+    const QString name =
+        u"Межрайонная инспекция МНС России № 5 по Кабардино-Балкарской Республике (г. Нальчик, "
+        u"Баксанский, Зольский, Чегемский и Эльбрусский районы)"_qs;
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* field = new TElidedField(&window);
+    auto* plain = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    for (QLineEdit* w : {static_cast<QLineEdit*>(field), plain, other}) column->addWidget(w);
+    field->setFixedWidth(220);
+    plain->setFixedWidth(220);
+    plain->setReadOnly(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    other->setFocus();
+    field->SetName(name);
+
+    const QString shown = field->ShownText();
+    QVERIFY2(shown.endsWith(u'…') && name.startsWith(shown.chopped(1)), qPrintable(shown));
+    QVERIFY(shown.size() > 10);
+    QCOMPARE(field->text(), name);
+    QCOMPARE(field->toolTip(), name);
+    QCOMPARE(field->accessibleDescription(), name);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Value), name);
+    plain->setText(shown);
+    QCOMPARE(field->grab().toImage(), plain->grab().toImage());
+
+    // Focused, it scrolls as any field does; its start shows first.
+    field->setFocus();
+    QCOMPARE(field->ShownText(), name);
+    QCOMPARE(field->cursorPosition(), 0);
+
+    // Given room, the whole name with no mark.
+    other->setFocus();
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(name) + 40);
+    QCOMPARE(field->ShownText(), name);
+    field->SetName(u"ИМНС России № 1 по г. Москве"_qs);
+    field->setFixedWidth(220);
+    QCOMPARE(field->ShownText(), u"ИМНС России № 1 по г. Москве"_qs);
+  }
+
   void MonthBoxesAndFieldsFollowEachOther() {
     QWidget window;
     auto* grid = new TMonthGrid(&window);
