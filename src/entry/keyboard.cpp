@@ -500,7 +500,17 @@ class TDialogFocusReturn : public QObject {
     const QEvent::Type type = event->type();
     if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous()) return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
-    if (!dialog || !dialog->isWindow()) return false;
+    if (!dialog) {
+      // A window of its own that stays open beside its owner (the list of
+      // faults, the help): the owner may have moved its focus on meanwhile,
+      // so closing it only makes the owner active again, its focus as it is.
+      auto* window = qobject_cast<QWidget*>(watched);
+      if (type == QEvent::Hide && window && window->isWindow() && window->parentWidget() &&
+          (window->windowType() == Qt::Window || window->windowType() == Qt::Tool))
+        ActivateLater(window->parentWidget()->window());
+      return false;
+    }
+    if (!dialog->isWindow()) return false;
     if (type == QEvent::Show)
       Opened(dialog);
     else
@@ -535,8 +545,12 @@ class TDialogFocusReturn : public QObject {
     if (opener && opener->window() == window && opener->isEnabled() &&
         opener->focusPolicy() != Qt::NoFocus)
       opener->setFocus(Qt::OtherFocusReason);
-    // While the dialog is still the modal window the owner cannot be made
-    // active: once it is gone.
+    ActivateLater(window);
+  }
+
+  // While the dialog is still the modal window the owner cannot be made
+  // active: once it is gone.
+  static void ActivateLater(QWidget* window) {
     QTimer::singleShot(0, window, [window] {
       const QWidget* modal = QApplication::activeModalWidget();
       if (window->isVisible() && QApplication::activeWindow() != window &&

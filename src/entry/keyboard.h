@@ -40,8 +40,10 @@ void TakeScrollAreasOffTabChain(QWidget* root);
 // control's window is made active again: the window manager may hand the
 // focus to any window, or, with none running, to no window at all, and a
 // person at the keyboard then types into nothing. Code that runs after the
-// dialog returned may still move the focus on (e.g. to a new row). Installed
-// once for the whole program; calling it again does nothing.
+// dialog returned may still move the focus on (e.g. to a new row). A window
+// that stays open beside its owner (the list of faults) makes the owner
+// active again when it closes, with the focus the owner has by then.
+// Installed once for the whole program; calling it again does nothing.
 void ReturnFocusAfterDialogs();
 
 // Gives Alt letters to the captions and buttons of window (see above).

@@ -1,11 +1,11 @@
 // Every dialog the window opens, opened and closed from the keyboard alone, as
 // the program runs it (its own Qt prompter, a real modal loop): the record
-// dialogs, the code pickers, the removal question, the check dialogs and the
-// About box. In each, the names a screen reader reads are clean and one per
-// control of a kind, every caption of a field and every button has an Alt
-// letter of its own, Tab reaches every control that takes input, Escape
-// cancels (a picker chooses by Enter); afterwards the focus is back on the
-// control that opened it, or on the new row of the list after an addition.
+// dialogs, the code pickers, the removal question, the check dialogs (and
+// the list of every fault) and the About box. In each, the names a screen reader reads are clean
+// and one per control of a kind, every caption of a field and every button has an Alt letter of its
+// own, Tab reaches every control that takes input, Escape cancels (a picker chooses by Enter);
+// afterwards the focus is back on the control that opened it, or on the new row of the list after
+// an addition.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/fault_list.h"
 #include "app/form_main.h"
 #include "base/cp1251.h"
 #include "entry/prompter.h"
@@ -188,6 +189,31 @@ class TDialogKeyboardTest : public QObject {
     QFETCH(int, index);
     TFormMain w({}, nullptr, program_.path());
     Run(w, kChecks[index]);
+  }
+
+  // The list of every fault stays open beside the window: the same rules
+  // hold in it, Escape puts it away and the focus goes back to the field
+  // it was opened from.
+  void FaultListFromTheKeyboard() {
+    TFormMain w({}, nullptr, program_.path());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget* opener = QApplication::focusWidget();
+    QVERIFY(opener);
+    w.CheckDoc->trigger();
+    QWidget* list = w.FaultList();
+    QVERIFY(list);
+    QVERIFY(QTest::qWaitForWindowActive(list));
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == list);
+    QStringList faults = NameFaults(list) + AltLetterFaults(list);
+    const TTabRound round = TabRound(list, 2 * int(list->findChildren<QWidget*>().size()));
+    faults << round.Missed << round.ReadOnly;
+    QCOMPARE(faults.join(u"; "_s), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!list->isVisible());
+    QTRY_VERIFY(w.isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), opener);
   }
 
  private:

@@ -427,6 +427,40 @@ class TKeyboardTest : public QObject {
     QCOMPARE(reached, stops + QStringList{u"after"_s});
   }
 
+  // Captions much alike (twelve months running from January) each get a
+  // letter of their own, also where the first free letter of each in turn
+  // would leave the last without one: letters are handed on.
+  void AltLettersForCaptionsMuchAlike() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    const QStringList captions{u"Январь:"_s,    u"Янв.-Фев.:"_s, u"Янв.-Март:"_s, u"Янв.-Апр.:"_s,
+                               u"Янв.-Май:"_s,  u"Янв.-Июнь:"_s, u"Янв.-Июль:"_s, u"Янв.-Авг.:"_s,
+                               u"Янв.-Сен.:"_s, u"Янв.-Окт.:"_s, u"Янв.-Ноя.:"_s, u"Янв.-Дек.:"_s};
+    QStringList marked;
+    QList<QWidget*> captioned;
+    for (const QString& caption : captions) {
+      auto* label = new QLabel(caption, &window);
+      auto* field = new QLineEdit(&window);
+      label->setBuddy(field);
+      layout->addWidget(label);
+      layout->addWidget(field);
+      captioned << label;
+    }
+    for (const QString& text : {u"Да"_s, u"Нет"_s}) {
+      captioned << new QPushButton(text, &window);
+      layout->addWidget(captioned.last());
+    }
+    AssignAltLetters(&window);
+    QSet<QChar> letters;
+    for (QWidget* w : captioned) {
+      const QString text = qobject_cast<QLabel*>(w) ? static_cast<QLabel*>(w)->text()
+                                                    : static_cast<QPushButton*>(w)->text();
+      const QChar letter = AltLetter(text);
+      QVERIFY2(!letter.isNull() && !letters.contains(letter), qPrintable(text));
+      letters.insert(letter);
+    }
+  }
+
   // A Tab stop image button is clicked by Space and Enter.
   void ImageButtonTakesSpaceAndEnter() {
     TFlashButton b;
