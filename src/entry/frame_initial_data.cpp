@@ -1,5 +1,10 @@
 #include "entry/frame_initial_data.h"
 
+#include <QEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+
 #include "entry/elided_field.h"
 #include "entry/input_tax_office_number.h"
 #include "entry/prompter.h"
@@ -40,6 +45,19 @@ TfrInitialData::TfrInitialData(QWidget* owner, TFrameContext& context)
                                }))
       .StoreIf([this] { return !ui_->chbAutoCalculateApp->isChecked(); });
 
+  // The first income kind's caption is too long for one line, and a check
+  // box draws one: it goes on in the label under the box. The label starts
+  // where the box's text starts, whatever the style; a click on it is a
+  // click on the box, and a screen reader hears the rest of the caption.
+  QCheckBox* inquiry = ui_->chbIncomeInquiry;
+  QStyleOptionButton option;
+  option.initFrom(inquiry);
+  option.text = inquiry->text();
+  ui_->lbIncomeComment->setIndent(
+      inquiry->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, inquiry).left());
+  inquiry->setAccessibleDescription(ui_->lbIncomeComment->text());
+  ui_->lbIncomeComment->installEventFilter(this);
+
   for (QCheckBox* box : {ui_->chbIncomeInquiry, ui_->chbIncomeCurrency, ui_->chbIncomeBusiness})
     connect(box, &QCheckBox::toggled, this, &TfrInitialData::IncomeKindsChanged);
   // toggled(), not clicked(): a screen reader's toggle action makes no click.
@@ -63,6 +81,17 @@ TfrInitialData::TfrInitialData(QWidget* owner, TFrameContext& context)
 }
 
 TfrInitialData::~TfrInitialData() = default;
+
+bool TfrInitialData::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->lbIncomeComment && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      ui_->chbIncomeInquiry->isEnabled()) {
+    ui_->chbIncomeInquiry->setFocus(Qt::MouseFocusReason);
+    ui_->chbIncomeInquiry->click();
+    return true;
+  }
+  return TBoundFrame::eventFilter(watched, event);
+}
 
 // One income kind of Sections(); storing a cleared bit drops that kind's
 // records (SetSections).

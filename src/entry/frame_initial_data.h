@@ -27,6 +27,8 @@ class TfrInitialData : public TBoundFrame {
 
  protected:
   void Filled() override;
+  // A click on the caption's second line, under the first income kind's box.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   TField<bool> SectionBit(uint8_t bit);

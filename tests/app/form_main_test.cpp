@@ -5,10 +5,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -576,6 +579,25 @@ void TFormMainTest::sectionButtonsFollowDocument() {
   auto* chbAutoCalculateApp = Child<QCheckBox>(frame, u"chbAutoCalculateApp");
   auto* meSupposeIncome = Child<TMaskedEdit>(frame, u"meSupposeIncome");
   auto* meAppendixes = Child<TMaskedEdit>(frame, u"meAppendixes");
+  // Its caption goes on in the label under it, starting where its text does;
+  // a click there is a click on the box, a screen reader hears it too.
+  auto* lbIncomeComment = Child<QLabel>(frame, u"lbIncomeComment");
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  const int textLeft = lbIncomeComment->mapTo(frame, QPoint(lbIncomeComment->indent(), 0)).x();
+  QStyleOptionButton option;
+  option.initFrom(chbIncomeInquiry);
+  const QRect boxText = chbIncomeInquiry->style()->subElementRect(QStyle::SE_CheckBoxContents,
+                                                                  &option, chbIncomeInquiry);
+  QCOMPARE(textLeft, chbIncomeInquiry->mapTo(frame, boxText.topLeft()).x());
+  QVERIFY(lbIncomeComment->geometry().top() - chbIncomeInquiry->geometry().bottom() <= 2);
+  QCOMPARE(chbIncomeInquiry->accessibleDescription(), lbIncomeComment->text());
+  QVERIFY(chbIncomeInquiry->isChecked());
+  QTest::mouseClick(lbIncomeComment, Qt::LeftButton);
+  QVERIFY(!chbIncomeInquiry->isChecked());
+  QTest::mouseClick(lbIncomeComment, Qt::LeftButton);
+  QVERIFY(chbIncomeInquiry->isChecked());
+
   chbIncomeInquiry->click();  // no income kind at all
   QVERIFY(!w.SectionButton(TSection::RussianIncome)->isEnabled());
   QVERIFY(!w.SectionButton(TSection::Deduction)->isEnabled());
