@@ -35,6 +35,7 @@
 #include "base/convert_error.h"
 #include "entry/declaration_check.h"
 #include "entry/flash_button.h"
+#include "entry/frame_initial_data.h"
 #include "entry/glyph_art.h"
 #include "entry/help_topics.h"
 #include "entry/input_tax_office_number.h"
@@ -104,8 +105,9 @@ bool IsAccessFailure(const mEPrivBase& e) {
 
 }  // namespace
 
-std::unique_ptr<mTDeclaration> NewDeclaration() {
-  auto doc = std::make_unique<mTDeclaration>();
+std::unique_ptr<mTDeclaration> NewDeclaration(double today) {
+  auto doc = std::make_unique<mTDeclaration>(today);
+  doc->FilingDate = FilingDateWithinRange(doc->FilingDate);
   doc->SetSections(mTDeclaration::kSectionRussian);
   doc->AutoCountDocuments = true;
   return doc;

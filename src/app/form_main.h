@@ -19,6 +19,7 @@
 
 #include "app/document_history.h"
 #include "app/recovery_copy.h"
+#include "base/date_time.h"
 #include "entry/frame_context.h"
 #include "entry/prompter.h"
 #include "entry/reference_files.h"
@@ -229,5 +230,6 @@ class TFormMain : public QMainWindow, public TFrameContext {
 };
 
 // A new declaration as the program starts it: incomes from income statements
-// on, documents counted automatically.
-std::unique_ptr<mTDeclaration> NewDeclaration();
+// on, documents counted automatically, filed today as far as the filing
+// date's range allows (today: a day number, as dates::Today gives it).
+std::unique_ptr<mTDeclaration> NewDeclaration(double today = dates::Today());

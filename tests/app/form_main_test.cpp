@@ -3,6 +3,7 @@
 #include "app/form_main.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include "entry/masked_edit.h"
 #include "entry/placeholder_frame.h"
 #include "entry/section_table.h"
+#include "entry/widget_values.h"
 #include "model/declaration.h"
 #include "scripted_prompter.h"
 #include "storage/save_file.h"
@@ -110,6 +112,8 @@ class TFormMainTest : public QObject {
   void startUp();
   void damagedDocumentsNameTheFile();
   void newOnUnchangedAsksNothing();
+  void newDocumentFilesWithinTheRange_data();
+  void newDocumentFilesWithinTheRange();
   void savePromptPaths();
   void closeWithSavePrompt();
   void openCancelledAndDamaged();
@@ -250,6 +254,33 @@ void TFormMainTest::newOnUnchangedAsksNothing() {
   QVERIFY(w.Saved());
   QTest::keyClicks(Inspection(w), u"1"_qs);
   QVERIFY(!w.Saved());
+}
+
+// A new declaration is filed today, held within the days the filing date
+// takes: the picker shows what the document keeps, prints and exports.
+void TFormMainTest::newDocumentFilesWithinTheRange_data() {
+  QTest::addColumn<double>("today");
+  QTest::addColumn<double>("filed");
+  const double first = dates::EncodeDate(2001, 1, 1), last = dates::EncodeDate(2005, 1, 1);
+  const double spring = dates::EncodeDate(2003, 3, 15);
+  QTest::newRow("today within") << spring << spring;
+  QTest::newRow("the last day") << last << last;
+  QTest::newRow("years later") << dates::EncodeDate(2026, 12, 14) << last;
+  QTest::newRow("a clock set back") << dates::EncodeDate(2000, 6, 1) << first;
+}
+
+void TFormMainTest::newDocumentFilesWithinTheRange() {
+  QFETCH(double, today);
+  QFETCH(double, filed);
+  QCOMPARE(NewDeclaration(today)->FilingDate, filed);
+
+  // The window's own new document, on this machine's clock.
+  TScriptedPrompter prompter;
+  TFormMain w({}, nullptr, dir_.path(), &prompter);
+  w.CreateDocExecute();
+  auto* date = w.findChild<QDateEdit*>(u"dtGetDate"_qs);
+  QVERIFY(date);
+  QCOMPARE(FromQDate(date->date()), w.Document().FilingDate);
 }
 
 void TFormMainTest::savePromptPaths() {
