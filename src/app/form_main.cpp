@@ -35,7 +35,6 @@
 #include "base/convert_error.h"
 #include "entry/declaration_check.h"
 #include "entry/flash_button.h"
-#include "entry/frame_initial_data.h"
 #include "entry/glyph_art.h"
 #include "entry/help_topics.h"
 #include "entry/input_tax_office_number.h"
@@ -44,6 +43,7 @@
 #include "entry/prompter.h"
 #include "entry/thinking_frame.h"
 #include "model/declaration.h"
+#include "model/filing_date.h"
 #include "storage/save_file.h"
 #include "storage/storage_errors.h"
 

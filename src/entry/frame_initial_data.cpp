@@ -4,28 +4,15 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <algorithm>
 
-#include "base/date_time.h"
 #include "entry/elided_field.h"
 #include "entry/input_tax_office_number.h"
 #include "entry/prompter.h"
 #include "entry/typed_code.h"
 #include "entry/widget_values.h"
+#include "model/filing_date.h"
 #include "model/record_list.h"
 #include "ui_frame_initial_data.h"
-
-double FirstFilingDate() {
-  return dates::EncodeDate(2001, 1, 1);
-}
-
-double LastFilingDate() {
-  return dates::EncodeDate(2005, 1, 1);
-}
-
-double FilingDateWithinRange(double day) {
-  return std::clamp(day, FirstFilingDate(), LastFilingDate());
-}
 
 TfrInitialData::TfrInitialData(QWidget* owner, TFrameContext& context)
     : TBoundFrame(owner, context, check_section::kInitialData),

@@ -16,14 +16,6 @@ class TfrInitialData;
 }
 class QCheckBox;
 
-// The filing dates the screen takes (01.01.2001 to 01.01.2005), and a day
-// held within them. A new declaration files today held so: a date picker
-// cannot show a day outside its range, and would show its nearest end while
-// the document kept, printed and exported another day.
-double FirstFilingDate();
-double LastFilingDate();
-double FilingDateWithinRange(double day);
-
 class TfrInitialData : public TBoundFrame {
   Q_OBJECT
  public:

@@ -70,6 +70,28 @@ TEST(DcltoolNewTest, EmptyDocumentOfTheFirstOfApril2003) {
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
 }
 
+// As the main window's new document: filed on the day given, held within
+// the days the filing date takes (01.01.2001 = 36892, 01.01.2005 = 38353).
+TEST(DcltoolNewTest, FiledWithinTheFilingDatesRange) {
+  fixture::TempDir dir;
+  const struct {
+    const char* today;
+    const char* filed;
+  } cases[] = {{"01.04.2003", "37712"},
+               {"01.01.2005", "38353"},
+               {"14.12.2026", "38353"},
+               {"01.06.2000", "36892"}};
+  for (const auto& c : cases) {
+    const std::string path = dir.Path("new.dcl");
+    ASSERT_EQ(RunTool("new " + path + " --date " + c.today).status, 0) << c.today;
+    const Result r = RunTool("dump " + path);
+    EXPECT_NE(r.output.find("[1] FilingDate = \"" + std::string(c.filed) + "\"\n"),
+              std::string::npos)
+        << c.today << "\n"
+        << r.output.substr(0, 300);
+  }
+}
+
 TEST(DcltoolDumpTest, ShowsHeaderStreamsAndFieldsInUtf8) {
   fixture::TempDir dir;
   const std::string path = dir.Path("rich.dcl");

@@ -20,6 +20,7 @@
 #include "base/date_time.h"
 #include "base/heap_tuning.h"
 #include "model/declaration.h"
+#include "model/filing_date.h"
 #include "storage/storage_errors.h"
 #include "tools/dcltool/dcl_dump.h"
 
@@ -138,6 +139,7 @@ int Resave(const std::string& in, const std::string& out) {
 int New(const std::string& out, double today) {
   return Guarded([&] {
     mTDeclaration declaration(today);
+    declaration.FilingDate = FilingDateWithinRange(declaration.FilingDate);
     declaration.SetSections(mTDeclaration::kSectionRussian);
     declaration.AutoCountDocuments = true;
     declaration.SaveToFile(out);
